@@ -30,8 +30,8 @@ Samples RenderNotes(const RecipeNode& layer, const Instrument& instrument) {
 // A single note, which may glide.
 Samples RenderGlide(const RecipeNode& layer, const Instrument& instrument) {
   const auto pitch = layer.Find("pitch");
-  return instrument.Render({pitch ? Sweep(*pitch) : Sweep(Frequency(kMiddleC)),
-                            layer.NumberOr("length", kDefaultLength, kSeconds)});
+  return instrument.Render(
+      {pitch ? Sweep(*pitch) : Sweep(Frequency(kMiddleC)), layer.NumberOr("length", kDefaultLength, kSeconds)});
 }
 
 void AddLayer(Samples& mix, const RecipeNode& layer, const Orchestra& orchestra) {

@@ -10,8 +10,7 @@ constexpr float kLowestCutoff = 20;
 constexpr float kHighestCutoff = 18000;
 
 // Seconds; no two share a rhythm, so that the reflections never pile up into a pitch.
-constexpr std::array kReflectionDelays{0.0239f, 0.0283f, 0.0317f, 0.0359f,
-                                       0.0397f, 0.0431f, 0.0479f, 0.0541f};
+constexpr std::array kReflectionDelays{0.0239f, 0.0283f, 0.0317f, 0.0359f, 0.0397f, 0.0431f, 0.0479f, 0.0541f};
 constexpr std::array kDiffusionDelays{0.0113f, 0.0071f, 0.0037f, 0.0019f};
 constexpr float kDiffusion = 0.6f;
 constexpr float kWallDullness = 0.35f;

@@ -40,15 +40,11 @@ int TakePitchClass(std::string_view& name, const RecipeNode& where) {
   return natural + accidental;
 }
 
-int InOctaveFrom(int lowest, int pitchClass) {
-  return lowest + ((pitchClass - lowest) % kOctave + kOctave) % kOctave;
-}
+int InOctaveFrom(int lowest, int pitchClass) { return lowest + ((pitchClass - lowest) % kOctave + kOctave) % kOctave; }
 
 }  // namespace
 
-float Frequency(int key) {
-  return kConcertPitch * std::exp2(static_cast<float>(key - kConcertA) / kOctave);
-}
+float Frequency(int key) { return kConcertPitch * std::exp2(static_cast<float>(key - kConcertA) / kOctave); }
 
 int ParseKey(std::string_view name, const RecipeNode& where) {
   std::string_view octave = name;
@@ -84,8 +80,8 @@ Pattern::Pattern(const RecipeNode& node) {
   int step = 0;
   for (const std::vector<std::string>& bar : written) {
     if (std::ssize(bar) != stepsPerBar) {
-      node.Fail(fmt::format("bar {} has {} steps, but the first has {}", step / stepsPerBar + 1,
-                            bar.size(), stepsPerBar));
+      node.Fail(
+          fmt::format("bar {} has {} steps, but the first has {}", step / stepsPerBar + 1, bar.size(), stepsPerBar));
     }
     for (const std::string& symbol : bar) {
       if (symbol == "-") {

@@ -47,8 +47,8 @@ float PluckedString::Next(float frequency) {
   // Averaging two neighbours is what dulls the tone, and it delays by half a sample itself.
   const float delay = StringPeriod(frequency) - 0.5f;
   const auto whole = static_cast<std::size_t>(delay);
-  const float sample = std::lerp(Tap(whole) + Tap(whole + 1), Tap(whole + 1) + Tap(whole + 2),
-                                 delay - static_cast<float>(whole)) / 2;
+  const float sample =
+      std::lerp(Tap(whole) + Tap(whole + 1), Tap(whole + 1) + Tap(whole + 2), delay - static_cast<float>(whole)) / 2;
   line_[position_++ % kStringLineLength] = sample;
   return sample;
 }
@@ -58,25 +58,18 @@ float PluckedString::Tap(std::size_t delay) const {
 }
 
 Oscillator::Oscillator(Wave wave, float frequency, float phase)
-    : wave_(wave), phase_(phase), noise_(static_cast<unsigned>(frequency * 1000)),
-      string_(frequency, noise_) {}
+    : wave_(wave), phase_(phase), noise_(static_cast<unsigned>(frequency * 1000)), string_(frequency, noise_) {}
 
 float Oscillator::Next(float frequency) {
   const float step = frequency / kSampleRate;
   phase_ = Wrap(phase_ + step);
   switch (wave_) {
-    case Wave::Sine:
-      return std::sin(kTau * phase_);
-    case Wave::Triangle:
-      return 4 * std::abs(phase_ - 0.5f) - 1;
-    case Wave::Saw:
-      return Saw(phase_, std::abs(step));
-    case Wave::Square:
-      return Saw(phase_, std::abs(step)) - Saw(Wrap(phase_ + 0.5f), std::abs(step));
-    case Wave::Noise:
-      return noise_.Next();
-    case Wave::String:
-      return string_.Next(frequency);
+    case Wave::Sine: return std::sin(kTau * phase_);
+    case Wave::Triangle: return 4 * std::abs(phase_ - 0.5f) - 1;
+    case Wave::Saw: return Saw(phase_, std::abs(step));
+    case Wave::Square: return Saw(phase_, std::abs(step)) - Saw(Wrap(phase_ + 0.5f), std::abs(step));
+    case Wave::Noise: return noise_.Next();
+    case Wave::String: return string_.Next(frequency);
   }
   return 0;
 }

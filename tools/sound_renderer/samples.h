@@ -17,9 +17,7 @@ using Samples = std::vector<float>;
 // One channel for mono, left and right for stereo.
 using Channels = std::vector<Samples>;
 
-inline std::size_t SampleCount(double seconds) {
-  return static_cast<std::size_t>(std::lround(seconds * kSampleRate));
-}
+inline std::size_t SampleCount(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kSampleRate)); }
 
 inline float DbToGain(float decibels) { return std::pow(10.f, decibels / 20); }
 inline float GainToDb(float gain) { return 20 * std::log10(gain); }

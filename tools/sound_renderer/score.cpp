@@ -53,7 +53,9 @@ class Harmony {
 class Player {
  public:
   Player(const RecipeNode& node, const Orchestra& orchestra, Meter meter)
-      : node_(node), instrument_(orchestra.Resolve(node["play"])), meter_(meter),
+      : node_(node),
+        instrument_(orchestra.Resolve(node["play"])),
+        meter_(meter),
         transpose_(kOctave * static_cast<int>(node.NumberOr("octave", 0, {-3, 3}))) {
     node.AllowOnly({"play", "level", "pan", "reverb", "echo", "from", "octave"});
     if (const auto from = node.Find("from")) lowest_ = ParseKey(from->Text(), *from);
@@ -148,8 +150,7 @@ int PlayForm(const RecipeNode& score, Band& band) {
 
 Channels RenderScore(const RecipeNode& score, const Orchestra& orchestra) {
   score.AllowOnly({"tempo", "beats", "level", "reverb", "band", "patterns", "sections", "form"});
-  const Meter meter{60.0 / score["tempo"].Number({30, 300}),
-                    static_cast<int>(score.NumberOr("beats", 4, {2, 12}))};
+  const Meter meter{60.0 / score["tempo"].Number({30, 300}), static_cast<int>(score.NumberOr("beats", 4, {2, 12}))};
   Band band;
   for (const auto& [name, node] : score["band"].Fields()) band.try_emplace(name, node, orchestra, meter);
   const int bars = PlayForm(score, band);

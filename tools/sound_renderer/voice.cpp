@@ -32,13 +32,16 @@ Wobble ReadWobble(const RecipeNode& parent, std::string_view key, float maxDepth
 }
 
 Wave ReadWave(const RecipeNode& node) {
-  return node.Choice<Wave>({{"sine", Wave::Sine}, {"triangle", Wave::Triangle}, {"saw", Wave::Saw},
-                            {"square", Wave::Square}, {"noise", Wave::Noise}, {"string", Wave::String}});
+  return node.Choice<Wave>({{"sine", Wave::Sine},
+                            {"triangle", Wave::Triangle},
+                            {"saw", Wave::Saw},
+                            {"square", Wave::Square},
+                            {"noise", Wave::Noise},
+                            {"string", Wave::String}});
 }
 
 FilterType ReadFilterType(const RecipeNode& node) {
-  return node.Choice<FilterType>(
-      {{"low", FilterType::Low}, {"band", FilterType::Band}, {"high", FilterType::High}});
+  return node.Choice<FilterType>({{"low", FilterType::Low}, {"band", FilterType::Band}, {"high", FilterType::High}});
 }
 
 // Modulation by a whole ratio puts a sideband at 0 Hz, which would thump and waste headroom.
@@ -88,8 +91,8 @@ Voice::Voice(const RecipeNode& node)
       bend_(ReadTransient(node, "bend")),
       vibrato_(ReadWobble(node, "vibrato", 2 * kOctave)),
       tremolo_(ReadWobble(node, "tremolo", 1)) {
-  node.AllowOnly({"wave", "ratio", "gain", "detune", "drive", "attack", "decay", "sustain", "release",
-                  "bend", "vibrato", "tremolo", "fm", "filter"});
+  node.AllowOnly({"wave", "ratio", "gain", "detune", "drive", "attack", "decay", "sustain", "release", "bend",
+                  "vibrato", "tremolo", "fm", "filter"});
   if (const auto fm = node.Find("fm")) {
     fm->AllowOnly({"ratio", "index", "time"});
     modulator_ = {(*fm)["ratio"].Number({0.01f, 20}),

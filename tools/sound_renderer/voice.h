@@ -75,7 +75,7 @@ class Voice {
   void ApplyEnvelope(Samples& samples, float noteLength) const;
 
   Wave wave_;
-  float ratio_;   // of the note's frequency
+  float ratio_;  // of the note's frequency
   float gain_;
   float detune_;  // semitones to either side, of two further oscillators
   float drive_;
