@@ -1,0 +1,49 @@
+#include "core/files.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+[[noreturn]] void ThrowFileError(std::string_view verb, const std::filesystem::path& path, int error = errno) {
+  throw std::system_error(error, std::generic_category(), fmt::format("Cannot {} {}", verb, path.string()));
+}
+
+}  // namespace
+
+std::string ReadFile(const std::filesystem::path& path) {
+  const File file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) ThrowFileError("read", path);
+  std::string content;
+  std::array<char, 16384> block;
+  while (const std::size_t count = std::fread(block.data(), 1, block.size(), file.get())) {
+    content.append(block.data(), count);
+  }
+  if (std::ferror(file.get())) ThrowFileError("read", path);
+  return content;
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+  if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
+  const std::string draft = path.string() + ".tmp";
+  File file(std::fopen(draft.c_str(), "wb"), std::fclose);
+  if (!file) ThrowFileError("write", path);
+  const bool isComplete = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+  if (std::fclose(file.release()) != 0 || !isComplete || std::rename(draft.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    std::remove(draft.c_str());
+    ThrowFileError("write", path, error);
+  }
+}
+
+const std::filesystem::path& Folders::Build() {
+  static const auto folder = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return folder;
+}
