@@ -1,0 +1,62 @@
+#include "engine/engine.h"
+
+#include "core/failure.h"
+#include "core/main_thread.h"
+#include "core/reset_each_run.h"
+#include "core/time.h"
+#include "engine/input/input.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/scene.h"
+#include "engine/tween/tween.h"
+
+namespace {
+
+// After a hitch the game slows down for a moment rather than jumping ahead.
+constexpr float kLongestFrame = 1.0f / 3;
+
+}  // namespace
+
+Engine::Engine(Audio::Output audioOutput)
+    : audio_(std::make_unique<Audio>(audioOutput)),
+      physics_(std::make_unique<Physics>()),
+      input_(std::make_unique<Input>()),
+      scene_(std::make_unique<Scene>()) {
+  Time::Reset();
+}
+
+Engine::~Engine() {
+  Routines::Clear();
+  Tweens::Clear();
+  scene_->Clear();
+  ResetEachRun::ResetAll();
+  MainThread::DropPosted();
+}
+
+void Engine::Frame(float realSeconds) {
+  Time::PassRealTime(realSeconds);
+  Time::BeginFrame(std::min(realSeconds, kLongestFrame));
+
+  scene_->LoadIfAsked();
+  scene_->StartNewComponents();
+  MainThread::RunPosted();
+  Failures::Contain([this] { input_->Dispatch(); });
+  Failures::Contain([this] { physics_->Step(); });
+  scene_->StartNewComponents();
+  scene_->Update();
+  Routines::Step();
+  Tweens::Step();
+  scene_->StartNewComponents();
+  scene_->LateUpdate();
+  scene_->EndFrame();
+}
+
+void Engine::EnterBackground() {
+  audio_->SetSuspended(true);
+  Failures::Contain([this] { OnBackgroundChanged.Raise(true); });
+}
+
+void Engine::ReturnFromBackground(double secondsAway) {
+  Time::PassRealTime(secondsAway);
+  audio_->SetSuspended(false);
+  Failures::Contain([this] { OnBackgroundChanged.Raise(false); });
+}

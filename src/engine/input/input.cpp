@@ -1,0 +1,5 @@
+#include "engine/input/input.h"
+
+void Input::Dispatch() {
+  // TODO(unbuilt)
+}

@@ -1,0 +1,5 @@
+#include "engine/physics/physics.h"
+
+void Physics::Step() {
+  // TODO(unbuilt)
+}

@@ -1,0 +1,142 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "core/color.h"
+#include "core/math.h"
+#include "engine/scene/component.h"
+
+class NodePool;
+class Painter;
+
+// An object of the scene: a transform, children that it owns, and attached components. Sprites, widgets and most
+// things of the game are subclasses, which build their parts as they are constructed:
+//
+//   class Torch : public Node {
+//     Sprite& flame_ = Add<Sprite>("fx/glow", 0.5f);
+//   };
+//
+// A plain reference serves for such parts of one's own. Anything else that is kept beyond one call is a `Handle`.
+class Node : public Component {
+ public:
+  Node();
+  ~Node() override;
+
+  // Creates a child, in front of its siblings.
+  template <std::derived_from<Node> T = Node, class... Arguments>
+  T& Add(Arguments&&... arguments) {
+    nextHost_ = this;
+    T& child = *new T(std::forward<Arguments>(arguments)...);
+    FinishConstruction(child);
+    return child;
+  }
+
+  // Creates a component that lives as long as this node.
+  template <std::derived_from<Component> T, class... Arguments>
+  T& Attach(Arguments&&... arguments) {
+    static_assert(!std::derived_from<T, Node>, "Nodes are added, not attached");
+    nextHost_ = this;
+    T& component = *new T(std::forward<Arguments>(arguments)...);
+    components_.emplace_back(&component);
+    FinishConstruction(component);
+    return component;
+  }
+
+  // This node or the first of its components that is a `T`, or null.
+  template <class T>
+  T* Find() {
+    T* found = dynamic_cast<T*>(this);
+    for (auto it = components_.begin(); !found && it != components_.end(); ++it) found = dynamic_cast<T*>(it->get());
+    return found;
+  }
+
+  // The first `T` among the descendants, depth first, or null.
+  template <class T>
+  T* FindInChildren() {
+    for (Node* child : children_) {
+      if (T* found = child->Find<T>()) return found;
+      if (T* found = child->FindInChildren<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  Node* Parent() const { return parent_; }
+  // Back to front. A destroyed child stays listed, inactive, until the frame ends.
+  std::span<Node* const> Children() const { return children_; }
+  // Keeps the local transform.
+  void SetParent(Node& parent);
+  void SetSiblingIndex(int index);
+  void BringToFront();
+
+  void SetActive(bool active);
+  bool IsActive() const { return isActive_; }
+  bool IsActiveInHierarchy() const { return isActiveInHierarchy_; }
+
+  // Ends the life of this node and all below it at once: handles are empty, and routines and tweens are over. The
+  // memory lasts until the end of the frame. A node that came from a pool goes back to it instead.
+  void Destroy();
+  void DestroyAfter(float seconds);
+  void DestroyChildren();
+
+  Affine LocalTransform() const { return Affine::Of(restingPlace_ + position, rotation, scale); }
+  // The world is the field, in its units, for a node under a `WorldLayer`, and otherwise the canvas, in its pixels.
+  Affine WorldTransform() const;
+  Vec2 WorldPosition() const { return WorldTransform().origin; }
+  void SetWorldPosition(Vec2 point) { position = PositionFor(point); }
+  // The `position` at which this node would stand on that world point.
+  Vec2 PositionFor(Vec2 worldPoint) const;
+  // Always in canvas pixels.
+  Affine CanvasTransform() const;
+  Vec2 CanvasPosition() const { return CanvasTransform().origin; }
+
+  // Draws the node itself, in its local space. Its children follow.
+  virtual void Draw(Painter&) const {}
+  // The part of its local space outside which neither it nor its children show.
+  virtual std::optional<Rect> Clip() const { return std::nullopt; }
+  bool IsWorldLayer() const { return isWorldLayer_; }
+
+  // How scripts and error messages refer to it.
+  std::string name;
+
+  // In the parent's space. For a widget it is the offset from where the layout put it, so it rests at zero.
+  Vec2 position;
+  Vec2 scale{1, 1};
+  float rotation = 0;
+
+  // These two affect only what the node itself draws.
+  Color color;
+  bool visible = true;
+  // Fades the node together with its children; at 0 none of them is drawn.
+  float opacity = 1;
+  // Within a `WorldLayer`, higher is in front and equals keep their order in the hierarchy. None: as the parent.
+  std::optional<int> sortingOrder;
+
+ protected:
+  // A child came, went, moved among its siblings, or was switched on or off.
+  virtual void OnChildrenChanged() {}
+  // Brings `restingPlace_` up to date before a transform is read.
+  virtual void SettleLayout() const {}
+
+  Vec2 restingPlace_;
+  bool isWorldLayer_ = false;
+
+ private:
+  friend class NodePool;
+  friend class Scene;
+
+  static void FinishConstruction(Component& component);
+
+  void RefreshActivity();
+  void ChangeLives(void (Life::*change)());
+
+  Node* parent_;
+  std::vector<Node*> children_;  // Owned. A child lists itself as soon as its construction begins.
+  std::vector<std::unique_ptr<Component>> components_;
+  Handle<NodePool> pool_;
+  bool isActive_ = true;
+  bool isActiveInHierarchy_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/text/text_style.h"
+#include "engine/ui/widget.h"
+
+// A text in a rectangle. The node's `color` is the text's colour: it starts as the style's and may be tweened.
+// The text is laid out only when it is measured or drawn.
+class Label : public Widget {
+ public:
+  Label(std::string_view text, const TextStyle& style);
+
+  const std::string& Text() const { return text_; }
+  void SetText(std::string_view text);
+  void SetNumber(long long number);
+  const TextStyle& Style() const { return style_; }
+  void SetStyle(const TextStyle& style);
+
+  // False when the text overflows its rectangle even at its smallest.
+  bool Fits() const;
+
+  Vec2 PreferredSize(float availableWidth) const override;
+  void Draw(Painter& painter) const override;
+
+ private:
+  std::string text_;
+  TextStyle style_;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/signal.h"
+#include "engine/ui/layout.h"
+
+// A window onto a column or a row that is longer than itself. It scrolls by drag, with inertia and springy ends, and
+// by the wheel.
+class ScrollView : public Widget {
+ public:
+  enum class Direction { Vertical, Horizontal };
+
+  explicit ScrollView(Direction direction = Direction::Vertical, float gap = 0);
+
+  // The column or row to add to.
+  Stack& Content() const;
+
+  // How many pixels of the content lie before the view's edge. Setting it stops any glide.
+  float Offset() const;
+  float MaxOffset() const;
+  void SetOffset(float offset);
+  void ScrollTo(float offset, float seconds);
+  // The offset that brings a descendant to that place in the view.
+  float OffsetOf(const Widget& descendant, Align where = Align::Start) const;
+
+  bool TakesDrag(const PointerEvent& event) const override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+  bool OnWheel(float notches) override;
+
+  Signal<> OnScrolled;
+};
