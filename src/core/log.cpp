@@ -22,13 +22,13 @@ spdlog::level::level_enum ToSpdlog(Log::Level level) {
 
 }  // namespace
 
-void Log::OpenFile(const std::filesystem::path& path) {
+LogFile::LogFile(const std::filesystem::path& path) {
   const std::scoped_lock lock(mutex);
   file.emplace("", std::make_shared<spdlog::sinks::rotating_file_sink_st>(path, kLargestFile, kOlderFilesKept));
   file->flush_on(spdlog::level::info);
 }
 
-void Log::CloseFile() {
+LogFile::~LogFile() {
   const std::scoped_lock lock(mutex);
   file.reset();
 }

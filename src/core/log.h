@@ -25,12 +25,17 @@ class Log {
     Write(Level::Error, format, fmt::make_format_args(arguments...));
   }
 
-  // From now on every line is also written to this file, whose size is bounded.
-  static void OpenFile(const std::filesystem::path& path);
-  static void CloseFile();
-
  private:
   static void Write(Level level, fmt::string_view format, fmt::format_args arguments);
+};
+
+// While it exists, every line is also written to a file, whose size is bounded. One at a time.
+class LogFile {
+ public:
+  explicit LogFile(const std::filesystem::path& path);
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+  ~LogFile();
 };
 
 // Collects the lines logged while it exists, and keeps them off the standard error stream. One at a time.

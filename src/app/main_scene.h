@@ -1,0 +1,6 @@
+#pragma once
+
+class Node;
+
+void BuildLoadingScene(Node& root);
+void BuildMainScene(Node& root);
