@@ -1,0 +1,20 @@
+#include "shell/canvases_controller.h"
+
+namespace {
+
+void SetCanvasEnabled(Canvas& canvas, bool isEnabled) {
+  canvas.opacity = isEnabled ? 1 : 0;
+  canvas.catchesInput = isEnabled;
+}
+
+}  // namespace
+
+CanvasesController::CanvasesController() {
+  ShowBattle(false);
+  // TODO(unbuilt): Game::OnGameEnded.Connect(*this, &CanvasesController::OnGameEnded);
+}
+
+void CanvasesController::ShowBattle(bool isShown) {
+  SetCanvasEnabled(inGameCanvas, isShown);
+  SetCanvasEnabled(mainCanvas, !isShown);
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <array>
+
+#include "core/enum_names.h"
+#include "core/single.h"
+#include "gamedata/game_mode_type.h"
+#include "shell/popups/popup_window.h"
+
+// The layer of modal windows. Each window has a fixed slot and a show operation of its own, which is the only way to
+// open it. A window is created when it is first shown. The show operations of the plain messages are defined with this
+// class; every other is defined beside its window.
+class PopupManager : public PanelGroup, public Single<PopupManager> {
+ public:
+  // A window is named after its slot, for scripts.
+  enum class Slot {
+    message,
+    matchmaking,
+    card,
+    hero,
+    not_enough_coins,
+    not_enough_crystals,
+    rate_app,
+    restore_games,
+    chest,
+    daily_rewards,
+    quests,
+    rank_update,
+    settings,
+    profile,
+    change_name,
+    update_required,
+    cloud_save,
+    save_differences,
+    logout_info,
+    connection_error,
+    language,
+    event_reward,
+    sign_in_for_events,
+    change_log,
+    information,
+    cancel_craft,
+    guest,
+    season_level_up,
+    moneybox_info,
+    ban,
+    gift,
+    equality_quests,
+    equality_info,
+    reset_skills,
+    pick_a_card,
+  };
+  BOOST_DESCRIBE_NESTED_ENUM(Slot, message, matchmaking, card, hero, not_enough_coins, not_enough_crystals, rate_app,
+                             restore_games, chest, daily_rewards, quests, rank_update, settings, profile, change_name,
+                             update_required, cloud_save, save_differences, logout_info, connection_error, language,
+                             event_reward, sign_in_for_events, change_log, information, cancel_craft, guest,
+                             season_level_up, moneybox_info, ban, gift, equality_quests, equality_info, reset_skills,
+                             pick_a_card)
+  static constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::pick_a_card) + 1;
+  static constexpr std::size_t kPromotionSlotCount = 17;
+
+  // From the moment a window begins to show until the last one has finished hiding.
+  static inline bool AnyWindowIsActive = false;
+
+  PopupManager();
+
+  // Without a click callback the window keeps the one that it had.
+  void ShowWindow(PopupWindow& window, Action clickCallback = {}, std::optional<std::string_view> captionKey = {},
+                  std::optional<std::string_view> textKey = {});
+  void CloseAllWindows();
+
+  // Fade the whole layer, so that a full screen can be shown over open windows.
+  void ShowWindowsPanel(bool instant);
+  void HideWindowsPanel(bool instant);
+
+  // The window of a slot, which is created from the arguments when this is its first use.
+  template <class Window, class... Arguments>
+  Window& WindowIn(Slot slot, Arguments&&... arguments) {
+    PopupWindow*& window = windows_[static_cast<std::size_t>(slot)];
+    return Ensure<Window>(window, EnumName(slot), std::forward<Arguments>(arguments)...);
+  }
+
+  // Messages.
+  void ShowNotEnoughCoinsWindow();
+  void ShowNotEnoughCrystalsWindow();
+  void ShowNotEnoughFriendshipPointsWindow();
+  void ShowNoInternetWindow(Action onClick = {});
+  void ShowNoAdsForAMomentWindow();
+  void ShowSeasonPassError();
+  void ShowAdChestInfoWindow();
+  void ShowCraftRecipeNotExistsWindow();
+  void ShowCraftHasOnlyUnlockedWindow();
+  void ShowRecipeNotUnlockedWindow();
+  void ShowNotEnoughRunesWindow();
+  void ShowRunesInfoWindow();
+  void ShowRecipesInfoWindow();
+  void ShowRunesDestroyingInfoWindow();
+  void ShowRunesCraftingInfoWindow();
+  void ShowUpdateRequiredWindow();
+  void ShowConnectionErrorWindow();
+  void ShowAuthenticateForEventsWindow();
+  void ShowGuestWindow(Action clickCallback);
+  void ShowMoneyboxInfo();
+  void ShowEqualityInfoWindow();
+
+  // Around a match.
+  void ShowMatchMakingWindow(GameModeType mode, Action clickCallback);
+  void HideMatchMakingWindow();
+  void ShowRestoreGamesWindow(GameModeType mode);
+  void ShowRankChangeWindow(int publicLevelBefore);
+
+  // The collection and chests.
+
+  // Skills, quests, rewards and crafting.
+  void ShowResetSkillsWindow();
+  void ShowDailyRewardsWindow();
+  void ShowQuestsWindow();
+  void ShowCancelCraftWindow();
+  void ShowSeasonPassLevelUpWindow();
+
+  // The profile, the settings and the account.
+  void ShowProfileWindow();
+  void ShowNameChangeWindow();
+  void ShowSettingsWindow();
+  void UpdateSettingsWindow();
+  void ShowLanguageChooseWindow();
+  void ShowRateAppWindow(Action onShown, Action onRated);
+  void ShowSaveCurrentDataWindow();
+  void ShowLoadCloudSaveWindow();
+  void ShowSaveDataDifferencesWindow();
+  void ShowLogoutInfoWindow();
+  void ShowChangeLogWindow();
+  void ShowBannedWindow();
+
+  // Events and gifts.
+  void ShowEqualityQuests();
+
+  // Promotions.
+  void ShowDonateOfferPromoWindow();
+
+ private:
+  template <class Window, class... Arguments>
+  Window& Ensure(PopupWindow*& window, std::string_view windowName, Arguments&&... arguments) {
+    if (!window) {
+      window = &inputReceiver_.Add<Window>(std::forward<Arguments>(arguments)...);
+      window->name = windowName;
+    }
+    return static_cast<Window&>(*window);
+  }
+
+  void ShowMessage(std::string_view textKey, std::string_view captionKey = "Message", Action clickCallback = {});
+  void ShowInformation(std::string_view textKey);
+  void UpdateActivity();
+
+  Widget& inputReceiver_;
+  std::array<PopupWindow*, kSlotCount> windows_{};
+  std::array<PopupWindow*, kPromotionSlotCount> promotionPacks_{};
+};

@@ -1,0 +1,20 @@
+#include "shell/popups/message_window.h"
+
+#include "shell/widgets/buttons.h"
+#include "shell/widgets/sunburst.h"
+
+MessageWindow::MessageWindow(const Look& look)
+    : PopupWindow({.captionKey = look.captionKey, .width = 620, .hasCloseButton = look.hasCloseButton}) {
+  auto& emblem = Body().Add(At::Size(kFill, 150));
+  emblem.Add<Sunburst>(At::Center(250, 250));
+  emblem.Add<Image>(At::Center(128, 128), look.picture);
+
+  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
+  well.SetPadding(20);
+  AddMessage(look.textKey).SetParent(well);
+
+  Body()
+      .Add<PlainTextButton>(At::Size(320, Theme::kButtonHeight).Named("ok"), Theme::kMainButton, look.buttonKey)
+      .OnClick.Connect(*this, &PopupWindow::Click);
+  SetClickCallback(look.onClick);
+}

@@ -1,0 +1,97 @@
+#include "shell/popups/popup_window.h"
+
+#include "shell/widgets/buttons.h"
+#include "shell/widgets/ribbon.h"
+
+namespace {
+
+constexpr float kAnimationTime = 0.5f;
+constexpr float kBlockerAlpha = 0.8f;
+constexpr float kBodyGap = 20;
+constexpr float kRibbonRoom = 76;
+constexpr float kCloseSize = 76;
+
+Column& AddBody(Widget& transform, const PopupWindow::Frame& frame) {
+  if (!frame.hasPanel) return transform.Add<Column>(At::Center(kFill, kAuto), kBodyGap);
+  auto& panel = transform.Add<Image>(At::Center(kFill, kAuto), "ui/panel");
+  panel.SetPadding({Theme::kPanelPadding, kRibbonRoom, Theme::kPanelPadding, Theme::kPanelPadding + 8});
+  return panel.Add<Column>(At::Top(kFill, kAuto), kBodyGap);
+}
+
+}  // namespace
+
+PopupWindow::PopupWindow(const Frame& frame)
+    : blocker_(Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0))),
+      transform_(Add(At::Center(frame.width, kAuto))),
+      body_(AddBody(transform_, frame)) {
+  blocker_.blocksPointer = true;
+  if (frame.hasPanel) {
+    const Place place = At::Top(frame.width - 2 * kCloseSize, Ribbon::kHeight).Offset(0, -Ribbon::kHeight / 2);
+    caption = &transform_.Add<Ribbon>(place, frame.captionKey).Title();
+  }
+  if (frame.hasCloseButton) {
+    // A plain button, because a window may have to be closed during a match.
+    const Place place = At::TopRight(kCloseSize, kCloseSize).Offset(12, -kCloseSize / 2).Named("close");
+    transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")
+        .OnClick.Connect(*this, &PopupWindow::Hide);
+  }
+  transform_.scale = {};
+  SetShown(false);
+  SetActive(false);
+}
+
+void PopupWindow::Show(Action showCallback, Action hideCallback) {
+  BringToFront();
+  SetActive(true);
+  isOpened_ = true;
+  interactable = true;
+  SetBlockerState(true);
+  hideCallback_ = std::move(hideCallback);
+  if (showCallback) showCallback();
+  Tween::StopAll(transform_, Tween::Property::Scale);
+  Tween::Scale(transform_, 1, kAnimationTime).With(Ease::OutBack);
+}
+
+void PopupWindow::Hide() {
+  if (!isOpened_) return;
+  isOpened_ = false;
+  // It still swallows the pointer, but a second tap must not pay or grant again.
+  interactable = false;
+  SetBlockerState(false);
+  Tween::StopAll(transform_, Tween::Property::Scale);
+  Tween::Scale(transform_, 0, kAnimationTime).With(Ease::InBack).OnComplete([this] {
+    SetActive(false);
+    OnHideAnimationEnded();
+  });
+}
+
+void PopupWindow::OnHideAnimationEnded() {
+  // A copy, because the callback may show this window again.
+  if (const Action callback = hideCallback_) callback();
+}
+
+void PopupWindow::Click() {
+  if (!isOpened_) return;
+  if (const Action callback = clickCallback_) callback();
+  Hide();
+}
+
+void PopupWindow::SetText(std::string_view textKey, std::optional<std::string_view> captionKey) {
+  if (message) message->Localize(textKey);
+  if (caption && captionKey) caption->Localize(*captionKey);
+}
+
+LocalizedText& PopupWindow::AddMessage(std::string_view textKey) {
+  message = &body_.Add<LocalizedText>(At::Size(kFill, kAuto).Margin({8, 4}).Named("message"), textKey, Theme::kMessage);
+  return *message;
+}
+
+void PopupWindow::SetBlockerState(bool isVisible) {
+  blockerAnimation_.Stop();
+  blockerAnimation_ = Tween::Alpha(blocker_, isVisible ? kBlockerAlpha : 0, kAnimationTime);
+  if (isVisible) {
+    SetShown(true);
+  } else {
+    blockerAnimation_.OnComplete([this] { SetShown(false); });
+  }
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/panel_group.h"
+#include "shell/widgets/localized_text.h"
+
+// The base of every modal window: a panel that scales in over a dimmed screen. A subclass fills `Body()` in its
+// constructor, which runs when the window is first asked for, and refreshes it in `Show`. A closed window is inactive.
+class PopupWindow : public PanelGroup {
+ public:
+  // The standard panel is as high as its body needs.
+  struct Frame {
+    std::string_view captionKey;
+    float width = 640;
+    bool hasCloseButton = true;
+    // False leaves panel, ribbon and padding away, for a window that draws its own.
+    bool hasPanel = true;
+  };
+
+  explicit PopupWindow(const Frame& frame);
+
+  // An override calls these.
+  virtual void Show(Action showCallback, Action hideCallback);
+  virtual void Hide();
+  virtual void OnHideAnimationEnded();
+
+  // The window's confirmation: runs the click callback and hides it.
+  void Click();
+  // The callback stays with the window until it is replaced.
+  void SetClickCallback(Action callback) { clickCallback_ = std::move(callback); }
+  // Takes localisation keys. Without a caption key the caption stays as it is.
+  void SetText(std::string_view textKey, std::optional<std::string_view> captionKey = std::nullopt);
+
+  // False from the moment it begins to hide.
+  bool IsOpened() const { return isOpened_; }
+
+ protected:
+  // What scales in and out; ornaments that overhang the panel go here.
+  Widget& Transform() const { return transform_; }
+  Column& Body() const { return body_; }
+  // Adds the label that `SetText` writes to, at the end of the body.
+  LocalizedText& AddMessage(std::string_view textKey = {});
+
+  LocalizedText* caption = nullptr;
+  LocalizedText* message = nullptr;
+
+ private:
+  void SetBlockerState(bool isVisible);
+
+  ColorBox& blocker_;
+  Widget& transform_;
+  Column& body_;
+  Action hideCallback_;
+  Action clickCallback_;
+  Tween blockerAnimation_;
+  bool isOpened_ = false;
+};

@@ -1,0 +1,95 @@
+// The show operations whose windows are not built yet. Each moves to its window's file.
+
+#include "shell/popup_manager.h"
+
+void PopupManager::ShowMatchMakingWindow(GameModeType, Action) {
+  // TODO(unbuilt)
+}
+
+void PopupManager::HideMatchMakingWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowRankChangeWindow(int) {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowResetSkillsWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowRestoreGamesWindow(GameModeType) {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowDailyRewardsWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowProfileWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowNameChangeWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowQuestsWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowCancelCraftWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowEqualityQuests() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowSeasonPassLevelUpWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowDonateOfferPromoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowSettingsWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::UpdateSettingsWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowLanguageChooseWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowRateAppWindow(Action, Action) {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowSaveCurrentDataWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowLoadCloudSaveWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowSaveDataDifferencesWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowLogoutInfoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowChangeLogWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowBannedWindow() {
+  // TODO(unbuilt)
+}

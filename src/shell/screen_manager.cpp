@@ -1,0 +1,153 @@
+#include "shell/screen_manager.h"
+
+#include "core/reset_each_run.h"
+#include "engine/engine.h"
+#include "engine/ui/image.h"
+#include "shell/popup_manager.h"
+#include "shell/startup/loading_view.h"
+
+namespace {
+
+constexpr float kTransitionTime = 0.6f;
+constexpr float kMatchStartDelay = 0.8f;
+constexpr float kRatePromptDelay = 0.65f;
+constexpr float kAfterRatePromptDelay = 0.2f;
+
+const ResetEachRun reset(ScreenManager::DonateOfferPromoEnabled);
+
+Widget& AddBackdrops(PanelGroup& mainScreen) {
+  mainScreen.Add<Image>(At::Fill(), "ui/page").blocksPointer = true;
+  return mainScreen.Add<TitleBackdrop>(At::Fill());
+}
+
+}  // namespace
+
+ScreenManager::ScreenManager() : mainScreen_(Add<PanelGroup>()), loadingBG_(AddBackdrops(mainScreen_)) {
+  for (const Enumerator& screen : EnumeratorsOf(Screen())) {
+    screens_[screen.value] = &mainScreen_.Add<PanelGroup>(At::Fill().Named(std::string(screen.name)));
+  }
+  HideAllScreens();
+  ShowLoadingScreen();
+}
+
+void ScreenManager::HideAllScreens() {
+  for (PanelGroup* screen : screens_) screen->SetShown(false);
+}
+
+void ScreenManager::ShowLoadingScreen() {
+  ContentOf<LoadingView>(Screen::loading);
+  currentScreen_ = &GroupOf(Screen::loading);
+  currentScreen_->SetShown(true);
+  loadingBG_.SetActive(true);
+}
+
+void ScreenManager::ShowAuthentificationScreen() { SwitchTo(&GroupOf(Screen::sign_in)); }
+
+void ScreenManager::ShowTutorialScreen() {
+  loadingBG_.SetActive(false);
+  // TODO(unbuilt): TutorialController::StartTutorial
+  SwitchTo(nullptr);
+}
+
+void ScreenManager::ShowScrollMenu() {
+  loadingBG_.SetActive(false);
+  SwitchTo(&GroupOf(Screen::menu));
+  // TODO(unbuilt): ScrollingMenu::SetScrollingState(true)
+  ChooseFollowUp();
+  initMainScreenOpen_ = false;
+}
+
+void ScreenManager::ShowOpenChestScreen() { OpenOverMenu(Screen::open_chest); }
+
+void ScreenManager::ShowPathToGloryScreen() {
+  // TODO(unbuilt): VIPPassScreen::ShowScreen
+  OpenOverMenu(Screen::path_to_glory);
+}
+
+void ScreenManager::ShowCardUpgradeScreen() { OpenOverMenu(Screen::card_upgrade); }
+
+void ScreenManager::ShowEventScreen() { OpenOverMenu(Screen::event); }
+
+void ScreenManager::ShowSeasonPassScreen() {
+  // TODO(unbuilt): SeasonPassScreen::OnScreenOpened
+  OpenOverMenu(Screen::season_pass);
+}
+
+void ScreenManager::ShowEqualityEventScreen() { OpenOverMenu(Screen::equality); }
+
+void ScreenManager::OpenShop() {
+  ShowScrollMenu();
+  // TODO(unbuilt): ScrollingMenu::OpenShopMenu
+}
+
+void ScreenManager::StartGame(GameModeType) {
+  // TODO(unbuilt): refuse while BackendController::Banned; Game::SetGameMode
+  Start(StartGameAnimation());
+}
+
+void ScreenManager::ShowResult() {
+  // TODO(unbuilt): InGameUIController::HidePauseMenu, CloseSurrenderWindow
+  Start(GameEndAnimation());
+}
+
+void ScreenManager::ShowDonateOffer(bool instant) {
+  // TODO(unbuilt): only when PlayerData::ShowDonateOffer
+  DonateOfferPromoEnabled = true;
+  if (instant) ShowDonateOfferPromo();
+}
+
+void ScreenManager::ShowDonateOfferPromo() {
+  DonateOfferPromoEnabled = false;
+  PopupManager::Instance->ShowDonateOfferPromoWindow();
+}
+
+void ScreenManager::QuitTheGame() { Engine::Instance->Quit(); }
+
+Routine ScreenManager::Transition(PanelGroup* from, PanelGroup* to, float time, SetCurrent setCurrent) {
+  if (from && from != to) co_await from->FadeTo(false, time / 2);
+  if (to && from != to) co_await to->FadeTo(true, time / 2);
+  if (to && setCurrent == SetCurrent::Yes) currentScreen_ = to;
+  OnTransitionCompleted.Raise(from, to);
+}
+
+// Only the screen asked for last becomes current: a switch that is under way gives way to the new one.
+void ScreenManager::SwitchTo(PanelGroup* screen) {
+  if (switch_.IsRunning() && screen == wantedScreen_) return;
+  wantedScreen_ = screen;
+  Restart(switch_, Switch(screen));
+}
+
+Routine ScreenManager::Switch(PanelGroup* screen) {
+  for (PanelGroup* other : screens_) {
+    if (other != screen && other != currentScreen_) other->SetShown(false);
+  }
+  // The current screen itself may be part of the way out.
+  if (screen && screen == currentScreen_) co_await screen->FadeTo(true, kTransitionTime / 2);
+  co_await Transition(currentScreen_, screen, kTransitionTime, SetCurrent::Yes);
+}
+
+void ScreenManager::OpenOverMenu(Screen screen) {
+  loadingBG_.SetActive(false);
+  // TODO(unbuilt): ScrollingMenu::SetScrollingState(false)
+  SwitchTo(&GroupOf(screen));
+}
+
+void ScreenManager::ChooseFollowUp() {
+  // TODO(unbuilt): the tutorial, gifts, place rewards, the change log and the first opening come before this
+  if (DonateOfferPromoEnabled) ShowDonateOfferPromo();
+}
+
+Routine ScreenManager::StartGameAnimation() {
+  // TODO(unbuilt): Game::ChooseField
+  Start(Transition(&mainScreen_, nullptr, kTransitionTime, SetCurrent::No));
+  co_await Seconds(kMatchStartDelay);
+  // TODO(unbuilt): Game::StartGame
+}
+
+Routine ScreenManager::GameEndAnimation() {
+  Start(Transition(nullptr, &mainScreen_, kTransitionTime, SetCurrent::No));
+  co_await Seconds(kRatePromptDelay);
+  // TODO(unbuilt): PlayerData::CheckRateAppWindow
+  co_await Seconds(kAfterRatePromptDelay);
+  // TODO(unbuilt): Game::OnGameEndTimeout
+}

@@ -1,0 +1,17 @@
+#include "shell/startup/initializer.h"
+
+#include <clocale>
+
+#include "engine/engine.h"
+
+Initializer::Initializer() {
+  Engine::Instance->targetFrameRate = -1;
+  // TODO(unbuilt): StaticDataAsset::Init on EncryptionData
+  // TODO(unbuilt): ServicesInitializer::Initialize
+}
+
+// The character type stays the user's, which input methods need.
+CultureSetter::CultureSetter() {
+  std::setlocale(LC_NUMERIC, "C");
+  std::setlocale(LC_TIME, "C");
+}

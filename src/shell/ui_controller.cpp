@@ -1,0 +1,85 @@
+#include "shell/ui_controller.h"
+
+void UIController::UpdateCurrencies() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnCoinsChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnCrystalsChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnRunesChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnBlanksChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnStarsChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnFriendlyPointsChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnRatingChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnSkillPointsChanged() {
+  // TODO(unbuilt)
+}
+
+void UIController::UpdateDeckSelectionPanels(int) {
+  // TODO(unbuilt)
+}
+
+void UIController::UpdateCardsMenu() {
+  // TODO(unbuilt)
+}
+
+void UIController::UpdateCardsUI() {
+  // TODO(unbuilt)
+}
+
+void UIController::UpdateTheFightMenu() {
+  // TODO(unbuilt)
+}
+
+void UIController::OnCardUpdate() {
+  // TODO(unbuilt)
+}
+
+void UIController::PlayRefillAnimation(int, int, Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlayPlusFriendlyPointsAnimation(Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlayPlusRatingPointsAnimation(Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlayPlusStarsAnimation(int, Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlayPlusBlanksAnimation(int, Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlaySkillPointsAnimation(int, Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlaySkillPointsVipPassAnimation(int, Vec2) {
+  // TODO(unbuilt)
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/math.h"
+#include "core/single.h"
+#include "engine/scene/component.h"
+
+// The one place through which the rest of the game refreshes the main menu and flies rewards into its counters.
+class UIController : public Component, public Single<UIController> {
+ public:
+  static constexpr int kCurrentDeck = -1;
+
+  // At once, without animation.
+  void UpdateCurrencies();
+
+  void OnCoinsChanged();
+  void OnCrystalsChanged();
+  void OnRunesChanged();
+  void OnBlanksChanged();
+  void OnStarsChanged();
+  void OnFriendlyPointsChanged();
+  void OnRatingChanged();
+  void OnSkillPointsChanged();
+
+  void UpdateDeckSelectionPanels(int selectionId);
+  void UpdateCardsMenu();
+  void UpdateCardsUI();
+  void UpdateTheFightMenu();
+  void OnCardUpdate();
+
+  // The icons appear at that point of the canvas. The amounts only limit how many fly: on arrival the counters show
+  // the real totals.
+  void PlayRefillAnimation(int coins, int crystals, Vec2 source);
+  void PlayPlusFriendlyPointsAnimation(Vec2 source);
+  void PlayPlusRatingPointsAnimation(Vec2 source);
+  void PlayPlusStarsAnimation(int stars, Vec2 source);
+  void PlayPlusBlanksAnimation(int blanks, Vec2 source);
+  void PlaySkillPointsAnimation(int points, Vec2 origin);
+  void PlaySkillPointsVipPassAnimation(int points, Vec2 origin);
+};

@@ -1,0 +1,38 @@
+#include "shell/widgets/custom_button.h"
+
+#include "shell/sounds_manager.h"
+
+namespace {
+
+constexpr float kPressedScale = 0.9f;
+constexpr float kPressTime = 0.1f;
+
+bool MatchTakesInput() {
+  // TODO(unbuilt): Game::InputsEnabled && !InGameUIController::WindowOpened
+  return true;
+}
+
+}  // namespace
+
+CustomButton::CustomButton(Vec2 size, Vec2 at) {
+  position = at;
+  Attach<Collider>(Shape::Box(size), kLayer).pointerTarget = this;
+}
+
+void CustomButton::OnPointerDown(const PointerEvent&) {
+  if (!IsInteractable || (!isUiButton && !MatchTakesInput())) return;
+  if (PlayClickSound) SoundsManager::PlayButtonClick();
+  OnClick.Raise();
+  pressAnimation_.Stop();
+  if (HasPressAnimation && IsActiveInHierarchy()) pressAnimation_ = Start(PressAnimation());
+}
+
+// Switching off ends the press animation, which must not leave the button small.
+void CustomButton::OnDisable() { scale = normalScale_.value_or(scale); }
+
+Routine CustomButton::PressAnimation() {
+  if (!normalScale_) normalScale_ = scale;
+  scale = *normalScale_ * kPressedScale;
+  co_await Seconds(kPressTime);
+  scale = *normalScale_;
+}

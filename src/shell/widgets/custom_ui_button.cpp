@@ -1,0 +1,38 @@
+#include "shell/widgets/custom_ui_button.h"
+
+#include "core/reset_each_run.h"
+#include "engine/ui/label.h"
+#include "shell/sounds_manager.h"
+
+namespace {
+
+constexpr float kPressedScale = 0.9f;
+constexpr float kPressTime = 0.2f;
+
+const ResetEachRun reset(CustomUIButton::GlobalInteractable);
+
+}  // namespace
+
+CustomUIButton::CustomUIButton(Picture face) : Button(face) { dipsWhileHeld = false; }
+
+void CustomUIButton::OnPointerClick(const PointerEvent&) {
+  if (!GlobalInteractable || !IsInteractable) return;
+  if (HasPressAnimation) PressAnimation();
+  if (hasClickSound) SoundsManager::PlayButtonClick();
+  OnClick.Raise();
+}
+
+void CustomUIButton::SetText(std::string_view text) {
+  if (auto* const label = FindInChildren<Label>()) label->SetText(text);
+}
+
+void CustomUIButton::PressAnimation() {
+  if (sequence_.IsRunning()) {
+    sequence_.Stop();
+    scale = normalScale_;
+  }
+  normalScale_ = scale;
+  sequence_ = Sequence(*this)
+                  .Append(Tween::Scale(*this, normalScale_ * kPressedScale, kPressTime))
+                  .Append(Tween::Scale(*this, normalScale_, kPressTime));
+}
