@@ -52,6 +52,7 @@ void Engine::Frame(float realSeconds) {
 
 void Engine::EnterBackground() {
   audio_->SetSuspended(true);
+  Failures::Contain([this] { input_->CancelGesture(); });
   Failures::Contain([this] { OnBackgroundChanged.Raise(true); });
 }
 

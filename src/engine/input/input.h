@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/single.h"
-#include "engine/input/pointer_target.h"
+#include "engine/input/gesture.h"
 
 enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab };
 
@@ -30,9 +30,23 @@ class Input : public Single<Input> {
   static bool WasPointerPressed();
   static bool WasPointerReleased();
 
+  // Who would hear a press at that point: null where it is covered, disabled or empty.
+  static PointerTarget* PressTargetAt(Vec2 point);
+  // The front-most widget that stops the pointer there, or null.
+  static Widget* WidgetAt(Vec2 point);
+
   void Queue(InputEvent event) { queued_.push_back(std::move(event)); }
   void Dispatch();
+  // Ends the running gesture without a click, and drops the events that wait.
+  void CancelGesture();
 
  private:
+  void Deliver(const InputEvent& event);
+
   std::vector<InputEvent> queued_;
+  std::vector<InputEvent> due_;
+  Gesture gesture_;
+  bool wasPressed_ = false;
+  bool wasReleased_ = false;
+  bool wasCancelled_ = false;
 };

@@ -8,6 +8,8 @@ struct PointerEvent {
   Vec2 pressPosition;
   // Since the event before.
   Vec2 delta;
+  // The gesture ends without a release: the game went to the background, or the target was switched off.
+  bool isCancelled = false;
 };
 
 // Something that the one pointer can act on: a widget, or a world object through its collider.

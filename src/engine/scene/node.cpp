@@ -67,7 +67,6 @@ void Node::DestroyChildren() {
 }
 
 Affine Node::WorldTransform() const {
-  SettleLayout();
   if (isWorldLayer_) return {};
   Affine transform = LocalTransform();
   for (const Node* above = parent_; above && !above->isWorldLayer_; above = above->parent_) {
@@ -82,7 +81,6 @@ Vec2 Node::PositionFor(Vec2 worldPoint) const {
 }
 
 Affine Node::CanvasTransform() const {
-  SettleLayout();
   Affine transform = LocalTransform();
   for (const Node* above = parent_; above; above = above->parent_) transform = above->LocalTransform() * transform;
   return transform;

@@ -82,7 +82,10 @@ class Node : public Component {
   void DestroyAfter(float seconds);
   void DestroyChildren();
 
-  Affine LocalTransform() const { return Affine::Of(restingPlace_ + position, rotation, scale); }
+  Affine LocalTransform() const {
+    if (isWidget_) SettleLayout();
+    return Affine::Of(restingPlace_ + position, rotation, scale * restingScale_);
+  }
   // The world is the field, in its units, for a node under a `WorldLayer`, and otherwise the canvas, in its pixels.
   Affine WorldTransform() const;
   Vec2 WorldPosition() const { return WorldTransform().origin; }
@@ -98,6 +101,7 @@ class Node : public Component {
   // The part of its local space outside which neither it nor its children show.
   virtual std::optional<Rect> Clip() const { return std::nullopt; }
   bool IsWorldLayer() const { return isWorldLayer_; }
+  bool IsWidget() const { return isWidget_; }
 
   // How scripts and error messages refer to it.
   std::string name;
@@ -121,8 +125,11 @@ class Node : public Component {
   // Brings `restingPlace_` up to date before a transform is read.
   virtual void SettleLayout() const {}
 
+  // What a subclass adds to `position` and multiplies `scale` by, so that both stay free for others to tween.
   Vec2 restingPlace_;
+  float restingScale_ = 1;
   bool isWorldLayer_ = false;
+  bool isWidget_ = false;
 
  private:
   friend class NodePool;

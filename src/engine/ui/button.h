@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/signal.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
 // An image that can be clicked. It dips while it is held.
@@ -8,6 +9,8 @@ class Button : public Image {
  public:
   explicit Button(Picture face = {});
 
+  // At least a fingertip wide and high, however small it is drawn.
+  Rect PointerRect() const override;
   bool TakesPresses() const override { return true; }
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
@@ -15,4 +18,14 @@ class Button : public Image {
 
   Signal<> OnClick;
   bool dipsWhileHeld = true;
+
+ protected:
+  void OnDisable() override;
+
+ private:
+  Tween ScaleFace(float from, float to, float seconds);
+
+  // Not the button itself, whose tweens a screen may stop at any moment.
+  Owner dipOwner_;
+  Tween dip_;
 };

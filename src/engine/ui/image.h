@@ -13,6 +13,7 @@ class Image : public Widget {
   Picture GetPicture() const { return picture_; }
   void SetPicture(Picture picture);
 
+  Vec2 PreferredSize(float availableWidth) const override;
   void Draw(Painter& painter) const override;
 
   Paint paint;

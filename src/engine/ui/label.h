@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/text_layout.h"
 #include "engine/text/text_style.h"
 #include "engine/ui/widget.h"
 
@@ -25,6 +26,13 @@ class Label : public Widget {
   void Draw(Painter& painter) const override;
 
  private:
+  const TextLayout& LaidOutIn(Vec2 box) const;
+  void ForgetLayout();
+
   std::string text_;
   TextStyle style_;
+  mutable TextLayout layout_;
+  mutable std::optional<Vec2> layoutBox_;
+  // Without wrapping or shrinking.
+  mutable std::optional<Vec2> naturalSize_;
 };

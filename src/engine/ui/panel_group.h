@@ -6,7 +6,7 @@
 // it is placed otherwise.
 class PanelGroup : public Widget {
  public:
-  PanelGroup() { SetPlace(At::Fill()); }
+  PanelGroup() { SetDefaultPlace(At::Fill()); }
 
   // Fully opaque and catching input, or neither.
   void SetShown(bool shown) {

@@ -7,11 +7,20 @@
 // Sizes with a meaning: as large as the content needs, and all the room that the parent has to give.
 inline constexpr float kAuto = -1;
 inline constexpr float kFill = -2;
+// As an available width or height: no limit.
+inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 
 struct Insets {
   constexpr Insets(float all = 0) : Insets(all, all) {}
   constexpr Insets(float sides, float topAndBottom) : Insets(sides, topAndBottom, sides, topAndBottom) {}
   constexpr Insets(float l, float t, float r, float b) : left(l), top(t), right(r), bottom(b) {}
+
+  Vec2 Sum() const { return {left + right, top + bottom}; }
+  Rect Inside(const Rect& rect) const {
+    const Vec2 min = rect.min + Vec2(left, top);
+    return {min, glm::max(min, rect.max - Vec2(right, bottom))};
+  }
+  bool operator==(const Insets&) const = default;
 
   float left, top, right, bottom;
 };
@@ -22,6 +31,9 @@ struct Insets {
 //
 // The widget's anchor point is laid on the same point of its parent, less padding and margin. In a row or a column
 // the anchor only aligns it across, and the children that fill along it share what the others leave.
+//
+// An automatic width is never more than the parent has; an automatic height may be. A child that fills an automatic
+// parent still asks for what its content needs, except that a picture alone asks for nothing.
 struct Place {
   Place Offset(float x, float y) &&;
   Place Margin(Insets around) &&;

@@ -8,11 +8,14 @@
 // serves as a group or a spacer. Layout happens by itself, after a change and before anything depends on it.
 class Widget : public Node, public PointerTarget {
  public:
+  Widget();
+
   using Node::Add;
 
   // Creates a child widget and places it.
   template <std::derived_from<Widget> T = Widget, class... Arguments>
   T& Add(Place place, Arguments&&... arguments) {
+    const PlaceHandover handover(place);
     T& child = Node::Add<T>(std::forward<Arguments>(arguments)...);
     child.SetPlace(std::move(place));
     return child;
@@ -24,6 +27,8 @@ class Widget : public Node, public PointerTarget {
   void SetWidth(float width);
   void SetHeight(float height);
   void SetPadding(Insets padding);
+  // The least that it takes where its size is automatic.
+  void SetMinSize(Vec2 size);
 
   // The point that the widget scales and turns about, which is also the origin of its local space.
   Vec2 Pivot() const { return pivot_; }
@@ -31,6 +36,10 @@ class Widget : public Node, public PointerTarget {
 
   Vec2 Size() const;
   Rect LocalRect() const;
+  // The local rectangle less padding.
+  Rect ContentRect() const;
+  // Where it takes the pointer. What lies outside the local rectangle is only a help for fingers that miss.
+  virtual Rect PointerRect() const { return LocalRect(); }
   Rect CanvasRect() const { return CanvasTransform().Bounds(LocalRect()); }
 
   // The size that its content asks for, given that much width at most (which may be infinite). By default: enough
@@ -38,6 +47,9 @@ class Widget : public Node, public PointerTarget {
   virtual Vec2 PreferredSize(float availableWidth) const;
 
   std::optional<Rect> Clip() const override;
+
+  // Neither it nor a widget above it has `interactable` off.
+  bool IsInteractable() const;
 
   bool clipsChildren = false;
   // The pointer stops at this rectangle. Buttons and the like set it themselves; backdrops of screens need it.
@@ -48,13 +60,58 @@ class Widget : public Node, public PointerTarget {
   bool interactable = true;
 
  protected:
+  // For a constructor: the place that it takes unless it is added with one.
+  void SetDefaultPlace(Place place);
   // Call it when the answer of `PreferredSize` may have changed.
   void InvalidateLayout();
   // Gives each active child widget its rectangle, through `PutChild`. `content` is the local rectangle less padding.
   virtual void LayOutChildren(const Rect& content);
   static void PutChild(Widget& child, const Rect& rect);
 
+  // The size that a child asks for by its place, given that much width at most. Margins are not part of either.
+  static Vec2 Measure(const Widget& child, float availableWidth);
+  // The rectangle that a child's place gives it in an area.
+  static Rect RectIn(const Widget& child, const Rect& area);
+  // The child's rectangle when it has that size and stands at its anchor in an area.
+  static Rect Anchored(const Widget& child, Vec2 size, const Rect& area);
+  const Insets& Padding() const { return padding_; }
+
+  template <class Visit>
+  void ForEachActiveChild(Visit visit) const {
+    for (Node* child : Children()) {
+      if (child->IsWidget() && child->IsActive()) visit(static_cast<Widget&>(*child));
+    }
+  }
+
+  void OnChildrenChanged() override { InvalidateLayout(); }
+  void SettleLayout() const final;
+
  private:
+  // Hands a place to the constructor, so that a widget knows its size while it builds its parts.
+  struct PlaceHandover {
+    explicit PlaceHandover(const Place& place) { next = &place; }
+    ~PlaceHandover() { next = nullptr; }
+
+    static inline const Place* next = nullptr;
+  };
+
+  struct Measurement {
+    float availableWidth = -1;
+    Vec2 size;
+  };
+
+  Widget* ParentWidget() const;
+  Vec2 MeasureContent(float availableWidth) const;
+  void InvalidatePlace();
+  void Settle();
+
   Place place_;
+  Insets padding_;
+  Vec2 minSize_;
   Vec2 pivot_{0.5f, 0.5f};
+  Vec2 size_;
+  // A row asks twice: for the room that there is, and for the share that it then gives.
+  mutable std::array<Measurement, 2> measurements_;
+  bool needsLayout_ = true;
+  bool hasGivenPlace_ = false;
 };
