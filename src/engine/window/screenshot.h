@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <memory>
 
-class Screen;
+class SdlRenderer;
 
 // Draws the scene as a window of the given size would show it, without a display. Creating one starts a renderer,
 // which is slow, so keep it for further shots. There can be only one at a time, and none beside a `Window`.
@@ -16,5 +16,5 @@ class Screenshot {
   ~Screenshot();
 
  private:
-  std::unique_ptr<Screen> screen_;
+  std::unique_ptr<SdlRenderer> renderer_;
 };

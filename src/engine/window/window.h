@@ -7,7 +7,8 @@
 #include "core/single.h"
 
 class Engine;
-class Screen;
+class SdlRenderer;
+union SDL_Event;
 
 // The game's window. It shows the canvas, which keeps its shape on an ink border however the window is resized, and
 // turns what the player does into input events.
@@ -27,5 +28,9 @@ class Window : public Single<Window> {
   static void EndTextInput();
 
  private:
-  std::unique_ptr<Screen> screen_;
+  void React(const SDL_Event& event, Engine& engine);
+  void SleepInBackground(Engine& engine);
+
+  std::unique_ptr<SdlRenderer> renderer_;
+  bool isMinimised_ = false;
 };

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "core/math.h"
+#include "engine/render/bitmap.h"
+
+// Where an atlas keeps its pixels. Textures are numbered from 0, in the order of their creation.
+class TextureStore {
+ public:
+  virtual void CreateTexture(int width, int height) = 0;
+  virtual void WriteTexture(int texture, int x, int y, const Bitmap& bitmap) = 0;
+  virtual void DestroyTextures() = 0;
+
+ protected:
+  ~TextureStore() = default;
+};
+
+// A part of a texture, in coordinates from 0 to 1.
+struct TextureRegion {
+  int texture = 0;
+  Rect uv;
+};
+
+// Packs bitmaps onto the shelves of one shared texture, so that they can be drawn together. A backdrop, and whatever
+// finds no room, gets a texture of its own. Nothing is freed singly: a crowded atlas is emptied as a whole.
+class Atlas {
+ public:
+  // Without a store it only keeps the books.
+  explicit Atlas(TextureStore* store) : store_(store) {}
+
+  // Empties it and gives the shared texture that size.
+  void Reset(int width, int height);
+  TextureRegion Add(const Bitmap& bitmap);
+
+  // How much of its room is taken; 1 or more once it should be emptied.
+  float Fullness() const;
+
+ private:
+  struct Shelf {
+    int top;
+    int height;
+    int usedWidth = 0;
+  };
+
+  Shelf* ShelfFor(int width, int height);
+  TextureRegion AddAlone(const Bitmap& framed);
+  TextureRegion Write(const Bitmap& framed, int texture, Vec2 textureSize, int x, int y);
+
+  TextureStore* store_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<Shelf> shelves_;
+  int usedHeight_ = 0;
+  bool hasOverflowed_ = false;
+  int textureCount_ = 0;
+  std::size_t pixelsAlone_ = 0;
+};
