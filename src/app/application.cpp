@@ -14,7 +14,8 @@ Application::Application(const Options& options, Audio::Output audioOutput)
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
   Log::Info("[Application] Started with seed {}", seed);
   Random::SeedAll(seed);
-  Scene::Instance->Load(options.skipLogo ? BuildMainScene : BuildLoadingScene);
+  const auto build = options.skipLogo ? BuildMainScene : BuildLoadingScene;
+  Scene::Instance->Load([build, options](Node& root) { build(root, options); });
 }
 
 // Saves are written at the end of a frame, and one may have come due since the last: in the background, say.

@@ -1,9 +1,49 @@
 #include "app/main_scene.h"
 
-void BuildLoadingScene(Node&) {
-  // TODO(unbuilt)
+#include "app/options.h"
+#include "gamedata/definitions.h"
+#include "services/authentification.h"
+#include "shell/canvases_controller.h"
+#include "shell/localization_manager.h"
+#include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
+#include "shell/sounds_manager.h"
+#include "shell/startup/game_loading_controller.h"
+#include "shell/startup/initializer.h"
+#include "shell/ui_controller.h"
+
+void BuildLoadingScene(Node& root, const Options& options) {
+  root.Add().Attach<LocalizationManager>(options.language);
+  root.Add<GameLoadingController>([options](Node& mainRoot) { BuildMainScene(mainRoot, options); });
 }
 
-void BuildMainScene(Node&) {
-  // TODO(unbuilt)
+// Everything is created in this order before anything starts, starts in this order, and is destroyed in reverse.
+void BuildMainScene(Node& root, const Options& options) {
+  Node& managers = root.Add();
+
+  // What the rest cannot do without.
+  managers.Attach<Initializer>();
+  managers.Attach<CultureSetter>();
+  managers.Attach<LocalizationManager>(options.language);
+  managers.Attach<SoundsManager>();
+
+  // Content.
+  managers.Attach<Definitions>();
+
+  // Services.
+
+  // The player's state.
+
+  // The shell.
+  auto& canvases = root.Add<CanvasesController>();
+  canvases.mainCanvas.Add<ScreenManager>(At::Fill());
+  canvases.popupCanvas.Add<PopupManager>();
+  managers.Attach<UIController>();
+
+  // The battle.
+
+  // The menus.
+
+  // Leads from the loading screen to the first screen that the player sees.
+  managers.Attach<Authentification>();
 }
