@@ -56,6 +56,26 @@ void UIController::OnCardUpdate() {
   // TODO(unbuilt)
 }
 
+void UIController::UpdateTopMenu() {
+  // TODO(unbuilt): TopMenu's counters
+}
+
+void UIController::UpdateProfile() {
+  // TODO(unbuilt): TheFightMenu::UpdateProfile
+}
+
+void UIController::UpdatePromoButtons(bool) {
+  // TODO(unbuilt): TheFightMenu::UpdatePromoButtons
+}
+
+void UIController::UpdateGameModeButtons() {
+  // TODO(unbuilt): TheFightMenu::UpdateGameModeButtons
+}
+
+void UIController::UpdateShopItemsPurchasedState() {
+  // TODO(unbuilt): ShopMenu::UpdateItemsPurchasedState
+}
+
 void UIController::PlayRefillAnimation(int, int, Vec2) {
   // TODO(unbuilt)
 }

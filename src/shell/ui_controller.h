@@ -26,6 +26,13 @@ class UIController : public Component, public Single<UIController> {
   void UpdateCardsUI();
   void UpdateTheFightMenu();
   void OnCardUpdate();
+  void UpdateTopMenu();
+
+  // Parts of the fight page and of the shop page. Nothing happens while the page does not exist.
+  void UpdateProfile();
+  void UpdatePromoButtons(bool instant);
+  void UpdateGameModeButtons();
+  void UpdateShopItemsPurchasedState();
 
   // The icons appear at that point of the canvas. The amounts only limit how many fly: on arrival the counters show
   // the real totals.

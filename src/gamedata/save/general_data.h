@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/record.h"
+
+// The saved form of the player's name, currencies, flags, collections and decks. A negative number was not stored.
+struct GeneralData {
+  struct Hero {
+    int Level = -1;
+    int Points = -1;
+    bool Unlocked = false;
+    std::string Type;  // The kind's name. Without one, the entry is matched by its place.
+    int DropCooldown = 0;
+
+    RECORD(Hero, Level, Points, Unlocked, Type, DropCooldown)
+  };
+
+  // The same fields, but the cloud graph names each type.
+  struct Card {
+    int Level = -1;
+    int Points = -1;
+    bool Unlocked = false;
+    std::string Type;
+    int DropCooldown = 0;
+
+    RECORD(Card, Level, Points, Unlocked, Type, DropCooldown)
+  };
+
+  // Places in the two collections.
+  struct Deck {
+    int HeroId = 0;
+    std::vector<int> CardIds;
+
+    RECORD(Deck, HeroId, CardIds)
+  };
+
+  std::string PlayerName;
+  int Coins = -1;
+  int Crystals = -1;
+  int FriendshipPoints = -1;
+  std::string FirstMatchWinDate;
+  int RateAppShownSinceLastWin = 0;
+  bool HasShownRateAppWindow = false;  // The player has rated the game.
+  bool HasGotWelcomeGift = false;
+  bool HasGotFirstFriendlyChest = false;
+  bool HasDonated = false;
+  bool HasGotShareReward = false;
+  float TotalCriticalDamage = 0;  // Only shown, when two saves are compared.
+  std::vector<Hero> Heroes;
+  std::vector<Card> Cards;
+  int DeckId = 0;
+  std::vector<Deck> Decks;
+  std::optional<std::string> LastAttendanceDate;
+
+  RECORD(GeneralData, PlayerName, Coins, Crystals, FriendshipPoints, FirstMatchWinDate, RateAppShownSinceLastWin,
+         HasShownRateAppWindow, HasGotWelcomeGift, HasGotFirstFriendlyChest, HasDonated, HasGotShareReward,
+         TotalCriticalDamage, Heroes, Cards, DeckId, Decks, LastAttendanceDate)
+};

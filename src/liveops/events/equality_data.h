@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/record.h"
+
+// The saved form of `PlayerEqualityEvents`.
+struct EqualityData {
+  // TODO(unbuilt)
+
+  RECORD(EqualityData)
+};

@@ -1,0 +1,32 @@
+#include "liveops/events/player_equality_events.h"
+
+#include "liveops/events/equality_data.h"
+
+PlayerEqualityEvents::PlayerEqualityEvents(const EqualityData*) {
+  // TODO(unbuilt)
+}
+
+void PlayerEqualityEvents::Save(bool) const {
+  // TODO(unbuilt)
+}
+
+EqualityData PlayerEqualityEvents::GetSaveSnapshot() const {
+  // TODO(unbuilt)
+  return {};
+}
+
+void PlayerEqualityEvents::OnCardsCasted() {
+  // TODO(unbuilt)
+}
+
+void PlayerEqualityEvents::OnCardsMerged() {
+  // TODO(unbuilt)
+}
+
+void PlayerEqualityEvents::OnBossKilled() {
+  // TODO(unbuilt)
+}
+
+void PlayerEqualityEvents::OnMatchEnded(bool) {
+  // TODO(unbuilt)
+}

@@ -1,0 +1,72 @@
+#include "menus/tutorial/tutorial_controller.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/reset_each_run.h"
+
+namespace {
+
+constexpr std::array runeIdValues = {0, 2, 3};
+
+using Tutorial = TutorialController;
+const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tutorial::AdditionalTutorialQueued,
+                         Tutorial::DailyRewardsTutorialQueued, Tutorial::WasActive, Tutorial::CanCastCard,
+                         Tutorial::CanMergeCards, Tutorial::CanSwapCards, Tutorial::CanDestroyCards,
+                         Tutorial::CanPowerUpCard, Tutorial::CanUseHeroSpell, Tutorial::BuffEnemyUnits,
+                         Tutorial::IsClickingCardToUpgrade, Tutorial::IsTakingCardQuestReward,
+                         Tutorial::IsTakingPathToGloryReward, Tutorial::IsTakingSeasonPassReward, Tutorial::IsInEvents,
+                         Tutorial::IsInFriendlyChest, Tutorial::TakingCraftResult, Tutorial::ChoosingRuneForCraft,
+                         Tutorial::CurrentRuneNumber, Tutorial::RuneForDestroyAmount, Tutorial::Steps);
+
+}  // namespace
+
+void TutorialController::StartTutorial() {
+  // TODO(unbuilt)
+}
+
+void TutorialController::StartAdditionalTutorial() {
+  // TODO(unbuilt)
+}
+
+void TutorialController::StartDailyRewardsTutorial() {
+  // TODO(unbuilt)
+}
+
+void TutorialController::StartSkillsTutorial() {
+  // TODO(unbuilt)
+}
+
+void TutorialController::CancelledOrFinishedPVEGame() {
+  if (AdditionalTutorialQueued) StartAdditionalTutorial();
+}
+
+void TutorialController::CancelledOrFinishedSoloGame() {
+  if (DailyRewardsTutorialQueued) StartDailyRewardsTutorial();
+}
+
+GameCardData* TutorialController::GetCardToCast() {
+  // TODO(unbuilt): the first of Game::Player's cards whose kind is KindToCast()
+  return nullptr;
+}
+
+CardType TutorialController::KindToCast() {
+  constexpr std::array cardsToCast = {CardType::WIND, CardType::POISON, CardType::LIGHTNING, CardType::WIND};
+  return cardsToCast[Steps.cardsCasted % cardsToCast.size()];
+}
+
+int TutorialController::CurrentRuneId() {
+  return runeIdValues[std::clamp<int>(CurrentRuneNumber, 0, runeIdValues.size() - 1)];
+}
+
+void TutorialController::OnChestClicked() {
+  // TODO(unbuilt): TutorialPopup::OnChestClicked
+}
+
+void TutorialController::OnChestItemsAppeared() {
+  // TODO(unbuilt): TutorialPopup::OnChestItemsAppeared
+}
+
+void TutorialController::OnChestMenuClosed() {
+  // TODO(unbuilt): hide TutorialPopup's hint, not instantly
+}

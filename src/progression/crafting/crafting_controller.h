@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/single.h"
+#include "engine/scene/component.h"
+#include "gamedata/rune_counts.h"
+
+namespace Crafting {
+
+// Decides which runes a rogue-like run has earned.
+class Controller final : public Component, public Single<Controller> {
+ public:
+  // For the match clock as it stands. `nonDrop` leaves the drop counters alone; `minimalRandom` takes the least
+  // amounts.
+  static RuneCounts GetMatchReward(bool nonDrop, bool minimalRandom);
+};
+
+}  // namespace Crafting

@@ -1,0 +1,34 @@
+#include "progression/daily/daily_rewards_manager.h"
+
+#include "progression/daily/daily_rewards_save_data.h"
+
+namespace DailyRewards {
+
+bool DailyRewardsManager::CanTakeSomething() {
+  // TODO(unbuilt)
+  return false;
+}
+
+bool DailyRewardsManager::BonusActivated() {
+  // TODO(unbuilt)
+  return false;
+}
+
+void DailyRewardsManager::Load(const DailyRewardsSaveData*) {
+  // TODO(unbuilt)
+}
+
+void DailyRewardsManager::Save(bool) const {
+  // TODO(unbuilt)
+}
+
+DailyRewardsSaveData DailyRewardsManager::GetSaveSnapshot() const {
+  // TODO(unbuilt)
+  return {};
+}
+
+void DailyRewardsManager::SkipDays(int) {
+  // TODO(unbuilt)
+}
+
+}  // namespace DailyRewards

@@ -1,0 +1,20 @@
+#include "progression/passes/player_vip_pass.h"
+
+#include "progression/passes/vip_pass_data.h"
+
+PlayerVIPPass::PlayerVIPPass(const VipPassData*) {
+  // TODO(unbuilt)
+}
+
+void PlayerVIPPass::Save(bool) const {
+  // TODO(unbuilt)
+}
+
+VipPassData PlayerVIPPass::GetSaveSnapshot() const {
+  // TODO(unbuilt)
+  return {};
+}
+
+void PlayerVIPPass::UpdateItemsState(bool) {
+  // TODO(unbuilt)
+}

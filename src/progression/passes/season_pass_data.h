@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/record.h"
+
+// The saved form of `SeasonPass::Progress`.
+struct SeasonPassData {
+  // TODO(unbuilt)
+
+  RECORD(SeasonPassData)
+};

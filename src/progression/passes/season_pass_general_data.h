@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/record.h"
+
+namespace SeasonPass {
+
+// The settings that all seasons share: assets/data/season_pass.json.
+struct GeneralData {
+  int StarsForPVPWin = 0;
+  int StarsForPVEGame = 0;
+  int StarsForSoloGame = 0;
+  int StarsForWatchingGameBonusesAds = 0;
+
+  RECORD(GeneralData, StarsForPVPWin, StarsForPVEGame, StarsForSoloGame, StarsForWatchingGameBonusesAds)
+};
+
+}  // namespace SeasonPass

@@ -1,0 +1,6 @@
+#include "progression/passes/vip_pass_rewards_manager.h"
+
+bool VIPPassRewardsManager::CanPayThePrice(const ChestPriceData&) {
+  // TODO(unbuilt)
+  return false;
+}

@@ -1,0 +1,56 @@
+#include "progression/quests/player_quests.h"
+
+#include "progression/quests/quests_data.h"
+
+PlayerQuests::PlayerQuests(const QuestsData*) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::Save(bool) const {
+  // TODO(unbuilt)
+}
+
+QuestsData PlayerQuests::GetSaveSnapshot() const {
+  // TODO(unbuilt)
+  return {};
+}
+
+void PlayerQuests::OnCardsCasted() {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnCardsMerged() {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnCardFieldLevelMaxed() {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnManaSpent(int) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnMonsterKilled(const Monster&) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnBossKilled() {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnMatchEnded(bool, bool, bool) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnGoldEarned(int) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnCardLevelUp(const CardData&) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnHeroLevelUp(const HeroData&) {
+  // TODO(unbuilt)
+}

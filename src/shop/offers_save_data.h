@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/record.h"
+
+// The saved form of `SpecialOffers`.
+struct OffersSaveData {
+  // TODO(unbuilt)
+
+  RECORD(OffersSaveData)
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "core/record.h"
+
+// The saved form of `DailyDeals`.
+struct ShopSaveData {
+  // TODO(unbuilt)
+
+  RECORD(ShopSaveData)
+};
