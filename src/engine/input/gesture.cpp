@@ -1,6 +1,8 @@
 #include "engine/input/gesture.h"
 
 #include "core/failure.h"
+#include "core/log.h"
+#include "engine/scene/node.h"
 
 namespace {
 
@@ -29,6 +31,9 @@ void Gesture::Press() {
   event_.pressPosition = event_.position;
   underPress_ = under_.Targets();
   pressed_ = under_.PressTarget();
+  // The trail that leads up to a failure in the log.
+  const std::string_view name = pressed_.node ? std::string_view(pressed_.node->name) : "nothing";
+  Log::Info("[Input] Press at {:.0f} {:.0f} on {}", event_.position.x, event_.position.y, name);
   Notify(pressed_, &PointerTarget::OnPointerDown);
 }
 

@@ -1,0 +1,23 @@
+# What ctest runs: each unit test, each scenario, the checks of the tools, and the real game in a real window.
+
+set(test_timeout 600)
+
+include(GoogleTest)
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_timeout})
+
+# The tests run in the build folder, so that is where a scenario's screenshots land.
+function(add_check name)
+  add_test(NAME ${name} COMMAND ${ARGN})
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${test_timeout})
+endfunction()
+
+file(GLOB scenarios CONFIGURE_DEPENDS tests/scenarios/*.txt)
+foreach(scenario IN LISTS scenarios)
+  get_filename_component(name ${scenario} NAME_WE)
+  add_check(scenario/${name} playtest ${scenario})
+endforeach()
+
+add_check(tools/check_includes ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/check_includes_test.py)
+add_check(tools/playtest ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/playtest_test.py $<TARGET_FILE:playtest>)
+add_check(window/real_game xvfb-run --auto-servernum "--server-args=-screen 0 1280x1400x24"
+          ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/real_game_test.py $<TARGET_FILE:mergehold>)

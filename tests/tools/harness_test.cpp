@@ -1,0 +1,123 @@
+#include "core/log.h"
+#include "core/preferences.h"
+#include "engine/physics/collider.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/world_layer.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/scroll_view.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+// The running game with an empty canvas in place of its main scene.
+class HarnessTest : public GameTest {
+ protected:
+  HarnessTest() {
+    Scene::Instance->Load([this](Node& root) {
+      world = &root.Add<WorldLayer>();
+      canvas = &root.Add<Canvas>();
+    });
+    Frames();
+  }
+
+  Button& AddButton(Widget& parent, Place place, std::string report) {
+    auto& button = parent.Add<Button>(std::move(place));
+    button.OnClick.Connect(button, [this, report] { clicks.push_back(report); });
+    return button;
+  }
+
+  void ExpectRefused(std::string_view path, const std::string& reason) {
+    EXPECT_THAT([&] { Tap(path); }, ThrowsMessage<std::runtime_error>(HasSubstr(reason))) << path;
+  }
+
+  WorldLayer* world = nullptr;
+  Canvas* canvas = nullptr;
+  std::vector<std::string> clicks;
+};
+
+TEST_F(HarnessTest, APathPicksTheFrontMostMatchOrTheNumberedOne) {
+  float y = 0;
+  for (const std::string panel : {"shop", "offer", "offer", "settings"}) {
+    auto& group = canvas->Add(At::Box(0, y, 200, 100).Named(panel)).Add(At::Fill());
+    AddButton(group, At::Fill().Named("close"), fmt::format("{} {}", panel, y));
+    y += 100;
+  }
+  for (const char* path : {"close", "shop/close", "offer/close", "offer#1/close", "close#3"}) Tap(path);
+  EXPECT_THAT(clicks, ElementsAre("settings 300", "shop 0", "offer 200", "offer 100", "offer 200"));
+  for (const char* path : {"close/shop", "shop/offer/close", "close#5"}) EXPECT_FALSE(FindVisible(path)) << path;
+}
+
+TEST_F(HarnessTest, ATapThatWouldNotArriveIsRefusedWithTheReason) {
+  AddButton(*canvas, At::Box(0, 0, 100, 100).Named("off"), "off").SetActive(false);
+  AddButton(*canvas, At::Box(100, 0, 100, 100).Named("faded"), "faded").opacity = 0;
+  AddButton(*canvas, At::Box(200, 0, 100, 100).Named("disabled"), "disabled").interactable = false;
+  AddButton(*canvas, At::Box(300, 0, 100, 100).Named("covered"), "covered");
+  AddButton(*canvas, At::Box(400, 0, 100, 100).Named("peeking"), "peeking");
+  canvas->Add(At::Box(300, 0, 160, 100).Named("shade")).blocksPointer = true;
+  auto& list = canvas->Add<ScrollView>(At::Box(0, 200, 100, 200).Named("list"));
+  for (const char* name : {"first", "second", "third"}) AddButton(list.Content(), At::Size(100, 150).Named(name), name);
+
+  ExpectRefused("off", "not visible");
+  ExpectRefused("faded", "not visible");
+  ExpectRefused("disabled", "disabled");
+  ExpectRefused("covered", "stops at shade");
+  ExpectRefused("third", "scrolled away");
+  Tap("peeking");
+  Drag("second", "first");
+  Drag(Vec2(50, 390), Vec2(50, 250));
+  Tap("third");
+  EXPECT_THAT(clicks, ElementsAre("peeking", "third"));
+}
+
+TEST_F(HarnessTest, InTheWorldTheSortingOrderDecidesWhatIsInFront) {
+  struct Token final : Node, PointerTarget {
+    Token(Vec2 at, int order) {
+      name = "token";
+      position = at;
+      sortingOrder = order;
+      Attach<Collider>(Shape::Circle(0.4f), 1).pointerTarget = this;
+    }
+    bool TakesPresses() const override { return true; }
+    void OnPointerClick(const PointerEvent&) override { ++clicks; }
+    int clicks = 0;
+  };
+  const Token& front = world->Add<Token>(Vec2(1, 1), 5);
+  const Token& back = world->Add<Token>(Vec2(3, 1), 2);
+  Frames();
+  Tap("token");
+  EXPECT_EQ(front.clicks, 1);
+  EXPECT_EQ(back.clicks, 0);
+}
+
+TEST_F(HarnessTest, AFailureInsideAFrameEndsTheWait) {
+  struct Faulty final : Component {
+    void OnStart() override { throw std::logic_error("out of mana"); }
+  };
+  const LogCapture quiet;
+  canvas->Attach<Faulty>();
+  EXPECT_THAT([&] { Wait(1); }, ThrowsMessage<std::runtime_error>(HasSubstr("out of mana")));
+}
+
+TEST_F(HarnessTest, ASaveThatIsDueAtClosingIsThereAfterARestartAndTheCalendarGoesOn) {
+  struct Saver final : Component {
+    void OnEndOfFrame() override { Preferences::SetInt("Saved", value); }
+    int value = 0;
+  };
+  Saver& saver = canvas->Attach<Saver>();
+  Away(3600);
+  saver.value = 7;
+  Restart();
+  EXPECT_EQ(Preferences::GetInt("Saved"), 7);
+  EXPECT_EQ(DateTime::UtcNow().ToString(), "01/15/2027 13:00:00");
+
+  options.game.dataDir = "second_device";
+  Restart();
+  EXPECT_FALSE(Preferences::HasKey("Saved"));
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "harness/headless_run.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "app/application.h"
+#include "core/failure.h"
+#include "engine/input/input.h"
+#include "harness/profiles.h"
+#include "harness/scene_search.h"
+
+namespace {
+
+constexpr DateTime::Fields kFirstStart{.year = 2027, .month = 1, .day = 15, .hour = 12};
+constexpr float kDragSeconds = 0.2f;
+// The pointer rests before it lets go, so that a list stays where it was dragged to.
+constexpr float kRestSeconds = 0.15f;
+
+void ThrowOnFailure() {
+  const std::vector<std::string> failures = Failures::Take();
+  if (!failures.empty()) throw std::runtime_error("The game failed: " + failures.front());
+}
+
+void Send(InputEvent event) {
+  if (Input::Instance) Input::Instance->Queue(std::move(event));
+}
+
+}  // namespace
+
+HeadlessRun::HeadlessRun(RunOptions runOptions) : options(std::move(runOptions)) { Open(); }
+
+HeadlessRun::~HeadlessRun() = default;
+
+void HeadlessRun::Frames(int count) {
+  const float seconds = 1 / options.framesPerSecond;
+  for (int i = 0; i < count; ++i) {
+    Engine& engine = RunningEngine();
+    clock_->Advance(seconds);
+    engine.Frame(seconds);
+    ThrowOnFailure();
+  }
+}
+
+void HeadlessRun::Wait(float seconds) { Frames(FramesIn(seconds)); }
+
+bool HeadlessRun::WaitUntil(const std::function<bool()>& condition, float seconds) {
+  for (int framesLeft = FramesIn(seconds); !condition(); --framesLeft) {
+    if (framesLeft <= 0) return false;
+    Frames();
+  }
+  return true;
+}
+
+void HeadlessRun::MoveCalendar(TimeSpan span) { clock_->Advance(span.TotalSeconds()); }
+
+void HeadlessRun::Away(double seconds) {
+  RunningEngine().EnterBackground();
+  clock_->Advance(seconds);
+  RunningEngine().ReturnFromBackground(seconds);
+  Frames();
+}
+
+void HeadlessRun::Close() {
+  application_.reset();
+  ThrowOnFailure();
+}
+
+void HeadlessRun::Open() {
+  const DateTime now = clock_ ? clock_->UtcNow() : *DateTime::From(kFirstStart);
+  clock_.emplace(std::exchange(options.utc, std::nullopt).value_or(now), options.timeZone);
+  if (const std::string profile = std::exchange(options.profile, ""); !profile.empty()) {
+    StartApplication(/*skipLogo=*/true);
+    ApplyProfile(profile, *this);
+    Close();
+  }
+  StartApplication(options.game.skipLogo);
+}
+
+void HeadlessRun::Restart() {
+  Close();
+  Open();
+}
+
+bool HeadlessRun::HasQuit() const { return !application_ || application_->GetEngine().IsQuitting(); }
+
+void HeadlessRun::Tap(Vec2 point) {
+  Send({.kind = InputEvent::Kind::Move, .position = point});
+  Send({.kind = InputEvent::Kind::Press, .position = point});
+  Frames();
+  Send({.kind = InputEvent::Kind::Release, .position = point});
+  Frames();
+}
+
+void HeadlessRun::Tap(std::string_view path) { Tap(PointToPress(path)); }
+
+void HeadlessRun::Drag(Vec2 from, Vec2 to) {
+  Send({.kind = InputEvent::Kind::Move, .position = from});
+  Send({.kind = InputEvent::Kind::Press, .position = from});
+  Frames();
+  const int steps = std::max(FramesIn(kDragSeconds), 2);
+  for (int step = 1; step <= steps; ++step) {
+    Send({.kind = InputEvent::Kind::Move, .position = Lerp(from, to, static_cast<float>(step) / steps)});
+    Frames();
+  }
+  Wait(kRestSeconds);
+  Send({.kind = InputEvent::Kind::Release, .position = to});
+  Frames();
+}
+
+void HeadlessRun::Drag(std::string_view fromPath, std::string_view toPath) {
+  Drag(PointToPress(fromPath), RequireVisible(toPath).rect.Center());
+}
+
+void HeadlessRun::Type(std::string_view text) {
+  Send({.kind = InputEvent::Kind::Text, .text = std::string(text)});
+  Frames();
+}
+
+void HeadlessRun::Press(Key key) {
+  Send({.kind = InputEvent::Kind::Key, .key = key});
+  Frames();
+}
+
+void HeadlessRun::StartApplication(bool skipLogo) {
+  Options game = options.game;
+  game.dataDir = DataPath();
+  game.skipLogo = skipLogo;
+  if (game.seed) *game.seed += starts_++;
+  application_ = std::make_unique<Application>(game, Audio::Output::Silent);
+  Frames();
+}
+
+int HeadlessRun::FramesIn(float seconds) const { return Truncate(std::round(seconds * options.framesPerSecond)); }
+
+Engine& HeadlessRun::RunningEngine() const {
+  if (HasQuit()) throw QuitError();
+  return application_->GetEngine();
+}

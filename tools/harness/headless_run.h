@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+
+#include "core/clock.h"
+#include "core/math.h"
+#include "harness/run_options.h"
+#include "harness/temporary_folder.h"
+
+class Application;
+class Engine;
+enum class Key;
+
+// The whole game without a window or a sound card, on a simulated clock, as fast as the processor allows. The tools
+// and the tests play it through this class. Whatever goes wrong throws: a failure inside a frame, too.
+class HeadlessRun {
+ public:
+  // The game is closed, or has itself asked to end: it gets no more frames until it is restarted.
+  struct QuitError : std::runtime_error {
+    QuitError() : std::runtime_error("The game has quit") {}
+  };
+
+  // Starts the game and runs its first frame.
+  explicit HeadlessRun(RunOptions options = {});
+  ~HeadlessRun();
+
+  void Frames(int count = 1);
+  void Wait(float seconds);
+  // Runs frames until the condition holds, for at most that long, and tells whether it does.
+  [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
+
+  // Only the calendar moves, as when the device's clock is set.
+  void MoveCalendar(TimeSpan span);
+  // Goes to the background and returns that much later.
+  void Away(double seconds);
+
+  void Close();
+  // Each start takes the next seed, so that what was rolled anew cannot pass for what was saved.
+  void Open();
+  void Restart();
+  bool HasQuit() const;
+
+  // Real input events, with frames between them. A path is as in scene_search.h; a tap or a drag that would not reach
+  // what it names throws.
+  void Tap(Vec2 point);
+  void Tap(std::string_view path);
+  void Drag(Vec2 from, Vec2 to);
+  void Drag(std::string_view fromPath, std::string_view toPath);
+  void Type(std::string_view text);
+  void Press(Key key);
+
+  std::filesystem::path DataPath() const { return folder_.Path() / options.game.dataDir; }
+
+  // A change takes effect at the next start, which uses up `utc` and `profile`.
+  RunOptions options;
+
+ private:
+  void StartApplication(bool skipLogo);
+  int FramesIn(float seconds) const;
+  Engine& RunningEngine() const;
+
+  TemporaryFolder folder_;
+  std::optional<SimulatedClock> clock_;
+  std::unique_ptr<Application> application_;
+  int starts_ = 0;
+};

@@ -1,0 +1,155 @@
+#include "playtest/commands.h"
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include <map>
+#include <stdexcept>
+
+#include "engine/input/input.h"
+#include "engine/ui/scroll_view.h"
+#include "harness/scene_search.h"
+#include "playtest/inspection.h"
+#include "playtest/monkey.h"
+#include "playtest/playtest.h"
+#include "playtest/script_line.h"
+
+namespace {
+
+constexpr float kDefaultPatience = 10;  // Seconds.
+
+template <class... Arguments>
+[[noreturn]] void Fail(fmt::format_string<Arguments...> format, Arguments&&... arguments) {
+  throw std::runtime_error(fmt::format(format, std::forward<Arguments>(arguments)...));
+}
+
+Vec2 ReadPoint(ScriptLine& line) {
+  const float x = line.Number();
+  return {x, line.Number()};
+}
+
+Vec2 ReadPlaceToPress(ScriptLine& line) { return line.IsAtNumber() ? ReadPoint(line) : PointToPress(line.Word()); }
+
+void Wait(Playtest& game, ScriptLine& line) { game.Wait(line.Number()); }
+
+void Until(Playtest& game, ScriptLine& line) {
+  const std::string path = line.Word();
+  const auto isReady = [&] {
+    const auto found = FindVisible(path);
+    return found && (!IsPressable(*found->node) || PointReaching(*found));
+  };
+  if (!game.WaitUntil(isReady, line.NumberOr(kDefaultPatience))) PointToPress(path);  // Throws, and says why.
+}
+
+void Gone(Playtest& game, ScriptLine& line) {
+  const std::string path = line.Word();
+  if (!game.WaitUntil([&] { return !FindVisible(path); }, line.NumberOr(kDefaultPatience))) Fail("{} stays", path);
+}
+
+void Tap(Playtest& game, ScriptLine& line) { game.Tap(ReadPlaceToPress(line)); }
+
+void Drag(Playtest& game, ScriptLine& line) {
+  const Vec2 from = ReadPlaceToPress(line);
+  game.Drag(from, line.IsAtNumber() ? ReadPoint(line) : RequireVisible(line.Word()).rect.Center());
+}
+
+void Scroll(Playtest& game, ScriptLine& line) {
+  const std::string path = line.Word();
+  auto* const widget = dynamic_cast<Widget*>(FindUnclipped(path));
+  if (!widget) Fail("There is no widget {}", path);
+  for (Node* above = widget->Parent(); above; above = above->Parent()) {
+    if (auto* const view = dynamic_cast<ScrollView*>(above)) view->SetOffset(view->OffsetOf(*widget, Align::Center));
+  }
+  game.Frames();
+}
+
+void Type(Playtest& game, ScriptLine& line) { game.Type(line.Text()); }
+
+void PressKey(Playtest& game, ScriptLine& line) {
+  static const std::map<std::string, Key> kKeys = {
+      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab}};
+  const std::string name = line.Word();
+  if (!kKeys.contains(name)) Fail("There is no key named {}", name);
+  for (int times = Truncate(line.NumberOr(1)); times > 0; --times) game.Press(kKeys.at(name));
+}
+
+void Expect(Playtest&, ScriptLine& line) {
+  const std::string path = line.Word();
+  const VisibleNode found = RequireVisible(path);
+  if (line.IsAtEnd()) return;
+  const std::string text = line.Text();
+  const std::vector<std::string> shown = TextsOf(*found.node);
+  if (std::ranges::count(shown, text) == 0) Fail("{} shows {}", path, shown);
+}
+
+void Absent(Playtest&, ScriptLine& line) {
+  if (const auto found = FindVisible(line.Word())) Fail("{} is visible", PathOf(*found->node));
+}
+
+void Blocked(Playtest&, ScriptLine& line) {
+  const std::string path = line.Word();
+  if (PointReaching(RequireVisible(path))) Fail("A tap would reach {}", path);
+}
+
+void Fits(Playtest&, ScriptLine&) {
+  if (const auto faults = TextFaults(); !faults.empty()) Fail("{}", fmt::join(faults, "\n  "));
+}
+
+void Tree(Playtest&, ScriptLine&) { fmt::print("{}", DescribeScene()); }
+
+void Shot(Playtest& game, ScriptLine& line) { game.SaveShot(line.Word()); }
+
+void MoveClock(Playtest& game, ScriptLine& line) { game.MoveCalendar(TimeSpan::FromHours(line.Number())); }
+
+void Away(Playtest& game, ScriptLine& line) { game.Away(line.Number()); }
+
+void Restart(Playtest& game, ScriptLine& line) { game.RestartWith(line.RemainingWords()); }
+
+void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
+
+struct Command {
+  std::string_view name;
+  std::string_view arguments;
+  std::string_view help;
+  void (*run)(Playtest& game, ScriptLine& line);
+};
+
+constexpr Command kCommands[] = {
+    {"wait", "S", "runs frames for S seconds", Wait},
+    {"until", "NAME [S]", "runs frames until it can be tapped or, if it is not for tapping, seen", Until},
+    {"gone", "NAME [S]", "runs frames until it cannot be seen", Gone},
+    {"tap", "NAME | X Y", "fails on a covered or disabled widget", Tap},
+    {"drag", "FROM TO", "each is a NAME or X Y", Drag},
+    {"scroll", "NAME", "brings it into view in its list", Scroll},
+    {"type", "TEXT", "types into the text field that was tapped", Type},
+    {"key", "KEY [N]", "presses backspace, enter, escape or tab, N times", PressKey},
+    {"expect", "NAME [TEXT]", "it is visible, and it or a label in it shows just that text", Expect},
+    {"absent", "NAME", "it is not visible", Absent},
+    {"blocked", "NAME", "it is visible, but covered or disabled", Blocked},
+    {"fits", "", "no visible label overflows or shows a localisation key", Fits},
+    {"tree", "", "prints what is visible, with name, rectangle and text", Tree},
+    {"shot", "FILE.png", "saves the frame", Shot},
+    {"clock", "HOURS", "moves the calendar", MoveClock},
+    {"away", "S", "goes to the background and returns S seconds later", Away},
+    {"restart", "[OPTIONS]", "quits and starts again, with those options changed", Restart},
+    {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
+};
+
+}  // namespace
+
+void RunCommand(Playtest& game, ScriptLine line) {
+  if (line.IsAtEnd()) return;
+  const std::string name = line.Word();
+  const Command* const command = std::ranges::find(kCommands, name, &Command::name);
+  if (command == std::end(kCommands)) Fail("There is no command {} (see --help)", name);
+  command->run(game, line);
+  if (!line.IsAtEnd()) Fail("Too many arguments for: {} {}", name, command->arguments);
+}
+
+std::string DescribeCommands() {
+  std::string text;
+  for (const Command& command : kCommands) {
+    text += fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
+  }
+  return text;
+}

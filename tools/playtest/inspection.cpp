@@ -1,0 +1,55 @@
+#include "playtest/inspection.h"
+
+#include <fmt/format.h>
+
+#include "engine/ui/label.h"
+#include "harness/scene_search.h"
+
+namespace {
+
+// Empty when all is well.
+std::string_view FaultOf(const Label& label) {
+  if (label.Text().find("_Key") != std::string::npos) return "RAW KEY";
+  if (label.Text().find("{0}") != std::string::npos) return "UNFILLED PLACEHOLDER";
+  return label.Fits() ? "" : "DOES NOT FIT";
+}
+
+int CountNamedAncestors(const Node& node) {
+  int count = 0;
+  for (const Node* above = node.Parent(); above; above = above->Parent()) count += !above->name.empty();
+  return count;
+}
+
+std::string DescribeRect(const Rect& rect) {
+  return fmt::format("{:.0f},{:.0f} {:.0f}x{:.0f}", rect.min.x, rect.min.y, rect.Size().x, rect.Size().y);
+}
+
+}  // namespace
+
+std::string DescribeScene() {
+  std::string text;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    Node& node = *visible.node;
+    const auto* const label = dynamic_cast<const Label*>(&node);
+    if (node.name.empty() && (!label || label->Text().empty())) continue;
+
+    text.append(2 * CountNamedAncestors(node), ' ');
+    text += fmt::format("{} [{}]", node.name.empty() ? "-" : node.name, DescribeRect(visible.rect));
+    if (IsPressable(node)) text += PointReaching(visible) ? " (tappable)" : " (blocked)";
+    if (label) text += fmt::format(" {:?}", label->Text());
+    if (label && !FaultOf(*label).empty()) text += fmt::format(" <-- {}", FaultOf(*label));
+    text += '\n';
+  }
+  return text;
+}
+
+std::vector<std::string> TextFaults() {
+  std::vector<std::string> faults;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    const auto* const label = dynamic_cast<const Label*>(visible.node);
+    if (!label || FaultOf(*label).empty()) continue;
+    faults.push_back(
+        fmt::format("{}: {:?} in {} [{}]", FaultOf(*label), label->Text(), PathOf(*label), DescribeRect(visible.rect)));
+  }
+  return faults;
+}

@@ -1,0 +1,34 @@
+#include "playtest/playtest.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/window/screenshot.h"
+
+void Playtest::AddOptions(CLI::App& commandLine, RunOptions& options, Size& size) {
+  options.AddTo(commandLine);
+  commandLine.add_option("--size", size, "The size of screenshots")->delimiter('x')->type_name("720x1280");
+}
+
+void Playtest::ReadOptions(std::vector<std::string> words, RunOptions& options, Size& size) {
+  CLI::App commandLine;
+  AddOptions(commandLine, options, size);
+  std::ranges::reverse(words);  // CLI11 takes them from the back.
+  commandLine.parse(words);
+}
+
+Playtest::Playtest(RunOptions options, Size size) : HeadlessRun(std::move(options)), size_(size) {}
+
+Playtest::~Playtest() = default;
+
+void Playtest::RestartWith(std::vector<std::string> optionWords) {
+  const Size oldSize = size_;
+  ReadOptions(std::move(optionWords), options, size_);
+  if (size_ != oldSize) screenshot_.reset();
+  Restart();
+}
+
+void Playtest::SaveShot(const std::filesystem::path& png) {
+  if (!screenshot_) screenshot_ = std::make_unique<Screenshot>(size_.first, size_.second);
+  if (png.has_parent_path()) std::filesystem::create_directories(png.parent_path());
+  screenshot_->Save(png);
+}

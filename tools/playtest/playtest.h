@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "harness/headless_run.h"
+
+class Screenshot;
+
+// The game that a script plays: a headless run that can also be photographed.
+class Playtest : public HeadlessRun {
+ public:
+  // In the pixels of a screenshot.
+  using Size = std::pair<int, int>;
+
+  static void AddOptions(CLI::App& commandLine, RunOptions& options, Size& size);
+  // Changes only what the words name.
+  static void ReadOptions(std::vector<std::string> words, RunOptions& options, Size& size);
+
+  Playtest(RunOptions options, Size size);
+  ~Playtest();
+
+  void RestartWith(std::vector<std::string> optionWords);
+  void SaveShot(const std::filesystem::path& png);
+
+ private:
+  Size size_;
+  std::unique_ptr<Screenshot> screenshot_;
+};
