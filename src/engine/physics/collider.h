@@ -1,27 +1,18 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "core/signal.h"
 #include "engine/input/pointer_target.h"
+#include "engine/physics/shape.h"
 #include "engine/scene/node.h"
-
-// A convex shape in a node's local space.
-struct Shape {
-  static Shape Circle(float radius, Vec2 center = {});
-  static Shape Box(Vec2 size, Vec2 center = {});
-  static Shape Polygon(std::vector<Vec2> corners);
-
-  float radius = 0;
-  Vec2 center;
-  // None for a circle.
-  std::vector<Vec2> corners;
-};
 
 // Gives its node a shape in the world for as long as it runs. The shape follows the node's transform.
 //
 // A body is only found. An area also hears of the bodies that overlap it, once a frame: also when it was created,
-// enlarged or switched on over them. Switching off either side of an overlap reports the exit.
+// enlarged or switched on over them. Switching off either side of an overlap reports the exit, at once. A shape
+// without area, such as one scaled to 0, overlaps nothing.
 class Collider : public Component {
  public:
   enum class Kind { Body, Area };
@@ -31,6 +22,7 @@ class Collider : public Component {
   static constexpr Layers kAllLayers = ~0u;
 
   Collider(Shape shape, Layers layer, Kind kind = Kind::Body, Layers sensed = kAllLayers);
+  ~Collider() override;
 
   void SetShape(Shape shape);
 
@@ -41,4 +33,40 @@ class Collider : public Component {
   // Who gets the pointer when it is over this shape and no widget blocks it: the host, or one of its components.
   // Of several, the one whose node has the highest sorting order does.
   PointerTarget* pointerTarget = nullptr;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class Physics;
+
+  // One stretch of running of one collider. Serial numbers rise with each switching on, and set every order.
+  struct Presence {
+    bool Lasts() const { return collider->serial_ == serial; }
+    auto operator<=>(const Presence& other) const { return serial <=> other.serial; }
+    bool operator==(const Presence&) const = default;
+
+    std::uint64_t serial;
+    Collider* collider;
+  };
+
+  static constexpr int kNoProxy = -1;
+
+  Presence Present() { return {serial_, this}; }
+  // Brings an area's contacts up to date with the bodies that overlap it now, which come in order.
+  void Hear(const std::vector<Presence>& bodies);
+  void EndContact(Presence body);
+
+  Shape shape_;
+  Layers layer_;
+  Kind kind_;
+  Layers sensed_;
+
+  std::uint64_t serial_ = 0;  // 0 while it does not run.
+  std::size_t placeInList_ = 0;
+  int proxy_ = kNoProxy;  // Its leaf in the tree, which it has while it runs and is solid.
+  bool isFresh_ = false;
+  PlacedShape placed_;
+  std::vector<Presence> contacts_;  // An area's, in order.
 };

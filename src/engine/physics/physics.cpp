@@ -1,5 +1,162 @@
 #include "engine/physics/physics.h"
 
+#include <box2d/b2_dynamic_tree.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "core/time.h"
+
+namespace {
+
+// Box2D aborts on a ray without length, and cannot follow an endless one.
+constexpr float kShortestRay = 1e-3f;
+constexpr float kLongestRay = 1e4f;
+
+b2AABB BoxOf(const Rect& rect) { return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}}; }
+
+// Hands each collider that a search of the tree comes upon to a function.
+template <class Visit>
+struct TreeSearch {
+  bool QueryCallback(int proxy) {
+    visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
+    return true;
+  }
+  float RayCastCallback(const b2RayCastInput& ray, int proxy) {
+    QueryCallback(proxy);
+    return ray.maxFraction;
+  }
+
+  const b2DynamicTree& tree;
+  Visit visit;
+};
+
+}  // namespace
+
+Physics::Physics() : tree_(std::make_unique<b2DynamicTree>()) {}
+
+Physics::~Physics() = default;
+
+void Physics::Raycast(Vec2 origin, Vec2 direction, float length, Collider::Layers layers, std::vector<RayHit>& found) {
+  Instance->PlaceForQuery();
+  found.clear();
+  length = std::clamp(length, 0.0f, kLongestRay);
+  const Vec2 end = origin + Normalized(direction) * length;
+  const bool hasLength = glm::distance(origin, end) >= kShortestRay;
+  const Vec2 to = hasLength ? end : origin;
+  if (!std::isfinite(origin.x + origin.y)) return;
+
+  const auto test = [&](Collider& collider) {
+    if (!(collider.layer_ & layers) || !collider.CurrentLife().IsAlive()) return;
+    if (const std::optional<float> share = collider.placed_.Meet(origin, to)) {
+      found.push_back({collider, Lerp(origin, to, *share), hasLength ? length * *share : 0});
+    }
+  };
+  const b2DynamicTree& tree = *Instance->tree_;
+  TreeSearch<decltype(test)> search{tree, test};
+  if (hasLength) {
+    tree.RayCast(&search, {{origin.x, origin.y}, {to.x, to.y}, 1});
+  } else {
+    tree.Query(&search, BoxOf({origin, origin}));
+  }
+  std::ranges::sort(found, {}, [](const RayHit& hit) { return std::tuple(hit.distance, hit.collider->serial_); });
+}
+
+void Physics::OverlapCircle(Vec2 center, float radius, Collider::Layers layers, std::vector<Handle<Collider>>& found) {
+  Instance->PlaceForQuery();
+  Instance->Gather(PlacedShape(center, std::max(radius, 0.0f)), layers, Instance->gathered_);
+  found.clear();
+  for (const Presence presence : Instance->gathered_) found.push_back(presence.collider);
+}
+
+void Physics::OverlapPoint(Vec2 point, Collider::Layers layers, std::vector<Handle<Collider>>& found) {
+  OverlapCircle(point, 0, layers, found);
+  std::ranges::sort(found, {}, [](const Handle<Collider>& one) { return std::tuple(one->kind_, one->serial_); });
+}
+
 void Physics::Step() {
-  // TODO(unbuilt)
+  PlaceAll();
+  for (Collider* collider : fresh_) collider->isFresh_ = false;
+  fresh_.clear();
+
+  dueAreas_ = areas_;
+  for (const Presence due : dueAreas_) {
+    if (!due.Lasts()) continue;
+    Collider& area = *due.collider;
+    // What an earlier area's listener switched on counts, whether or not anybody has asked for it.
+    PlaceForQuery();
+    sensed_.clear();
+    if (area.placed_.IsSolid()) Gather(area.placed_, area.sensed_, sensed_);
+    std::erase_if(sensed_, [&area](Presence other) {
+      return other.collider->kind_ != Collider::Kind::Body || &other.collider->Host() == &area.Host();
+    });
+    area.Hear(sensed_);
+  }
+}
+
+void Physics::Add(Collider& collider) {
+  collider.serial_ = ++lastSerial_;
+  collider.placeInList_ = colliders_.size();
+  colliders_.push_back(&collider);
+  if (collider.kind_ == Collider::Kind::Area) areas_.push_back(collider.Present());
+  MarkFresh(collider);
+}
+
+void Physics::Remove(Collider& collider) {
+  if (collider.proxy_ != Collider::kNoProxy) tree_->DestroyProxy(std::exchange(collider.proxy_, Collider::kNoProxy));
+  if (std::exchange(collider.isFresh_, false)) std::erase(fresh_, &collider);
+  if (collider.kind_ == Collider::Kind::Area) std::erase(areas_, collider.Present());
+  colliders_.back()->placeInList_ = collider.placeInList_;
+  colliders_[collider.placeInList_] = colliders_.back();
+  colliders_.pop_back();
+  collider.serial_ = 0;
+}
+
+void Physics::MarkFresh(Collider& collider) {
+  if (!std::exchange(collider.isFresh_, true)) fresh_.push_back(&collider);
+}
+
+Collider* Physics::AreaTouching(Presence body) const {
+  const auto found = std::ranges::find_if(
+      areas_, [body](Presence area) { return std::ranges::binary_search(area.collider->contacts_, body); });
+  return found == areas_.end() ? nullptr : found->collider;
+}
+
+void Physics::Place(Collider& collider) {
+  const Vec2 before = collider.placed_.Bounds().min;
+  collider.placed_ = PlacedShape(collider.shape_, collider.Host().WorldTransform());
+  const Rect& bounds = collider.placed_.Bounds();
+  int& proxy = collider.proxy_;
+  if (!collider.placed_.IsSolid()) {
+    if (proxy != Collider::kNoProxy) tree_->DestroyProxy(std::exchange(proxy, Collider::kNoProxy));
+  } else if (proxy == Collider::kNoProxy) {
+    proxy = tree_->CreateProxy(BoxOf(bounds), &collider);
+  } else {
+    tree_->MoveProxy(proxy, BoxOf(bounds), {bounds.min.x - before.x, bounds.min.y - before.y});
+  }
+}
+
+void Physics::PlaceAll() {
+  for (Collider* collider : colliders_) Place(*collider);
+  placedInFrame_ = Time::Frame();
+}
+
+// The pointer asks before the frame's step.
+void Physics::PlaceForQuery() {
+  if (placedInFrame_ != Time::Frame()) return PlaceAll();
+  for (Collider* collider : fresh_) Place(*collider);
+}
+
+// The tree's own order depends on when it was asked, so the results are sorted.
+void Physics::Gather(const PlacedShape& shape, Collider::Layers layers, std::vector<Presence>& found) const {
+  found.clear();
+  if (std::isnan(shape.Bounds().min.x + shape.Bounds().min.y)) return;
+  const auto test = [&](Collider& collider) {
+    if ((collider.layer_ & layers) && collider.CurrentLife().IsAlive() && collider.placed_.Overlaps(shape)) {
+      found.push_back(collider.Present());
+    }
+  };
+  TreeSearch<decltype(test)> search{*tree_, test};
+  tree_->Query(&search, BoxOf(shape.Bounds()));
+  std::ranges::sort(found);
 }

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "core/single.h"
 #include "engine/physics/collider.h"
+
+class b2DynamicTree;
 
 struct RayHit {
   Handle<Collider> collider;
@@ -15,8 +19,13 @@ struct RayHit {
 //
 // A query replaces the contents of `found`, so that a caller who keeps the list allocates nothing. The order of the
 // results depends only on the course of the game. They are handles because acting on one may end another.
+//
+// Colliders are found where this frame's step saw them; one switched on or reshaped since then, where it is now.
 class Physics : public Single<Physics> {
  public:
+  Physics();
+  ~Physics();
+
   // All hits, nearest first. A shape that the ray starts inside is hit at distance 0.
   static void Raycast(Vec2 origin, Vec2 direction, float length, Collider::Layers layers, std::vector<RayHit>& found);
   static void OverlapCircle(Vec2 center, float radius, Collider::Layers layers, std::vector<Handle<Collider>>& found);
@@ -25,4 +34,32 @@ class Physics : public Single<Physics> {
 
   // Follows the nodes' moves and raises the areas' signals.
   void Step();
+
+ private:
+  friend class Collider;
+  using Presence = Collider::Presence;
+
+  void Add(Collider& collider);
+  void Remove(Collider& collider);
+  void MarkFresh(Collider& collider);
+  // The first area that is in contact with that body, or null.
+  Collider* AreaTouching(Presence body) const;
+
+  void Place(Collider& collider);
+  void PlaceAll();
+  void PlaceForQuery();
+  void Gather(const PlacedShape& shape, Collider::Layers layers, std::vector<Presence>& found) const;
+
+  std::unique_ptr<b2DynamicTree> tree_;
+  std::vector<Collider*> colliders_;
+  std::vector<Presence> areas_;  // In order.
+  // Switched on or reshaped since the step. Each query places them anew, as they are often moved just afterwards.
+  std::vector<Collider*> fresh_;
+  std::uint64_t lastSerial_ = 0;
+  std::int64_t placedInFrame_ = -1;
+
+  // Kept for their capacity. The step has its own, because its listeners may make queries.
+  std::vector<Presence> dueAreas_;
+  std::vector<Presence> sensed_;
+  std::vector<Presence> gathered_;
 };
