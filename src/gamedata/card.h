@@ -12,6 +12,7 @@
 #include "gamedata/projectile_template.h"
 #include "gamedata/rarity.h"
 
+class CardData;
 class CardProjectile;
 class Cell;
 class GameCardData;
@@ -55,6 +56,13 @@ class Card {
     RECORD(Attribute, Measure, Logo, nameKey, Value, GlobalUpgradePerLevel, GameUpgradePerLevel)
   };
 
+  // What a dwarf gives while it shares a pair of corners with another, or a feng shui card gets from a whole line.
+  struct FormationBonus {
+    float critChance = 0;
+    float attackSpeed = 0;
+    float damageAmplify = 0;
+  };
+
   virtual ~Card() = default;
 
   // The shot, when the cell's cooldown has run out and its side has a unit. An override calls this one first.
@@ -63,6 +71,8 @@ class Card {
   virtual CardProjectile& AddProjectile(Node& parent) const;
   // Creates the kind's behaviour on a cell, which owns it from then on. Null for a kind that has none.
   virtual ICardBehaviour* AddBehaviour(Cell&) const { return nullptr; }
+  // At the record's collection level: power-ups do not count.
+  virtual FormationBonus GetFormationBonus(const CardData&) const { return {}; }
   // The place at which a cell keeps what `AddBehaviour` gave it, below `kCardTypeCount`.
   int CardBehaviourId() const { return static_cast<int>(_type); }
 

@@ -48,4 +48,9 @@ class ICardBehaviour {
   virtual void EnableActivity() {}
   // False also comes whenever the cell is emptied, while the card is still there.
   virtual void OnPoisonedStatusChanged(bool /*status*/) {}
+
+  // A swarm card has enough of its kind around it.
+  virtual bool IsBuffActive() const { return false; }
+  // Another swarm card of the side has switched its buff on.
+  virtual void OnSwarmRoused() {}
 };

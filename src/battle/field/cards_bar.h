@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/scene/node.h"
+
+class CustomButton;
+class Label;
+class Sprite;
+class Widget;
+
+// The strip at the bottom of the battlefield: the player's mana and the cast button. The hand, the spell button and
+// the emote button are added to it.
+class CardsBar final : public Node {
+ public:
+  CardsBar();
+
+  void ShowMana(int energy, int castCost);
+
+  Sprite& Backdrop() const { return *backdrop_; }
+  CustomButton& CastButton() const { return *castButton_; }
+  // The drop beside the amount.
+  Widget& ManaIcon() const { return *manaIcon_; }
+
+ private:
+  void AddManaCounter();
+  void AddCastButton();
+
+  Sprite* backdrop_ = nullptr;
+  CustomButton* castButton_ = nullptr;
+  Widget* manaIcon_ = nullptr;
+  class Image* castFace_ = nullptr;
+  Label* totalEnergy_ = nullptr;
+  Label* cardCastCost_ = nullptr;
+};
