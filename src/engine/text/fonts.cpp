@@ -34,7 +34,7 @@ constexpr int kMeasuringSize = 1000;
 // Glyphs are drawn at twice their size and averaged. Small ones keep the double width, which lets them stand between
 // two window pixels without blurring.
 constexpr int kOversampling = 2;
-constexpr float kLargestDoubleWidthSize = 40;
+constexpr float kLargestDoubleWidthSize = 56;
 constexpr float kLargestRasterSize = 500;
 
 // In canvas pixels.
@@ -60,34 +60,37 @@ class Face {
 
   bool Has(char32_t code) const { return TTF_GlyphIsProvided32(font_.get(), code); }
 
-  float Advance(char32_t code) {
-    const auto [entry, isNew] = advances_.try_emplace(code);
-    if (isNew) TTF_GlyphMetrics32(At(kMeasuringSize), code, nullptr, nullptr, nullptr, nullptr, &entry->second);
-    return static_cast<float>(entry->second) / kMeasuringSize;
-  }
+  float Advance(char32_t code) { return static_cast<float>(MetricsOf(code).advance) / kMeasuringSize; }
 
-  // Roboto kerns only in runs, so a pair is measured as a run, once with kerning and once without.
+  // Roboto kerns only in runs, so the pair is measured as a run. Its width includes what overhangs at either end.
   float Kerning(char32_t left, char32_t right) {
     const auto [entry, isNew] = kernings_.try_emplace(std::uint64_t{left} << 32 | right);
     if (isNew) {
-      const std::string pair = EncodeUtf8(left) + EncodeUtf8(right);
-      const int unkerned = WidthOf(pair, false);
-      entry->second = WidthOf(pair, true) - unkerned;
+      const Metrics first = MetricsOf(left);
+      const Metrics second = MetricsOf(right);
+      const int unkerned = first.advance - std::min(first.left, 0) + std::max(second.advance, second.right);
+      int kerned = unkerned;
+      TTF_SizeUTF8(At(kMeasuringSize), (EncodeUtf8(left) + EncodeUtf8(right)).c_str(), &kerned, nullptr);
+      entry->second = kerned - unkerned;
     }
     return static_cast<float>(entry->second) / kMeasuringSize;
   }
 
  private:
-  int WidthOf(const std::string& run, bool kerned) {
-    int width = 0;
-    TTF_SetFontKerning(font_.get(), kerned);
-    TTF_SizeUTF8(At(kMeasuringSize), run.c_str(), &width, nullptr);
-    return width;
+  struct Metrics {
+    int left = 0, right = 0, advance = 0;
+  };
+
+  Metrics MetricsOf(char32_t code) {
+    const auto [entry, isNew] = metrics_.try_emplace(code);
+    auto& [left, right, advance] = entry->second;
+    if (isNew) TTF_GlyphMetrics32(At(kMeasuringSize), code, &left, &right, nullptr, nullptr, &advance);
+    return entry->second;
   }
 
   std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)> font_{nullptr, TTF_CloseFont};
   int size_ = kMeasuringSize;
-  std::unordered_map<char32_t, int> advances_;
+  std::unordered_map<char32_t, Metrics> metrics_;
   std::unordered_map<std::uint64_t, int> kernings_;
 };
 
