@@ -7,6 +7,7 @@
 
 #include "core/files.h"
 #include "core/preferences.h"
+#include "engine/text/fonts.h"
 #include "shell/popup_manager.h"
 #include "shell/ui_controller.h"
 
@@ -15,6 +16,7 @@ namespace {
 struct Language {
   std::string_view code;
   std::string_view nameKey;
+  Fonts::Script script = Fonts::Script::Japanese;
 };
 
 constexpr std::array<Language, LocalizationManager::kLanguageCount> kLanguages{{
@@ -26,8 +28,8 @@ constexpr std::array<Language, LocalizationManager::kLanguageCount> kLanguages{{
     {"fr", "French_Key"},
     {"pt", "Portuguese_Key"},
     {"ja", "Japanese_Key"},
-    {"ko", "Korean_Key"},
-    {"zh", "Chinese_Key"},
+    {"ko", "Korean_Key", Fonts::Script::Korean},
+    {"zh", "Chinese_Key", Fonts::Script::Chinese},
 }};
 
 constexpr const char* kLanguagePreference = "SelectedLanguage";
@@ -44,6 +46,7 @@ LocalizationManager::LocalizationManager(std::string_view deviceLanguage) {
   const int stored = Preferences::GetInt(kLanguagePreference, -1);
   if (0 <= stored && stored < kLanguageCount) {
     SelectedLanguage = static_cast<LanguageType>(stored);
+    Fonts::SetPreferredScript(kLanguages[stored].script);
   } else {
     SetInitialLanguage(deviceLanguage);
   }
@@ -85,6 +88,7 @@ void LocalizationManager::ChangeLanguage(LanguageType newLang) {
 
 void LocalizationManager::SetLanguage(LanguageType language) {
   SelectedLanguage = language;
+  Fonts::SetPreferredScript(kLanguages.at(static_cast<std::size_t>(language)).script);
   Preferences::SetInt(kLanguagePreference, static_cast<int>(language));
   OnLanguageChange.Raise();
 }

@@ -116,7 +116,8 @@ TEST_F(DrawListTest, OutlinesLieBehindAllLettersAndEverythingSharesOneDrawCall) 
   Marked(canvas, 255).paint.additive = true;
   canvas.opacity = 0.5f;
   const Pixel outline{0, 0, 51, 51};
-  EXPECT_THAT(QuadColors(), ElementsAre(outline, outline, Pixel{51, 0, 0, 51}, Pixel{0, 51, 0, 51}, Pixel{128, 0, 0, 0}));
+  EXPECT_THAT(QuadColors(),
+              ElementsAre(outline, outline, Pixel{51, 0, 0, 51}, Pixel{0, 51, 0, 51}, Pixel{128, 0, 0, 0}));
   EXPECT_EQ(list.DrawCalls(), 1);
 }
 

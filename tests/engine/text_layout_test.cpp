@@ -81,7 +81,9 @@ TEST(TextLayoutTest, TagsNestAndAnythingElseIsText) {
     EXPECT_THAT(LinesOf(LaidOut(text)), ElementsAre(text));
   }
   EXPECT_THAT(LinesOf(LaidOut("<b>me</b>", kStyle.WithoutMarkup())), ElementsAre("<b>me</b>"));
-  EXPECT_THAT(LinesOf(LaidOut("a\xff" "b\xe7\xab")), ElementsAre("a\ufffdb\ufffd\ufffd"));
+  EXPECT_THAT(LinesOf(LaidOut("a\xff"
+                              "b\xe7\xab")),
+              ElementsAre("a\ufffdb\ufffd\ufffd"));
 }
 
 TEST(TextLayoutTest, KernsAndFindsTheCaretByBytes) {
