@@ -49,6 +49,9 @@ SdlRenderer::Video::Video(bool isOffscreen) {
   if (isOffscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (!SDL_getenv("XDG_RUNTIME_DIR")) {
+    // Wayland cannot work without that folder, and trying it prints an error of its own.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
   }
   const bool hasStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
   SDL_ResetHint(SDL_HINT_VIDEODRIVER);
