@@ -91,6 +91,15 @@ void Painter::DrawPicture(Picture picture, const Rect& rect, Color color, const 
   if (paint.flash > 0) add(PictureTone::White, Color::White().WithAlpha(color.a * Clamp01(paint.flash)));
 }
 
+void Painter::DrawMovedPicture(Picture picture, const Rect& rect, const Affine& motion, Color color, bool additive) {
+  if (!picture || color.a <= 0 || !Shows(motion.Bounds(rect))) return;
+  const float width = RasterCache::WidthFor(picture, rect.Size() * PixelsPerUnit(), 1);
+  const TextureRegion region = rasters_.PictureAt(picture, width, PictureTone::Natural);
+  Quad quad = QuadOf(rect, region.uv);
+  for (auto& corner : quad) corner.position = motion.Point(corner.position);
+  AddQuad(quad, region.texture, Blended(color, additive));
+}
+
 void Painter::DrawRect(const Rect& rect, Color color) {
   if (color.a <= 0 || !Shows(rect)) return;
   const TextureRegion& white = rasters_.WhiteBand();

@@ -34,6 +34,8 @@ class Painter {
 
   // A sliced picture keeps its corners; any other is stretched over the rectangle.
   void DrawPicture(Picture picture, const Rect& rect, Color color, const Paint& paint = {});
+  // An unsliced picture that `motion` moves, turns and scales within the local space, as if it were a child node.
+  void DrawMovedPicture(Picture picture, const Rect& rect, const Affine& motion, Color color, bool additive);
   void DrawRect(const Rect& rect, Color color);
   // A band along the points. The picture, if any, repeats every `tileLength` (0 stretches it) and is shifted along
   // the band by `scroll` tiles.
