@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "core/enum_names.h"
@@ -67,6 +68,7 @@ struct TypeInfo {
 
   // Record.
   std::string_view name;
+  const std::type_info* identity = nullptr;  // Gives the name with its namespaces.
   std::vector<Field> fields;
   void (*validate)(const void* record) = nullptr;
 };
@@ -90,7 +92,7 @@ const T& As(const void* value) {
 template <class T>
 TypeInfo DescribeRecord() {
   namespace describe = boost::describe;
-  TypeInfo type{.kind = Kind::Record, .name = RecordNameOf(static_cast<T**>(nullptr))};
+  TypeInfo type{.kind = Kind::Record, .name = RecordNameOf(static_cast<T**>(nullptr)), .identity = &typeid(T)};
   boost::mp11::mp_for_each<describe::describe_members<T, describe::mod_any_access | describe::mod_inherited>>(
       [&]<class Member>(Member) {
         using FieldType = std::remove_reference_t<decltype(std::declval<T&>().*Member::pointer)>;
