@@ -1,0 +1,62 @@
+#include "platform/local/local_database.h"
+
+#include "core/log.h"
+#include "platform/local/storage/stored_tree.h"
+
+namespace {
+
+// A rule that chokes on a bad node must not lock out the operator who comes to mend that node.
+void RunContained(const ServerSide::Rule& rule, Sqlite& sqlite, StoredTree& tree) {
+  try {
+    sqlite.Transact(Sqlite::Access::Write, [&] { rule(tree); });
+  } catch (const std::exception& error) {
+    Log::Error("[Backend] A server rule failed: {}", error.what());
+  }
+}
+
+}  // namespace
+
+template <class T>
+void LocalDatabase::Request(Sqlite::Access access, Answer<Result<T>> answer,
+                            std::function<T(ServerTransaction&)> work) {
+  Enqueue([this, access, answer = std::move(answer), work = std::move(work), now = DateTime::UtcNow()] {
+    if (!IsWorking()) return answer.Send(Outage());
+    file_.Run(answer, [this, access, work, now, rules = rules_](Sqlite& sqlite) {
+      StoredTree tree(sqlite, serverKeys_, now);
+      T result;
+      sqlite.Transact(rules.empty() ? access : Sqlite::Access::Write, [&] {
+        for (const auto& rule : rules) RunContained(*rule, sqlite, tree);
+        result = work(tree);
+      });
+      return result;
+    });
+  });
+}
+
+void LocalDatabase::Read(const DatabasePath& path, const std::optional<DatabaseOrder>& order,
+                         Answer<Result<DatabaseValue>> answer) {
+  Request<DatabaseValue>(Sqlite::Access::Read, std::move(answer), [path, order](ServerTransaction& tree) {
+    return order ? tree.Read(path, *order) : tree.Read(path);
+  });
+}
+
+void LocalDatabase::Apply(std::vector<Write> writes, Answer<Result<>> answer) {
+  Request<std::monostate>(Sqlite::Access::Write, std::move(answer),
+                          [writes = std::move(writes)](ServerTransaction& tree) {
+                            for (const auto& [path, value] : writes) tree.Set(path, value);
+                            return std::monostate();
+                          });
+}
+
+void LocalDatabase::AddRule(Rule rule) { rules_.push_back(std::make_shared<Rule>(std::move(rule))); }
+
+void LocalDatabase::Call(const std::string& name, DatabaseValue argument, Answer<Result<DatabaseValue>> answer) {
+  const auto function = functions_.find(name);
+  if (function == functions_.end()) {
+    return Enqueue(std::move(answer), [name] { return ServiceError{"There is no server function named " + name}; });
+  }
+  Request<DatabaseValue>(Sqlite::Access::Write, std::move(answer),
+                         [function = function->second, argument = std::move(argument)](ServerTransaction& tree) {
+                           return function(tree, argument);
+                         });
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/database/server_side.h"
+#include "platform/local/stand_in.h"
+#include "platform/local/storage/backend_file.h"
+#include "platform/local/storage/key_maker.h"
+
+// The realtime database in the backend file, with whatever server's side the game has lent it.
+class LocalDatabase final : public Database, public ServerSide, public StandIn {
+ public:
+  explicit LocalDatabase(BackendFile& file) : file_(file) {}
+
+  void Read(const DatabasePath& path, const std::optional<DatabaseOrder>& order,
+            Answer<Result<DatabaseValue>> answer) override;
+  void Apply(std::vector<Write> writes, Answer<Result<>> answer) override;
+  std::string NewKey() override { return keys_.Next(DateTime::UtcNow()); }
+
+  void AddRule(Rule rule) override;
+  void AddFunction(const std::string& name, Function function) override { functions_[name] = std::move(function); }
+
+  // In line with the reads and writes, so that a later read sees what it did.
+  void Call(const std::string& name, DatabaseValue argument, Answer<Result<DatabaseValue>> answer);
+
+ private:
+  using Rules = std::vector<std::shared_ptr<Rule>>;
+
+  template <class T>
+  void Request(Sqlite::Access access, Answer<Result<T>> answer, std::function<T(ServerTransaction&)> work);
+
+  BackendFile& file_;
+  Rules rules_;
+  std::map<std::string, Function> functions_;
+  KeyMaker keys_;
+  KeyMaker serverKeys_;  // Belongs to the file's thread.
+};
