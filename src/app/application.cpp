@@ -6,11 +6,26 @@
 #include "core/random.h"
 #include "engine/scene/scene.h"
 
+namespace {
+
+// The backend lies beside the data folder, so that a second data folder next to it is a second device.
+PlatformOptions PlatformOptionsFor(const Options& options, const DataFolder& dataFolder) {
+  PlatformOptions platform = options.platform;
+  platform.dataFolder = std::filesystem::canonical(dataFolder.Path());
+  platform.language = options.language;
+  if (platform.backendFile.empty()) platform.backendFile = platform.dataFolder.parent_path() / "mergehold-backend.sqlite";
+  return platform;
+}
+
+}  // namespace
+
 Application::Application(const Options& options, Audio::Output audioOutput)
     : dataFolder_(options.dataDir.empty() ? DataFolder::DefaultFor("mergehold") : options.dataDir),
       logFile_(dataFolder_.Path() / "log.txt"),
       preferences_(dataFolder_.Path() / "preferences.json"),
+      platform_(PlatformOptionsFor(options, dataFolder_)),
       engine_(audioOutput) {
+  engine_.OnFrameBegin.Connect(platform_, &Platform::Update);
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
   Log::Info("[Application] Started with seed {}", seed);
   Random::SeedAll(seed);

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "engine/engine.h"
+#include "platform/platform.h"
 
 // One run of the game, from taking its data folder to letting go of it. Everything that lasts for a run hangs from
 // this object, so one process can start the game, close it and start it again.
@@ -22,5 +23,6 @@ class Application {
   DataFolder dataFolder_;
   LogFile logFile_;
   Preferences preferences_;
+  Platform platform_;
   Engine engine_;
 };

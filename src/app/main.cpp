@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
   CLI::App commandLine("Mergehold, a real-time card battler.", "mergehold");
   options.AddTo(commandLine);
   if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+  options.platform.UseDesktop();
 
   try {
     const SystemClock clock;

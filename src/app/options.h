@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/platform_options.h"
+
 namespace CLI {
 class App;
 }
@@ -21,6 +23,8 @@ struct Options {
   // None: another one at every start.
   std::optional<std::uint64_t> seed;
   bool skipLogo = false;
+  // The application fills in its data folder and its language from the above.
+  PlatformOptions platform;
 };
 
 // Gives a program `--version` and reads its arguments. Answers with an exit code when the program has nothing more to

@@ -36,6 +36,7 @@ void Engine::Frame(float realSeconds) {
   Time::PassRealTime(realSeconds);
   Time::BeginFrame(std::min(realSeconds, kLongestFrame));
 
+  Failures::Contain([this] { OnFrameBegin.Raise(); });
   scene_->LoadIfAsked();
   scene_->StartNewComponents();
   MainThread::RunPosted();

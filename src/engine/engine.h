@@ -28,6 +28,8 @@ class Engine : public Single<Engine> {
   void Quit() { isQuitting_ = true; }
   bool IsQuitting() const { return isQuitting_; }
 
+  // Raised first in every frame: what it posts to the main thread runs in that same frame.
+  Signal<> OnFrameBegin;
   // Raised with true on going to the background, and with false on returning.
   Signal<bool> OnBackgroundChanged;
 
