@@ -13,7 +13,8 @@ PlatformOptions PlatformOptionsFor(const Options& options, const DataFolder& dat
   PlatformOptions platform = options.platform;
   platform.dataFolder = std::filesystem::canonical(dataFolder.Path());
   platform.language = options.language;
-  if (platform.backendFile.empty()) platform.backendFile = platform.dataFolder.parent_path() / "mergehold-backend.sqlite";
+  if (platform.backendFile.empty())
+    platform.backendFile = platform.dataFolder.parent_path() / "mergehold-backend.sqlite";
   return platform;
 }
 
@@ -29,8 +30,7 @@ Application::Application(const Options& options, Audio::Output audioOutput)
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
   Log::Info("[Application] Started with seed {}", seed);
   Random::SeedAll(seed);
-  const auto build = options.skipLogo ? BuildMainScene : BuildLoadingScene;
-  Scene::Instance->Load([build, options](Node& root) { build(root, options); });
+  Scene::Instance->Load(options.skipLogo ? BuildMainScene : BuildLoadingScene);
 }
 
 // Saves are written at the end of a frame, and one may have come due since the last: in the background, say.

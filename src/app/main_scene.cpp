@@ -1,7 +1,8 @@
 #include "app/main_scene.h"
 
-#include "app/options.h"
 #include "gamedata/definitions.h"
+#include "platform/device.h"
+#include "platform/platform.h"
 #include "services/authentification.h"
 #include "shell/canvases_controller.h"
 #include "shell/localization_manager.h"
@@ -12,19 +13,19 @@
 #include "shell/startup/initializer.h"
 #include "shell/ui_controller.h"
 
-void BuildLoadingScene(Node& root, const Options& options) {
-  root.Add().Attach<LocalizationManager>(options.language);
-  root.Add<GameLoadingController>([options](Node& mainRoot) { BuildMainScene(mainRoot, options); });
+void BuildLoadingScene(Node& root) {
+  root.Add().Attach<LocalizationManager>(Platform::Instance->device.Language());
+  root.Add<GameLoadingController>(BuildMainScene);
 }
 
 // Everything is created in this order before anything starts, starts in this order, and is destroyed in reverse.
-void BuildMainScene(Node& root, const Options& options) {
+void BuildMainScene(Node& root) {
   Node& managers = root.Add();
 
   // What the rest cannot do without.
   managers.Attach<Initializer>();
   managers.Attach<CultureSetter>();
-  managers.Attach<LocalizationManager>(options.language);
+  managers.Attach<LocalizationManager>(Platform::Instance->device.Language());
   managers.Attach<SoundsManager>();
 
   // Content.

@@ -64,7 +64,8 @@ TEST_F(DatabaseTest, ABadUpdateChangesNothing) {
 
 TEST_F(DatabaseTest, QueriesOrderBoundAndLimitRows) {
   const DatabaseReference board = Root().Child("cup/players");
-  board.Set(DatabaseValue::FromJson(R"({"a":{"S":30,"Deck":{"S":0}},"b":{"S":-5},"c":{"S":100},"d":{"S":30},"e":{"N":1}})"));
+  board.Set(
+      DatabaseValue::FromJson(R"({"a":{"S":30,"Deck":{"S":0}},"b":{"S":-5},"c":{"S":100},"d":{"S":30},"e":{"N":1}})"));
   Root().Child("cup/players2/z/S").Set(1);
   const DatabaseQuery byScore = board.OrderByChild("S");
   EXPECT_EQ(KeysOf(byScore), "badc");

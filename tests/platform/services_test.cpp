@@ -109,8 +109,8 @@ TEST_F(ServicesTest, NotificationsOutliveTheRunAndFireOnceWhenDue) {
   const DateTime soon = DateTime::Now().AddHours(1);
   platform->notifications.RegisterChannel({"main"});
   const int once = platform->notifications.Send({.title = "Once", .fireTime = soon}, "main");
-  const int daily =
-      platform->notifications.Send({.title = "Daily", .fireTime = soon, .repeatInterval = TimeSpan::FromDays(1)}, "main");
+  const int daily = platform->notifications.Send(
+      {.title = "Daily", .fireTime = soon, .repeatInterval = TimeSpan::FromDays(1)}, "main");
   platform->notifications.Cancel(platform->notifications.Send({.title = "Never", .fireTime = soon}, "main"));
   Restart();
   const auto firedAfter = [&](double hours) {

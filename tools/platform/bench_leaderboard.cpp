@@ -81,6 +81,7 @@ int main() {
   const std::chrono::duration<double, std::milli> idle(MillisecondsFor([&] {
     for (int i = 0; i < kIdleFrames; ++i) platform.Update();
   }));
-  fmt::print("{{\"rows\":{},\"first_ms\":{:.2f},\"top_ms_p50\":{:.2f},\"top_ms_p99\":{:.2f},\"idle_frame_ns\":{:.0f}}}\n", kRows,
-             first, times[kQueries / 2], times[kQueries * 99 / 100], idle / kIdleFrames / std::chrono::nanoseconds(1) );
+  fmt::print(
+      "{{\"rows\":{},\"first_ms\":{:.2f},\"top_ms_p50\":{:.2f},\"top_ms_p99\":{:.2f},\"idle_frame_ns\":{:.0f}}}\n",
+      kRows, first, times[kQueries / 2], times[kQueries * 99 / 100], idle / kIdleFrames / std::chrono::nanoseconds(1));
 }

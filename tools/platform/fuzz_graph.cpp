@@ -91,7 +91,8 @@ int main(int count, char** arguments) {
   std::signal(SIGABRT, KeepInputAndExit);
   std::signal(SIGALRM, KeepInputAndExit);
 
-  const std::array seeds{ToNrbf(Sample::FullPurse(), kLibrary), ToNrbf(Sample::Purse(), kLibrary), Sample::ForeignPurse()};
+  const std::array seeds{ToNrbf(Sample::FullPurse(), kLibrary), ToNrbf(Sample::Purse(), kLibrary),
+                         Sample::ForeignPurse()};
   std::vector<std::string> corpus(seeds.begin(), seeds.end());
   std::int64_t runs = 0, accepted = 0;
   std::chrono::duration<double, std::milli> slowest{};
@@ -106,6 +107,7 @@ int main(int count, char** arguments) {
     if (sawNewEdge) corpus.push_back(input);
   }
   alarm(0);
-  fmt::print(R"({{"seconds":{},"runs":{},"accepted":{},"corpus":{},"edges":{},"slowest_ms":{:.1f}}})" "\n",
+  fmt::print(R"({{"seconds":{},"runs":{},"accepted":{},"corpus":{},"edges":{},"slowest_ms":{:.1f}}})"
+             "\n",
              duration.count(), runs, accepted, corpus.size(), edgesSeen.count(), slowest.count());
 }

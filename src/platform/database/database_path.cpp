@@ -30,7 +30,9 @@ DatabasePath DatabasePath::Parent() const {
   return parent;
 }
 
-std::string DatabasePath::Key() const { return IsRoot() ? "" : text_.substr(KeyStart(), text_.size() - KeyStart() - 1); }
+std::string DatabasePath::Key() const {
+  return IsRoot() ? "" : text_.substr(KeyStart(), text_.size() - KeyStart() - 1);
+}
 
 std::size_t DatabasePath::KeyStart() const { return IsRoot() ? 0 : text_.rfind('/', text_.size() - 2) + 1; }
 

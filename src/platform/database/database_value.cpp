@@ -1,7 +1,7 @@
 #include "platform/database/database_value.h"
 
-#include <fmt/format.h>
 #include <boost/algorithm/string/predicate.hpp>
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -110,5 +110,6 @@ std::int64_t DatabaseValue::Int64(std::string_view path) const {
 bool DatabaseValue::Bool(std::string_view path) const {
   const std::string text = Text(path);
   const bool isTrue = boost::iequals(text, "True");
-  return Required(isTrue || boost::iequals(text, "False") ? std::optional(isTrue) : std::nullopt, path, "True or False");
+  return Required(isTrue || boost::iequals(text, "False") ? std::optional(isTrue) : std::nullopt, path,
+                  "True or False");
 }

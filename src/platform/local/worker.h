@@ -27,6 +27,6 @@ class Worker {
   std::condition_variable_any changed_;
   std::deque<Job> jobs_;  // The running one too.
   std::vector<Action> answers_;
-  int unanswered_ = 0;  // The main thread's own count, so that an idle frame takes no lock.
+  int unanswered_ = 0;   // The main thread's own count, so that an idle frame takes no lock.
   std::jthread thread_;  // Last, so that it finishes its jobs before the rest is destroyed.
 };

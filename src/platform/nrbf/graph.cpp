@@ -83,7 +83,8 @@ class Parser {
       case Primitive::Int32: return std::int64_t{Take<std::int32_t>()};
       case Primitive::UInt32: return std::int64_t{Take<std::uint32_t>()};
       case Primitive::Int64: return Take<std::int64_t>();
-      case Primitive::UInt64: return static_cast<std::int64_t>(std::min<std::uint64_t>(Take<std::uint64_t>(), INT64_MAX));
+      case Primitive::UInt64:
+        return static_cast<std::int64_t>(std::min<std::uint64_t>(Take<std::uint64_t>(), INT64_MAX));
       case Primitive::Single: return double{Take<float>()};
       case Primitive::Double: return Take<double>();
       case Primitive::Decimal: TakeText(); return Graph::Foreign();
@@ -131,7 +132,8 @@ class Parser {
       case RecordType::Null: return AppendNulls(values, 1, room);
       case RecordType::ShortNullRun: return AppendNulls(values, Take<std::uint8_t>(), room);
       case RecordType::NullRun: return AppendNulls(values, TakeCount(), room);
-      case RecordType::Reference: return values.push_back(Graph::Reference{references_.emplace_back(Take<std::int32_t>())});
+      case RecordType::Reference:
+        return values.push_back(Graph::Reference{references_.emplace_back(Take<std::int32_t>())});
       default: return values.push_back(ReadObject(type, depth + 1));
     }
   }

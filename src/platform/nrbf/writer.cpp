@@ -139,7 +139,8 @@ class Writer {
       default:
         constexpr std::int32_t kRank = 1;
         const bool isJagged = WithoutOptional(element).kind == Kind::List;
-        Put(RecordType::Array, id, isJagged ? ArrayShape::Jagged : ArrayShape::Single, kRank, length, MemberType::Class);
+        Put(RecordType::Array, id, isJagged ? ArrayShape::Jagged : ArrayShape::Single, kRank, length,
+            MemberType::Class);
         PutTypeDetails(element);
     }
     for (std::size_t i = 0; i < type.size(list); ++i) WriteMember(element, type.at(list, i));

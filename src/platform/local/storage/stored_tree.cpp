@@ -48,7 +48,9 @@ std::string StoredTree::NewKey() { return keys_.Next(now_); }
 DatabaseValue StoredTree::Read(const DatabasePath& path) {
   std::vector<Leaf> leaves;
   sqlite_.Run("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path", SubtreeOf(path),
-              [&](Sqlite::Row row) { leaves.push_back({std::string(row.Bytes(0)), row.Value(1)}); });
+              [&](Sqlite::Row row) {
+                leaves.push_back({std::string(row.Bytes(0)), row.Value(1)});
+              });
   return Assemble(leaves, path.Text().size());
 }
 
