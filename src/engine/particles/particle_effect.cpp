@@ -47,12 +47,12 @@ Flight Fly(Vec2 launch, Vec2 gravity, float drag, float seconds) {
 
 }  // namespace
 
-std::optional<Particle> Emitter::ParticleAt(Random chances, float age) const {
+std::optional<Particle> Emitter::ParticleAt(Random chances, float age, Vec2 sector) const {
   const float share = age / Draw(chances, lifetime);
   if (share < 0 || share >= 1) return std::nullopt;
 
   const Vec2 birthplace = DrawBirthplace(*this, chances);
-  const Vec2 heading = DirectionOf(direction + spread * chances.Range(-0.5f, 0.5f));
+  const Vec2 heading = DirectionOf(direction + spread * (Draw(chances, sector) - 0.5f));
   const Flight flight = Fly(heading * Draw(chances, speed), gravity, drag, age);
   float turn = Draw(chances, rotation);
   turn += Draw(chances, spin) * age + (facesMotion ? AngleOf(flight.velocity) : 0);

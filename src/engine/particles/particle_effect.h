@@ -49,7 +49,8 @@ struct Emitter {
   bool follows = true;
 
   // The particle that those chances make, `age` seconds after its birth; none once it has lived out its time.
-  std::optional<Particle> ParticleAt(Random chances, float age) const;
+  // It flies off within `sector`, a range of shares of the spread.
+  std::optional<Particle> ParticleAt(Random chances, float age, Vec2 sector = {0, 1}) const;
   // The width that no particle exceeds.
   float LargestSize() const;
 

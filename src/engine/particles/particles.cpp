@@ -102,8 +102,8 @@ void Particles::DrawEmitter(Painter& painter, const Run& run, const Emitter& emi
   // Times count from the emitter's beginning.
   const double beginning = run.start + emitter.delay;
   const double now = Time::Now() - beginning;
-  const auto draw = [&](std::uint64_t particleSeed, double birth) {
-    const std::optional<Particle> particle = emitter.ParticleAt(Random(particleSeed), static_cast<float>(now - birth));
+  const auto draw = [&](std::uint64_t particleSeed, double birth, Vec2 sector) {
+    const auto particle = emitter.ParticleAt(Random(particleSeed), static_cast<float>(now - birth), sector);
     if (!particle) return;
     Affine motion = Affine::Of(particle->position * unitsPerPixel, particle->rotation, Vec2(particle->size / largest));
     if (!emitter.follows) motion = fromWorld * WorldTransformAt(beginning + birth) * motion;
@@ -113,10 +113,13 @@ void Particles::DrawEmitter(Painter& painter, const Run& run, const Emitter& emi
   const double firstBirth = now - emitter.lifetime.y;
   const double lastBirth = std::min({now, run.stop - beginning, effect_.loops ? kNever : effect_.duration});
   ForBeats(effect_.loops ? effect_.duration : 0, firstBirth, lastBirth, [&](std::int64_t beat, double birth) {
-    for (int i = 0; i < emitter.burst; ++i) draw(SeedFor(seed, ~(beat * emitter.burst + i)), birth);
+    // Each has a sector of its own, or a small burst would often be lopsided.
+    for (int i = 0; i < emitter.burst; ++i) {
+      draw(SeedFor(seed, ~(beat * emitter.burst + i)), birth, Vec2(i, i + 1) / static_cast<float>(emitter.burst));
+    }
   });
   if (emitter.rate > 0) {
     ForBeats(1.0 / emitter.rate, firstBirth, lastBirth,
-             [&](std::int64_t beat, double birth) { draw(SeedFor(seed, beat), birth); });
+             [&](std::int64_t beat, double birth) { draw(SeedFor(seed, beat), birth, {0, 1}); });
   }
 }
