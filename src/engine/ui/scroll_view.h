@@ -15,6 +15,8 @@ class ScrollView : public Widget {
   // The column or row to add to.
   Stack& Content() const { return content_; }
 
+  bool IsVertical() const { return axis_ == 1; }
+
   // How many pixels of the content lie before the view's edge. Setting it stops any glide.
   float Offset() const;
   float MaxOffset() const;

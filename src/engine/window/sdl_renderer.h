@@ -28,6 +28,8 @@ class SdlRenderer final : private TextureStore {
 
   // Between canvas pixels and the points in which the desktop measures the window and the pointer.
   Affine CanvasToDesktop() const;
+  // In window pixels.
+  Vec2 OutputSize() const;
   // Frames a second.
   int RefreshRate() const;
 
@@ -44,7 +46,6 @@ class SdlRenderer final : private TextureStore {
   void DestroyTextures() override { textures_.clear(); }
 
   void Open(const std::string& title, int width, int height, Uint32 windowFlags, Uint32 rendererFlags);
-  Vec2 OutputSize() const;
   void DrawBatch(const Mesh::Batch& batch);
 
   Video video_;

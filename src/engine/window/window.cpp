@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/engine.h"
+#include "engine/ui/canvas.h"
 #include "engine/window/sdl_renderer.h"
 #include "engine/window/window_events.h"
 
@@ -45,6 +46,8 @@ void Window::Run(Engine& engine) {
     std::this_thread::sleep_until(now + Duration(1 / rate));
   }
 }
+
+Vec2 Window::Size() { return Instance ? Instance->renderer_->OutputSize() : Canvas::kSize; }
 
 void Window::CopyToClipboard(const std::string& text) {
   if (Instance) SDL_SetClipboardText(text.c_str());

@@ -21,6 +21,9 @@ class Window : public Single<Window> {
   // Runs and draws frames until the engine quits. While the window is minimised it sleeps.
   void Run(Engine& engine);
 
+  // In pixels. A run that has no window gets the size of the canvas.
+  static Vec2 Size();
+
   // These do nothing in a run that has no window.
   static void CopyToClipboard(const std::string& text);
   // Switches the input method, or the keyboard of a touch screen, on for a text field at that place on the canvas.
