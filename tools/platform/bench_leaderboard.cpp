@@ -8,10 +8,10 @@
 
 #include "core/clock.h"
 #include "core/random.h"
+#include "harness/temporary_folder.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
-#include "support/temporary_folder.h"
 
 namespace {
 
