@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/world_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/panel_group.h"
 #include "engine/ui/scroll_view.h"
@@ -108,6 +110,26 @@ TEST_F(InputTest, ADestroyedTargetHandsItsGestureToNobody) {
   Move(kInside);
   Release(kInside);
   EXPECT_EQ(target.heard, "");
+}
+
+TEST_F(InputTest, TheWorldGetsWhatNoWidgetBlocks) {
+  struct Thing : Node, PointerTarget {
+    Thing(int order, bool pressable) : isPressable(pressable) {
+      sortingOrder = order;
+      Attach<Collider>(Shape::Box({10, 10}), 1).pointerTarget = this;
+    }
+    bool TakesPresses() const override { return isPressable; }
+    bool isPressable;
+  };
+  WorldLayer& world = root.Add<WorldLayer>();
+  world.Add<Thing>(1, true);
+  Thing& front = world.Add<Thing>(5, true);
+  world.Add<Thing>(2, true);
+  world.Add<Thing>(9, false);
+  Frames();
+  EXPECT_EQ(Input::PressTargetAt(kOutside), &front);
+  EXPECT_EQ(Input::PressTargetAt(kInside), &target);
+  EXPECT_EQ(Input::PressTargetAt({600, 150}), nullptr);
 }
 
 class ScrollViewTest : public WidgetTest {

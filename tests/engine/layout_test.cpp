@@ -2,6 +2,7 @@
 
 #include "engine/scene/world_layer.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/panel_group.h"
 #include "support/widget_test.h"
 
@@ -112,6 +113,22 @@ TEST_F(LayoutTest, AWorldCanvasCountsInPixels) {
   WorldCanvas& sign = root.Add<WorldLayer>().Add<WorldCanvas>(Vec2(), Vec2(2, 3));
   const Rect rect = sign.Add<Folding>(At::Center(), 80).CanvasRect();
   EXPECT_LT(glm::distance(rect.min, Vec2(160, 290)) + glm::distance(rect.max, Vec2(240, 310)), 0.01f);
+}
+
+TEST_F(LayoutTest, ALabelWrapsOrShrinksWithinItsParent) {
+  constexpr const char* kText = "Merge two equal cards into a stronger one";
+  Column& column = canvas.Add<Column>(At::Top(700));
+  Label& wrapped = column.Add<Label>(At::Size(), kText, TextStyle().Wrapped());
+  Label& single = column.Add<Label>(At::Size(), kText, TextStyle());
+  const Vec2 line = single.Size();
+  EXPECT_EQ(wrapped.Size(), line);
+
+  column.SetWidth(400);
+  EXPECT_EQ(single.Size(), Vec2(400, line.y));
+  EXPECT_LE(wrapped.Size().x, 400);
+  EXPECT_GT(wrapped.Size().y, 1.7f * line.y);
+  EXPECT_EQ(single.CanvasRect().min.y, wrapped.Size().y);
+  EXPECT_TRUE(wrapped.Fits() && single.Fits());
 }
 
 TEST_F(LayoutTest, MeasuresOnlyWhatChanged) {

@@ -29,7 +29,7 @@ bool TakesGestures(const PointerTarget& target, Vec2 point) {
 bool HeldTarget::IsListening() const {
   if (!node || !node->IsActiveInHierarchy()) return false;
   const Widget* const widget = AsWidget(node.Get());
-  return !widget || widget->IsInteractable();
+  return !widget || widget->HearsInput();
 }
 
 void HitTest::Run(Vec2 point) {

@@ -44,6 +44,7 @@ void Input::Deliver(const InputEvent& event) {
       if (gesture_.IsDown()) gesture_.Cancel();
       gesture_.MoveTo(event.position);
       wasPressed_ = true;
+      OnPress.Raise();
       gesture_.Press();
       break;
     case InputEvent::Kind::Release:
@@ -57,6 +58,6 @@ void Input::Deliver(const InputEvent& event) {
       break;
     case InputEvent::Kind::Text:
     case InputEvent::Kind::Composition:
-    case InputEvent::Kind::Key: break;
+    case InputEvent::Kind::Key: OnKeyboard.Raise(event); break;
   }
 }

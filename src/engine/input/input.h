@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/signal.h"
 #include "core/single.h"
 #include "engine/input/gesture.h"
 
@@ -39,6 +40,10 @@ class Input : public Single<Input> {
   void Dispatch();
   // Ends the running gesture without a click, and drops the events that wait.
   void CancelGesture();
+
+  // For whoever has the keyboard focus: texts, compositions and keys, and each press before its target hears it.
+  Signal<const InputEvent&> OnKeyboard;
+  Signal<> OnPress;
 
  private:
   void Deliver(const InputEvent& event);

@@ -24,6 +24,12 @@ void Label::SetStyle(const TextStyle& style) {
 
 bool Label::Fits() const { return LaidOutIn(ContentRect().Size()).Fits(); }
 
+float Label::XOfByte(std::size_t byte) const {
+  return ContentRect().min.x + LaidOutIn(ContentRect().Size()).XOfByte(byte);
+}
+
+std::size_t Label::ByteAtX(float x) const { return LaidOutIn(ContentRect().Size()).ByteAtX(x - ContentRect().min.x); }
+
 Vec2 Label::PreferredSize(float availableWidth) const {
   if (!naturalSize_) naturalSize_ = LaidOutIn(Vec2(kUnlimited)).Size();
   const float room = std::max(availableWidth - Padding().Sum().x, 0.0f);

@@ -75,7 +75,7 @@ Vec2 Widget::PreferredSize(float availableWidth) const {
 
 std::optional<Rect> Widget::Clip() const { return clipsChildren ? std::optional(LocalRect()) : std::nullopt; }
 
-bool Widget::IsInteractable() const {
+bool Widget::HearsInput() const {
   for (const Node* node = this; node; node = node->Parent()) {
     if (node->IsWidget() && !static_cast<const Widget*>(node)->interactable) return false;
   }

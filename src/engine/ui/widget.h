@@ -49,7 +49,7 @@ class Widget : public Node, public PointerTarget {
   std::optional<Rect> Clip() const override;
 
   // Neither it nor a widget above it has `interactable` off.
-  bool IsInteractable() const;
+  bool HearsInput() const;
 
   bool clipsChildren = false;
   // The pointer stops at this rectangle. Buttons and the like set it themselves; backdrops of screens need it.
