@@ -22,7 +22,7 @@ TEST_F(SharedWidgetsTest, ABarFillsFromItsEdgeAndNothingOfNothingIsEmpty) {
   const std::tuple<float, float, float> cases[] = {{1, 4, 50}, {9, 4, 200}, {-1, 4, 0}, {5, 0, 200}, {0, 0, 0}};
   for (const auto& [current, max, width] : cases) {
     bar.SetFillAmount(current, max);
-    EXPECT_EQ(bar._targetImage.CanvasRect(), Box(200 - width, 0, width, 32)) << current << " of " << max;
+    EXPECT_EQ(bar.filledRect.CanvasRect(), Box(200 - width, 0, width, 32)) << current << " of " << max;
   }
 }
 

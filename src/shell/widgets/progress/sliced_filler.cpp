@@ -6,11 +6,27 @@ namespace {
 
 constexpr Vec2 kNaturalSize{200, 32};
 
+// A fill too short for its two round ends is cut off rather than squeezed out of the track.
+class FilledRect : public Widget {
+  void LayOutChildren(const Rect& content) override {
+    const Vec2 size = content.Size();
+    clipsChildren = size.x < size.y;
+    ForEachActiveChild([&](Widget& fill) {
+      PutChild(fill, Anchored(fill, {std::max(size.x, size.y), size.y}, content));
+    });
+  }
+};
+
 }  // namespace
 
 SlicedFiller::SlicedFiller(Picture fill, Direction direction, Picture track)
-    : Image(track), _targetImage(Add<Image>(At::Fill(), fill)), _direction(direction) {
-  _targetImage.SetPivot({direction == Direction::RIGHT ? 0 : 1, 0.5f});
+    : Image(track),
+      filledRect(Add<FilledRect>(At::Fill())),
+      _targetImage(filledRect.Add<Image>(fill)),
+      _direction(direction) {
+  const Vec2 start(direction == Direction::RIGHT ? 0 : 1, 0.5f);
+  filledRect.SetPivot(start);
+  _targetImage.SetPlace({.anchor = start, .size = {kFill, kFill}});
   SetMinSize(kNaturalSize);
 }
 
@@ -28,7 +44,7 @@ void SlicedFiller::LayOutChildren(const Rect& content) {
   } else {
     filled.min.x = content.max.x - _fillValue * maxWidth;
   }
-  PutChild(_targetImage, filled);
+  PutChild(filledRect, filled);
   // The ends stay half circles at any height.
   paint.cornerScale = _targetImage.paint.cornerScale = content.Size().y / kNaturalSize.y;
 }

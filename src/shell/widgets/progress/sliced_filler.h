@@ -20,6 +20,8 @@ class SlicedFiller : public Image {
   void SetFillAmount(float value);
   void SetFillAmount(float current, float max) { SetFillAmount(Share(current, max)); }
 
+  // The rectangle whose width is the fill, and the picture in it.
+  Widget& filledRect;
   Image& _targetImage;
 
  protected:
