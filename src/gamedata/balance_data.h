@@ -109,7 +109,9 @@ class BalanceData {
 
   // The growth comes from the table instead of the fields above.
   bool _useHealthTimeAmplifySystem = false;
-  std::vector<HealthByTimeAmplify> _healthTimeAmplifies;
+  // Sorted when it is first asked, so an asset may list its rows in any order.
+  mutable std::vector<HealthByTimeAmplify> _healthTimeAmplifies;
+  mutable bool sortedHealthData = false;
 
   RECORD(BalanceData, GameLevelUpCost, CardCriticalChance, EmptyCellsForEnableNeededCardCast, StartGameFromWave,
          FirstWaveUnitsCount, UnitsIncreasePerWavePercent, UnitsAppearDelayMin, UnitsAppearDelayMax, ConstantWaves,

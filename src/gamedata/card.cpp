@@ -1,0 +1,54 @@
+#include "gamedata/card.h"
+
+#include <fmt/format.h>
+
+#include <typeinfo>
+
+#include "gamedata/definition_class.h"
+#include "shell/localization_manager.h"
+
+namespace {
+
+constexpr std::array targetTexts{"Nothing", "First", "The_strongest", "Accidentally", "Cards_near"};
+constexpr std::array behaviourTexts{"Damage inflicted", "Utility", "Buff", "Attenuation", "Transformation", "Install"};
+
+bool IsAttributeIndex(std::string_view field) { return field.ends_with("AttributeID") || field.ends_with("AttributeId"); }
+
+bool IsKindsOwnIndex(std::string_view field) { return IsAttributeIndex(field) && field != "_cooldownAttributeId"; }
+
+}  // namespace
+
+std::string Card::Attribute::Name() const { return LocalizationManager::GetTranslate(nameKey); }
+
+void Card::OnCardShoot(Cell&, GameCardData&) const {
+  // TODO(unbuilt): a card with an attack hands the cell to BuffSystem::BuffsController::OnCardPreShoot.
+}
+
+CardProjectile& Card::AddProjectile(Node&) const {
+  throw std::logic_error(fmt::format("The card kind {} launches no projectile", EnumName(_type)));
+}
+
+bool Card::IsBuilt() const { return typeid(*this) != typeid(Card); }
+
+void Card::Check(const TypeInfo& kind) const {
+  Require(_rarity != RarityType::MYTHICAL, "_rarity: only a chest can be MYTHICAL");
+  Require(static_cast<bool>(_sprite), "_sprite: a card needs a picture");
+  if (!IsBuilt()) return;
+
+  const bool needsCooldown = _hasAttack || !Attributes.empty();
+  CheckAttributeIndices(kind, dynamic_cast<const void*>(this), Attributes.size(),
+                        needsCooldown ? IsAttributeIndex : IsKindsOwnIndex);
+  ValidateKind();
+}
+
+std::string Card::Name() const { return LocalizationManager::GetTranslate(_nameKey); }
+
+std::string Card::Description() const { return LocalizationManager::GetTranslate(_descriptionKey); }
+
+std::string Card::RarityText() const { return LocalizationManager::GetTranslate(RarityKey()); }
+
+std::string Card::TargetText() const { return LocalizationManager::GetTranslate(targetTexts.at(static_cast<int>(_target))); }
+
+std::string Card::BehaviourText() const {
+  return LocalizationManager::GetTranslate(behaviourTexts.at(static_cast<int>(_behaviour)));
+}
