@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "gamedata/definition_class.h"
+#include "modifiers/buffs/buffs_controller.h"
 #include "shell/localization_manager.h"
 
 namespace {
@@ -20,8 +21,8 @@ bool IsKindsOwnIndex(std::string_view field) { return IsAttributeIndex(field) &&
 
 std::string Card::Attribute::Name() const { return LocalizationManager::GetTranslate(nameKey); }
 
-void Card::OnCardShoot(Cell&, GameCardData&) const {
-  // TODO(unbuilt): a card with an attack hands the cell to BuffSystem::BuffsController::OnCardPreShoot.
+void Card::OnCardShoot(Cell& cell, GameCardData&) const {
+  if (_hasAttack) BuffSystem::BuffsController::OnCardPreShoot(cell);
 }
 
 CardProjectile& Card::AddProjectile(Node&) const {

@@ -5,7 +5,7 @@
 
 #include "core/math.h"
 #include "gamedata/player_data.h"
-#include "modifiers/skills/economic_effects.h"
+#include "modifiers/skills/economic_modifiers.h"
 #include "modifiers/skills/skills_database.h"
 #include "shell/ui_controller.h"
 
@@ -47,9 +47,8 @@ int CollectibleData::PointsToUpgrade() const { return upgradePoints.at(static_ca
 
 int CollectibleData::GetLevelUpCost() const {
   using CostModifier = SkillSystem::Effects::Economic::IEffectCardsLevelUpCostModifier;
-  int cost = upgradeCosts.at(static_cast<int>(rarity_)).at(Level);
-  SkillSystem::SkillsDatabase::GetModifiers<CostModifier>([&](const CostModifier& effect) { cost = effect.GetCost(cost); });
-  return cost;
+  const int cost = upgradeCosts.at(static_cast<int>(rarity_)).at(Level);
+  return SkillSystem::SkillsDatabase::Modify(&CostModifier::GetCost, cost);
 }
 
 bool CollectibleData::CanUpgrade() const { return IsUnlocked && !IsMaxLevel() && Points >= PointsToUpgrade(); }
@@ -65,7 +64,7 @@ void CollectibleData::AddPoints(int points, bool doSave) {
   Points = Saturate(std::int64_t{Points} + points);
   if (!doSave) return;
   PlayerData::ScheduleSave();
-  UIController::OnCardUpdate();
+  if (UIController::Instance) UIController::Instance->OnCardUpdate();
 }
 
 bool CollectibleData::TryBuyLevel() {
