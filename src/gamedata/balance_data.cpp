@@ -13,7 +13,8 @@ constexpr int kBig = 1;
 float WithBonus(float health, float percent) { return health + health * percent / 100; }
 
 auto GrowthRule(BalanceData::HealthIncreaseType type) {
-  return type == BalanceData::HealthIncreaseType::MIN_HEALTH ? BalanceData::GetHealth_Min : BalanceData::GetHealth_Current;
+  return type == BalanceData::HealthIncreaseType::MIN_HEALTH ? BalanceData::GetHealth_Min
+                                                             : BalanceData::GetHealth_Current;
 }
 
 }  // namespace

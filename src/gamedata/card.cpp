@@ -13,7 +13,9 @@ namespace {
 constexpr std::array targetTexts{"Nothing", "First", "The_strongest", "Accidentally", "Cards_near"};
 constexpr std::array behaviourTexts{"Damage inflicted", "Utility", "Buff", "Attenuation", "Transformation", "Install"};
 
-bool IsAttributeIndex(std::string_view field) { return field.ends_with("AttributeID") || field.ends_with("AttributeId"); }
+bool IsAttributeIndex(std::string_view field) {
+  return field.ends_with("AttributeID") || field.ends_with("AttributeId");
+}
 
 bool IsKindsOwnIndex(std::string_view field) { return IsAttributeIndex(field) && field != "_cooldownAttributeId"; }
 
@@ -48,7 +50,9 @@ std::string Card::Description() const { return LocalizationManager::GetTranslate
 
 std::string Card::RarityText() const { return LocalizationManager::GetTranslate(RarityKey()); }
 
-std::string Card::TargetText() const { return LocalizationManager::GetTranslate(targetTexts.at(static_cast<int>(_target))); }
+std::string Card::TargetText() const {
+  return LocalizationManager::GetTranslate(targetTexts.at(static_cast<int>(_target)));
+}
 
 std::string Card::BehaviourText() const {
   return LocalizationManager::GetTranslate(behaviourTexts.at(static_cast<int>(_behaviour)));

@@ -44,14 +44,16 @@ TEST_F(Balance, ABossWavesGrowthShowsTwoWavesLaterAndNeverInASoloMode) {
 TEST_F(Balance, TheTimeTableGivesTheLatestRowThatHasBegun) {
   const auto balance = FromJson<BalanceData>(R"({"_useHealthTimeAmplifySystem": true, "_healthTimeAmplifies": [
       {"Seconds": 120, "MonsterAmplifyPerWave": 100, "BossAmplifyPerWave": 50, "BossesHealthType": "CURRENT_HEALTH"},
-      {"Seconds": 60, "MonsterAmplifyPerWave": 10}]})", JsonRules::Asset);
+      {"Seconds": 60, "MonsterAmplifyPerWave": 10}]})",
+                                             JsonRules::Asset);
   for (const auto& [time, health] : {std::pair(0.0f, 1200.0f), {120, 1200}, {120.01f, 3000}}) {
     Game::GameTime = time;
     EXPECT_FLOAT_EQ(balance.GetMonsterHealth(3, 0, true), health) << time;
   }
   EXPECT_FLOAT_EQ(balance.GetBossHealth(3, true), 11250);
 
-  EXPECT_THROW(FromJson<BalanceData>(R"({"_useHealthTimeAmplifySystem": true})", JsonRules::Asset), std::invalid_argument);
+  EXPECT_THROW(FromJson<BalanceData>(R"({"_useHealthTimeAmplifySystem": true})", JsonRules::Asset),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -68,7 +68,8 @@ class ShippedDefinitions : public GameTest {
 
 TEST_F(ShippedDefinitions, CardsKeepThePlacesThatSavesAndTheTutorialRelyOn) {
   ASSERT_EQ(all.AllCards().size(), 60);
-  const std::map<int, std::string> places{{1, "LIGHTNING"}, {2, "WIND"}, {3, "POISON"}, {22, "DAO_BLADES"}, {40, "CROSSBOW"}, {59, "SABOTAGE"}};
+  const std::map<int, std::string> places{{1, "LIGHTNING"},   {2, "WIND"},      {3, "POISON"},
+                                          {22, "DAO_BLADES"}, {40, "CROSSBOW"}, {59, "SABOTAGE"}};
   for (const auto& [place, name] : places) EXPECT_EQ(EnumName(all.AllCards()[place]->Type()), name);
   EXPECT_EQ(all.CardOf(CardType::ARROW).Rarity(), CardRarity::COMMON);
   EXPECT_EQ(all.CardOf(CardType::OGRE_AXE).Rarity(), CardRarity::COMMON);

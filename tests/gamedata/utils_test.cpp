@@ -12,20 +12,28 @@
 namespace {
 
 TEST(Utils, AmountsAreGroupedInThrees) {
-  const std::map<int, std::string> cases{{0, "0"}, {999, "999"}, {1000, "1.000"}, {1234567, "1.234.567"}, {-150, "-150"}, {-1500, "-1.500"}, {std::numeric_limits<int>::min(), "-2.147.483.648"}};
+  const std::map<int, std::string> cases{{0, "0"},
+                                         {999, "999"},
+                                         {1000, "1.000"},
+                                         {1234567, "1.234.567"},
+                                         {-150, "-150"},
+                                         {-1500, "-1.500"},
+                                         {std::numeric_limits<int>::min(), "-2.147.483.648"}};
   for (const auto& [amount, text] : cases) EXPECT_EQ(CurrencyExtensions::ToGroupedFormat(amount), text);
 }
 
 TEST(Utils, TimesShowDaysAndHoursOnlyWhenNeeded) {
   using NumberExtensions::ToTimeString;
-  const std::map<int, std::string> cases{{-5, "00:00"}, {59, "00:59"}, {3725, "01:02:05"}, {86400, "1D 00:00"}, {90061, "1D 01:01:01"}};
+  const std::map<int, std::string> cases{
+      {-5, "00:00"}, {59, "00:59"}, {3725, "01:02:05"}, {86400, "1D 00:00"}, {90061, "1D 01:01:01"}};
   for (const auto& [seconds, text] : cases) EXPECT_EQ(ToTimeString(seconds), text);
   EXPECT_EQ(ToTimeString(59.9f, true), "00:00:59");
   EXPECT_EQ(ToTimeString(std::int64_t{86400} * 40000 + 61), "40000D 01:01");
 }
 
 TEST(Utils, NumbersShowOnlyTheDecimalsThatTheyNeed) {
-  const std::map<float, std::string> cases{{2, "2"}, {-1.5f, "-1.5"}, {0.25f, "0.25"}, {0.000015f, "0.000015"}, {1.5e7f, "15000000"}, {0.70000005f, "0.7"}};
+  const std::map<float, std::string> cases{
+      {2, "2"}, {-1.5f, "-1.5"}, {0.25f, "0.25"}, {0.000015f, "0.000015"}, {1.5e7f, "15000000"}, {0.70000005f, "0.7"}};
   for (const auto& [value, text] : cases) EXPECT_EQ(NumberExtensions::ToRoundedString(value), text);
 }
 
