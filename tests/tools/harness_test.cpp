@@ -77,7 +77,7 @@ TEST_F(HarnessTest, ATapThatWouldNotArriveIsRefusedWithTheReason) {
   EXPECT_THAT(clicks, ElementsAre("peeking", "third"));
 }
 
-TEST_F(HarnessTest, DISABLED_InTheWorldTheSortingOrderDecidesWhatIsInFront) {
+TEST_F(HarnessTest, InTheWorldTheSortingOrderDecidesWhatIsInFront) {
   struct Token final : Node, PointerTarget {
     Token(Vec2 at, int order) {
       name = "token";
