@@ -4,9 +4,9 @@
 
 #include "core/clock.h"
 #include "core/failure.h"
+#include "harness/temporary_folder.h"
 #include "platform/platform.h"
 #include "platform/platform_options.h"
-#include "support/temporary_folder.h"
 
 // The stand-ins without an engine, on a device that can be restarted.
 class PlatformTest : public testing::Test, public Owner {

@@ -2,8 +2,8 @@
 
 #include "core/preferences.h"
 #include "engine/audio/silent/silent_audio.h"
+#include "harness/temporary_folder.h"
 #include "support/engine_test.h"
-#include "support/temporary_folder.h"
 
 namespace {
 

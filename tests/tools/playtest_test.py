@@ -18,6 +18,7 @@ FAILING_LINES = {
     "absent game_title": "is visible",
     "until nothing 0.1": "not visible",
     "gone game_title 0": "stays",
+    "fail weather": "weather",
     "restart --tz Atlantis": "time zone",
     "restart --profile nobody": "nobody",
 }

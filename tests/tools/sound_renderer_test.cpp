@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "core/files.h"
-#include "support/temporary_folder.h"
+#include "harness/temporary_folder.h"
 
 namespace {
 

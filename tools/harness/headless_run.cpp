@@ -60,6 +60,23 @@ void HeadlessRun::Away(double seconds) {
   Frames();
 }
 
+void HeadlessRun::FailService(const std::string& service) {
+  if (Platform::Instance) Platform::Instance->Fail(service);
+  ForgetOutage(service);
+  options.game.platform.failing.push_back(service);
+}
+
+void HeadlessRun::HangService(const std::string& service) {
+  if (Platform::Instance) Platform::Instance->Hang(service);
+  ForgetOutage(service);
+  options.game.platform.hanging.push_back(service);
+}
+
+void HeadlessRun::RestoreService(const std::string& service) {
+  if (Platform::Instance) Platform::Instance->Restore(service);
+  ForgetOutage(service);
+}
+
 void HeadlessRun::Close() {
   application_.reset();
   ThrowOnFailure();
@@ -74,6 +91,7 @@ void HeadlessRun::Open() {
     Close();
   }
   StartApplication(options.game.skipLogo);
+  options.game.platform.intent.clear();
 }
 
 void HeadlessRun::Restart() {
@@ -128,6 +146,11 @@ void HeadlessRun::StartApplication(bool skipLogo) {
   if (game.seed) *game.seed += starts_++;
   application_ = std::make_unique<Application>(game, Audio::Output::Silent);
   Frames();
+}
+
+void HeadlessRun::ForgetOutage(const std::string& service) {
+  std::erase(options.game.platform.failing, service);
+  std::erase(options.game.platform.hanging, service);
 }
 
 int HeadlessRun::FramesIn(float seconds) const { return Truncate(std::round(seconds * options.framesPerSecond)); }

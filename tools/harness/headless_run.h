@@ -38,6 +38,11 @@ class HeadlessRun {
   // Goes to the background and returns that much later.
   void Away(double seconds);
 
+  // An outage of one of `Platform`'s services is the world's, not the game's: it lasts across restarts.
+  void FailService(const std::string& service);
+  void HangService(const std::string& service);
+  void RestoreService(const std::string& service);
+
   void Close();
   // Each start takes the next seed, so that what was rolled anew cannot pass for what was saved.
   void Open();
@@ -55,11 +60,12 @@ class HeadlessRun {
 
   std::filesystem::path DataPath() const { return folder_.Path() / options.game.dataDir; }
 
-  // A change takes effect at the next start, which uses up `utc` and `profile`.
+  // A change takes effect at the next start, which uses up the date, the profile and the intent.
   RunOptions options;
 
  private:
   void StartApplication(bool skipLogo);
+  void ForgetOutage(const std::string& service);
   int FramesIn(float seconds) const;
   Engine& RunningEngine() const;
 

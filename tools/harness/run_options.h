@@ -12,7 +12,7 @@ struct RunOptions {
   void AddTo(CLI::App& commandLine);
 
   // A relative data folder lies in the run's temporary folder, so naming another one gives a second device.
-  Options game{.dataDir = "data", .language = "en", .seed = 1};
+  Options game{.dataDir = "data", .language = "en", .seed = 1, .platform = {.account = "tester"}};
   // None: noon on 15 January 2027 at the first start, and wherever the calendar stands at a later one.
   std::optional<DateTime> utc;
   std::string timeZone = "UTC";

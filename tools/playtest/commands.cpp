@@ -105,6 +105,12 @@ void Away(Playtest& game, ScriptLine& line) { game.Away(line.Number()); }
 
 void Restart(Playtest& game, ScriptLine& line) { game.RestartWith(line.RemainingWords()); }
 
+void FailService(Playtest& game, ScriptLine& line) { game.FailService(line.Word()); }
+
+void HangService(Playtest& game, ScriptLine& line) { game.HangService(line.Word()); }
+
+void RestoreService(Playtest& game, ScriptLine& line) { game.RestoreService(line.Word()); }
+
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
 struct Command {
@@ -132,6 +138,9 @@ constexpr Command kCommands[] = {
     {"clock", "HOURS", "moves the calendar", MoveClock},
     {"away", "S", "goes to the background and returns S seconds later", Away},
     {"restart", "[OPTIONS]", "quits and starts again, with those options changed", Restart},
+    {"fail", "SERVICE", "makes a stand-in refuse its requests, also after a restart", FailService},
+    {"hang", "SERVICE", "makes it keep them unanswered", HangService},
+    {"restore", "SERVICE", "makes it work again", RestoreService},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
 };
 

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "harness/temporary_folder.h"
