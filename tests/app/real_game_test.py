@@ -1,7 +1,6 @@
 """Runs the game itself, as a player would, on the X display of the caller: real_game_test.py MERGEHOLD"""
 import os
 import pathlib
-import re
 import shutil
 import subprocess
 import sys
@@ -14,7 +13,7 @@ PATIENCE = 120  # Seconds: the machine may be busy with the other tests.
 
 
 def xdotool(*arguments):
-    return subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, text=True, timeout=PATIENCE).stdout
+    subprocess.run(["xdotool", *map(str, arguments)], capture_output=True, timeout=PATIENCE)
 
 
 class RealGame(unittest.TestCase):
@@ -35,33 +34,27 @@ class RealGame(unittest.TestCase):
         self.assertGreater(result.returncode, 0, result.stderr)
         self.assertRegex(result.stderr, rf"\Amergehold: .*{reason}.*\n\Z")
 
-    def await_answer(self, game, ask):
-        deadline = time.monotonic() + PATIENCE
-        while not (answer := ask()):
-            self.assertIsNone(game.poll(), "The game has ended")
-            self.assertLess(time.monotonic(), deadline, "The game does not answer")
-            time.sleep(0.2)
-        return answer
-
     def test_a_click_arrives_a_second_game_is_refused_and_closing_is_clean(self):
         game = subprocess.Popen([GAME, "--skip-logo"], env=self.environment)
         self.addCleanup(game.wait)
         self.addCleanup(game.kill)
-        window = self.await_answer(game, lambda: xdotool("search", "--onlyvisible", "--name", "^Mergehold$")).split()[0]
+        log = self.data / "log.txt"
 
-        # Half the size of the canvas, with a border of 100 at the left and at the right.
-        xdotool("windowsize", "--sync", window, 560, 640)
+        # The window is looked for each time, because SDL replaces it once as the game starts. It is given half the
+        # size of the canvas, with a border of 100 at the left and at the right.
+        deadline = time.monotonic() + PATIENCE
+        while not (log.exists() and "[Input] Press at 300 400 " in log.read_text()):
+            self.assertIsNone(game.poll(), "The game has ended")
+            self.assertLess(time.monotonic(), deadline, "No click arrives")
+            xdotool("search", "--onlyvisible", "--name", "^Mergehold$", "windowsize", "%1", 560, 640, "sleep", 0.2,
+                    "mousemove", "--window", "%1", 100 + 150, 200, "click", 1)
+            time.sleep(0.2)
 
-        def click_arrives():
-            xdotool("mousemove", "--window", window, 100 + 150, 200, "click", 1)
-            return re.search(r"\[Input\] Press at 30[01] 40[01] ", (self.data / "log.txt").read_text())
-
-        self.await_answer(game, click_arrives)
         self.assert_refused("already using the data folder", GAME)
 
         game.terminate()  # SDL reports it as the window being closed.
         self.assertEqual(game.wait(PATIENCE), 0)
-        self.assertNotIn("[Failure]", (self.data / "log.txt").read_text())
+        self.assertNotIn("[Failure]", log.read_text())
 
     def test_help_and_version_touch_nothing(self):
         for option, answer in ("--help", "--data-dir"), ("--version", r"Mergehold \d"):
