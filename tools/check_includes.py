@@ -12,8 +12,8 @@ SYSTEM_LIBRARY = re.compile(r"SDL|box2d/|sqlite3|openssl/|curl/|libav|libsw")
 SEE_SYSTEM_LIBRARIES = ("engine", "platform")
 
 HUBS = ("screen_manager", "popup_manager", "ui_controller")
-# The tutorial's gates and hooks: every feature calls them, so their header is held to the same standard as a rule.
-TUTORIAL_GATES = "menus/tutorial/tutorial_gates.h"
+# The tutorial's gates and hooks: every feature calls them, so their headers, like a rule, may include no screen.
+TUTORIAL_GATES = ("menus/tutorial/tutorial_controller.h", "menus/tutorial/tutorial_steps.h")
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)')
 
@@ -27,7 +27,7 @@ def is_hub(path):
 
 
 def is_screen(path):
-    if folder_of(path) not in GAME or is_hub(path) or path == TUTORIAL_GATES:
+    if folder_of(path) not in GAME or is_hub(path) or path in TUTORIAL_GATES:
         return False
     return folder_of(path) == "menus" or "/ui/" in path
 

@@ -25,8 +25,8 @@ CASES = [
     ("shell/popup_manager.cpp", "shop/ui/d.h", None),
     ("battle/g.cpp", "battle/ui/g.h", None),
     ("battle/g.h", "battle/ui/g.h", "screens"),
-    ("cards/h.cpp", "menus/tutorial/tutorial_gates.h", None),
-    ("menus/tutorial/tutorial_gates.h", "menus/e.h", "screens"),
+    ("cards/h.cpp", "menus/tutorial/tutorial_controller.h", None),
+    ("menus/tutorial/tutorial_controller.h", "menus/e.h", "screens"),
 ]
 
 
