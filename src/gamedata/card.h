@@ -71,6 +71,9 @@ class Card {
   virtual CardProjectile& AddProjectile(Node& parent) const;
   // Creates the kind's behaviour on a cell, which owns it from then on. Null for a kind that has none.
   virtual ICardBehaviour* AddBehaviour(Cell&) const { return nullptr; }
+  // What a card of this kind adds to each of its neighbours, in percent.
+  virtual float GetAuraAttackSpeed(const GameCardData&, int /*fieldLevel*/) const { return 0; }
+  virtual float GetAuraCritChance(const GameCardData&, int /*fieldLevel*/) const { return 0; }
   // At the record's collection level: power-ups do not count.
   virtual FormationBonus GetFormationBonus(const CardData&) const { return {}; }
   // The place at which a cell keeps what `AddBehaviour` gave it, below `kCardTypeCount`.

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "engine/scene/node.h"
+
 class Cell;
 class WaveUnit;
 
 // What a kind of card does on the field besides shooting. A cell creates one behaviour for each kind that comes to it
 // (`Card::AddBehaviour`) and keeps it, so the state belongs to the cell, not to the card. Only the behaviour of the
-// card that is on the cell hears these hooks, and it overrides only those that it needs.
-class ICardBehaviour {
+// card that is on the cell is active and hears these hooks, and it overrides only those that it needs. As a child of
+// the cell, it draws in front of the card.
+class ICardBehaviour : public Node {
  public:
-  virtual ~ICardBehaviour() = default;
-
   // It takes over from another behaviour, or from none. A merge into the same kind keeps the state; a swap does not.
   virtual void ResetData() {}
   // The card's cast flight has landed.
@@ -48,6 +49,11 @@ class ICardBehaviour {
   virtual void EnableActivity() {}
   // False also comes whenever the cell is emptied, while the card is still there.
   virtual void OnPoisonedStatusChanged(bool /*status*/) {}
+
+  // The kind's own effect on the cooldown. It comes after the neighbours' auras and before the field level.
+  virtual float AdjustCooldown(float cooldown) const { return cooldown; }
+  // The cell was redrawn with the definition's picture. A kind with several faces sets `Cell::CardSprite` here.
+  virtual void UpdateSprite() {}
 
   // A swarm card has enough of its kind around it.
   virtual bool IsBuffActive() const { return false; }
