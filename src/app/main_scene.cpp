@@ -1,6 +1,8 @@
 #include "app/main_scene.h"
 
 #include "gamedata/definitions.h"
+#include "gamedata/player_data.h"
+#include "gamedata/save/save_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/authentification.h"
@@ -34,6 +36,8 @@ void BuildMainScene(Node& root) {
   // Services.
 
   // The player's state.
+  managers.Attach<PlayerData>();
+  managers.Attach<SaveController>();
 
   // The shell.
   auto& canvases = root.Add<CanvasesController>();

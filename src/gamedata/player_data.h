@@ -58,7 +58,6 @@ class PlayerData final : public Component, public Single<PlayerData> {
 
   // The save key must be installed, and the card and hero definitions loaded.
   PlayerData();
-  explicit PlayerData(PlayerDataValues initData);
 
   // Currencies. Gains saturate, and fly into the menu's counter from `origin`, a point of the canvas, when one is
   // given. Spending stops at 0: whoever sells something checks the balance first.
@@ -88,7 +87,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void OnPurchaseDone();
   static bool ShowDonateOffer();
   // Asks the player to rate the game, if that is due.
-  void CheckRateAppWindow();
+  static void CheckRateAppWindow();
 
   // The end of a match: fills `LastMatchReward`, pays it, and tells every feature that counts matches.
   static void OnGameWon();
@@ -150,6 +149,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   void OnEndOfFrame() override;
 
   static void BuildCollections();
+  static Deck StartingDeck();
   static void ApplyProgress(const GeneralData& general, Source source);
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
   static void OnPVEGameLost();

@@ -12,3 +12,7 @@ void AnalyticsController::OnRogueLikeLoss() {}
 void AnalyticsController::OnEqualityLoss() {}
 void AnalyticsController::OnPVPWaveCompleted() {}
 void AnalyticsController::OnPVEWaveCompleted() {}
+void AnalyticsController::OnVipCoopBought() {}
+void AnalyticsController::OnVipSoloBought() {}
+void AnalyticsController::OnNoAdsBought() {}
+void AnalyticsController::OnX2GoldBought() {}

@@ -19,4 +19,9 @@ class AnalyticsController final : public Component, public Single<AnalyticsContr
 
   static void OnPVPWaveCompleted();
   static void OnPVEWaveCompleted();
+
+  static void OnVipCoopBought();
+  static void OnVipSoloBought();
+  static void OnNoAdsBought();
+  static void OnX2GoldBought();
 };

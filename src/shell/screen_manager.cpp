@@ -3,6 +3,7 @@
 #include "core/reset_each_run.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
+#include "gamedata/player_data.h"
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
 
@@ -91,7 +92,7 @@ void ScreenManager::ShowResult() {
 }
 
 void ScreenManager::ShowDonateOffer(bool instant) {
-  // TODO(unbuilt): only when PlayerData::ShowDonateOffer
+  if (!PlayerData::ShowDonateOffer()) return;
   DonateOfferPromoEnabled = true;
   if (instant) ShowDonateOfferPromo();
 }
@@ -147,7 +148,7 @@ Routine ScreenManager::StartGameAnimation() {
 Routine ScreenManager::GameEndAnimation() {
   Start(Transition(nullptr, &mainScreen_, kTransitionTime, SetCurrent::No));
   co_await Seconds(kRatePromptDelay);
-  // TODO(unbuilt): PlayerData::CheckRateAppWindow
+  PlayerData::CheckRateAppWindow();
   co_await Seconds(kAfterRatePromptDelay);
   // TODO(unbuilt): Game::OnGameEndTimeout
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/game.h"
+#include "battle/player.h"
 #include "core/reset_each_run.h"
 
 namespace {
@@ -46,8 +48,9 @@ void TutorialController::CancelledOrFinishedSoloGame() {
 }
 
 GameCardData* TutorialController::GetCardToCast() {
-  // TODO(unbuilt): the first of Game::Player's cards whose kind is KindToCast()
-  return nullptr;
+  std::vector<GameCardData>& cards = Game::Player->Cards;
+  const auto card = std::ranges::find(cards, KindToCast(), &GameCardData::Type);
+  return card == cards.end() ? nullptr : &*card;
 }
 
 CardType TutorialController::KindToCast() {

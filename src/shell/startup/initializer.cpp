@@ -3,10 +3,11 @@
 #include <clocale>
 
 #include "engine/engine.h"
+#include "gamedata/save/encryption_data.h"
 
 Initializer::Initializer() {
   Engine::Instance->targetFrameRate = -1;
-  // TODO(unbuilt): StaticDataAsset::Init on EncryptionData
+  EncryptionData().Init();
   // TODO(unbuilt): ServicesInitializer::Initialize
 }
 

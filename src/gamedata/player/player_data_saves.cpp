@@ -1,0 +1,232 @@
+// How `PlayerData` is loaded and saved.
+
+#include "core/log.h"
+#include "gamedata/card_data.h"
+#include "gamedata/deck.h"
+#include "gamedata/hero_data.h"
+#include "gamedata/player/player_frequencies.h"
+#include "gamedata/player/player_stats.h"
+#include "gamedata/player/player_timing.h"
+#include "gamedata/player_data.h"
+#include "gamedata/save/all_save_data.h"
+#include "gamedata/save/general_data.h"
+#include "gamedata/save/persistence.h"
+#include "gamedata/save/save_controller.h"
+#include "liveops/events/player_equality_events.h"
+#include "modifiers/skills/player_skills.h"
+#include "progression/crafting/player_crafting.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/player_vip_pass.h"
+#include "progression/passes/season_pass_progress.h"
+#include "progression/quests/player_quests.h"
+#include "progression/rank/player_rank.h"
+#include "progression/rank/rank_data.h"
+#include "shell/ui_controller.h"
+#include "shop/daily_deals.h"
+#include "shop/player_purchases.h"
+#include "shop/promotion_packs_data.h"
+#include "shop/special_offer_start_pack_data.h"
+#include "shop/special_offers.h"
+
+namespace {
+
+template <class Record>
+using Collection = std::vector<std::shared_ptr<Record>>;
+
+const Card& DefinitionOf(const CardData& card) { return card.CardInfo; }
+const Hero& DefinitionOf(const HeroData& hero) { return hero.Hero; }
+
+template <class Record>
+std::string_view TypeNameOf(const std::shared_ptr<Record>& record) {
+  return EnumName(DefinitionOf(*record).Type());
+}
+
+template <class Record>
+bool HasPlace(const Collection<Record>& collection, int place) {
+  return place >= 0 && place < std::ssize(collection);
+}
+
+template <class Record>
+int PlaceOf(const Collection<Record>& collection, const std::shared_ptr<Record>& record) {
+  return static_cast<int>(std::ranges::find(collection, record) - collection.begin());
+}
+
+// An entry reaches the record of its own kind, wherever that now stands; one without a type goes by its place.
+template <class Record, class Entry>
+void LoadCollection(Collection<Record>& collection, const std::vector<Entry>& entries, bool negativeKeepsCurrent) {
+  const auto stored = [=](int value, int current) { return value < 0 && negativeKeepsCurrent ? current : value; };
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const Entry& entry = entries[i];
+    const auto target = entry.Type.empty() ? collection.begin() + std::min(i, collection.size())
+                                           : std::ranges::find(collection, entry.Type, TypeNameOf<Record>);
+    if (target == collection.end()) continue;
+    const Record& current = **target;
+    *target = std::make_shared<Record>(DefinitionOf(current), stored(entry.Level, current.Level),
+                                       stored(entry.Points, current.Points), entry.Unlocked, entry.DropCooldown);
+  }
+}
+
+template <class Entry, class Record>
+std::vector<Entry> SnapshotOf(const Collection<Record>& collection) {
+  std::vector<Entry> entries;
+  for (const auto& record : collection) {
+    entries.push_back({.Level = record->Level,
+                       .Points = record->Points,
+                       .Unlocked = record->IsUnlocked,
+                       .Type = std::string(TypeNameOf(record)),
+                       .DropCooldown = record->DropCooldown});
+  }
+  return entries;
+}
+
+// Nothing unless it names a hero and five cards that exist.
+std::optional<Deck> LoadDeck(const GeneralData::Deck& stored) {
+  if (!HasPlace(PlayerData::AllHeroes, stored.HeroId) || std::ssize(stored.CardIds) < PlayerData::CardsInDeck) {
+    return std::nullopt;
+  }
+  Deck::CardList cards;
+  for (const int place : std::span(stored.CardIds).first(PlayerData::CardsInDeck)) {
+    if (!HasPlace(PlayerData::AllCards, place)) return std::nullopt;
+    cards.push_back(PlayerData::AllCards[place]);
+  }
+  return Deck(PlayerData::AllHeroes[stored.HeroId], std::move(cards));
+}
+
+GeneralData::Deck SnapshotOf(const Deck& deck) {
+  GeneralData::Deck stored{.HeroId = PlaceOf(PlayerData::AllHeroes, deck.Hero)};
+  for (const auto& card : deck.Cards) stored.CardIds.push_back(PlaceOf(PlayerData::AllCards, card));
+  return stored;
+}
+
+std::string NameIn(const GeneralData& general) {
+  return general.PlayerName.empty() ? PlayerData::GenerateGuestName() : general.PlayerName;
+}
+
+template <class SubRecord, class Saved>
+void Rebuild(std::unique_ptr<SubRecord>& subRecord, const std::shared_ptr<Saved>& saved) {
+  subRecord = std::make_unique<SubRecord>(saved.get());
+}
+
+}  // namespace
+
+void PlayerData::OnStart() { Load(); }
+
+void PlayerData::OnEndOfFrame() {
+  if (std::exchange(_saveScheduled, false)) Save();
+}
+
+void PlayerData::Load() {
+  Log::Info("[Player_Data_Load] Local Load");
+  const bool hasFile = LocalSaveManager::Exists(LocalSaveManager::GeneralPath);
+  const std::optional<GeneralData> stored = LocalSaveManager::LoadObject<GeneralData>(LocalSaveManager::GeneralPath);
+  const GeneralData general = stored.value_or(GeneralData());
+
+  Name = NameIn(general);
+  const bool isInitial = !stored || InitDataValues.OverrideSavedData;
+  Coins = isInitial ? InitDataValues.Coins : std::max(general.Coins, 0);
+  Crystals = isInitial ? InitDataValues.Crystals : std::max(general.Crystals, 0);
+  FriendshipPoints = isInitial ? InitDataValues.FriendshipPoints : std::max(general.FriendshipPoints, 0);
+  Log::Info("[Player_Data_Load] Local Load_2");
+  if (!hasFile) return OnDataLoaded.Raise();
+
+  ApplyProgress(general, Source::LocalFile);
+  Stats->CheckUnfinishedPVE();
+  OnDataLoaded.Raise();
+  if (UIController::Instance) UIController::Instance->UpdateCurrencies();
+  Log::Info("[Player_Data_Load] Local Load_3");
+}
+
+void PlayerData::Load(const AllSaveData& snapshot) {
+  Log::Info("[Player_Data_Load] Cloud Load");
+  Rebuild(Skills, snapshot.Skills);
+  Rebuild(VIPPass, snapshot.VipPass);
+  Rebuild(Stats, snapshot.Stats);
+  Rebuild(Timings, snapshot.Timings);
+  const RankData rank{.PlayerPoints = snapshot.RatingPoints, .PlayerMaxEarnedPoints = snapshot.MaxRaitngPoints};
+  Rank = std::make_unique<PlayerRank>(&rank);
+  Rebuild(Frequencies, snapshot.Frequencies);
+  Rebuild(Quests, snapshot.Quests);
+
+  PromotionPacksData::Load(snapshot.StarterPackPromo.get());
+  SpecialOfferStartPackData::LoadData(snapshot.StarterPackOffer.get());
+
+  if (const GeneralData* general = snapshot.General.get()) {
+    Name = NameIn(*general);
+    Coins = general->Coins < 0 ? InitDataValues.Coins : general->Coins;
+    Crystals = general->Crystals < 0 ? InitDataValues.Crystals : general->Crystals;
+    FriendshipPoints = general->FriendshipPoints < 0 ? InitDataValues.FriendshipPoints : general->FriendshipPoints;
+    ApplyProgress(*general, Source::Cloud);
+  }
+
+  if (DailyDeals::Instance) DailyDeals::Instance->Load(snapshot.Shop.get());
+  if (SpecialOffers::Instance) SpecialOffers::Instance->Load(snapshot.Offers.get());
+  if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Load(snapshot.DailyRewards.get());
+
+  Rebuild(Purchases, snapshot.Purchases);
+  Rebuild(Crafting, snapshot.Crafting);
+  Rebuild(SeasonPass, snapshot.SeasonPass);
+  Rebuild(Equality, snapshot.Equality);
+  OnDataLoaded.Raise();
+  Log::Info("[Player_Data_Load] Cloud Load End");
+}
+
+void PlayerData::ApplyProgress(const GeneralData& general, Source source) {
+  HasGotWelcomeGift = general.HasGotWelcomeGift;
+  HasGotFirstFriendlyChest = general.HasGotFirstFriendlyChest;
+  HasDonated = general.HasDonated;
+  HasGotShareReward = general.HasGotShareReward;
+  ApplyAttendance(Persistence::ReadDate(general.LastAttendanceDate));
+  _rateAppData = {DateTime::Parse(general.FirstMatchWinDate), general.HasShownRateAppWindow,
+                  general.RateAppShownSinceLastWin, InitDataValues.RateAppAppearanceInterval};
+
+  LoadCollection(AllHeroes, general.Heroes, source == Source::LocalFile);
+  LoadCollection(AllCards, general.Cards, source == Source::LocalFile);
+
+  // Every deck is made anew, so that none keeps a record that was just replaced.
+  for (int i = 0; i < DecksCount; ++i) {
+    const std::optional<Deck> stored = i < std::ssize(general.Decks) ? LoadDeck(general.Decks[i]) : std::nullopt;
+    Decks[i] = stored.value_or(StartingDeck());
+  }
+  _deckId = general.DeckId >= 0 && general.DeckId < DecksCount ? general.DeckId : 0;
+}
+
+// The date of a long absence stays until its bonus is collected; any other visit begins a new period.
+void PlayerData::ApplyAttendance(std::optional<DateTime> lastVisit) {
+  const DateTime now = DateTime::Now();
+  GiveAttendanceBonus = (now - lastVisit.value_or(now)).TotalDays() > InitDataValues.AttendanceBonusInterval;
+  LastAttendanceDate = GiveAttendanceBonus ? lastVisit : now;
+}
+
+void PlayerData::CastOnDataLoadedEvent() {
+  Log::Info("[Player_Data] CastOnDataLoadedEvent");
+  OnDataLoaded.Raise();
+}
+
+void PlayerData::Save() {
+  Log::Info("[Player_Data_Save]");
+  const auto saveLocally = [](const auto&... subRecords) { (subRecords->Save(false), ...); };
+  saveLocally(Stats, Timings, Rank, Frequencies, VIPPass, Quests, Purchases, Crafting, SeasonPass, Equality, Skills);
+  LocalSaveManager::EncodeAndSaveObject(GetSaveSnapshot(), LocalSaveManager::GeneralPath);
+  SaveController::ScheduleSave();
+}
+
+GeneralData PlayerData::GetSaveSnapshot() {
+  GeneralData general{.PlayerName = Name,
+                      .Coins = Coins,
+                      .Crystals = Crystals,
+                      .FriendshipPoints = FriendshipPoints,
+                      .FirstMatchWinDate = Persistence::WriteDate(_rateAppData.FirstMatchWinDate).value_or(""),
+                      .RateAppShownSinceLastWin = _rateAppData.WindowShownSinceLastWin,
+                      .HasShownRateAppWindow = _rateAppData.AppRated,
+                      .HasGotWelcomeGift = HasGotWelcomeGift,
+                      .HasGotFirstFriendlyChest = HasGotFirstFriendlyChest,
+                      .HasDonated = HasDonated,
+                      .HasGotShareReward = HasGotShareReward,
+                      .Heroes = SnapshotOf<GeneralData::Hero>(AllHeroes),
+                      .Cards = SnapshotOf<GeneralData::Card>(AllCards),
+                      .DeckId = _deckId,
+                      .LastAttendanceDate = Persistence::WriteDate(LastAttendanceDate)};
+  if (!Decks.empty()) general.TotalCriticalDamage = CurrentDeck().GetTotalCriticalDamage();
+  for (const Deck& deck : Decks) general.Decks.push_back(SnapshotOf(deck));
+  return general;
+}

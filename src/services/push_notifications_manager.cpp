@@ -1,0 +1,5 @@
+#include "services/push_notifications_manager.h"
+
+void PushNotificationsManager::UpdateNotificationsStatus() {
+  // TODO(unbuilt)
+}
