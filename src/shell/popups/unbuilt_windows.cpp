@@ -10,10 +10,6 @@ void PopupManager::HideMatchMakingWindow() {
   // TODO(unbuilt)
 }
 
-void PopupManager::ShowRankChangeWindow(int) {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowResetSkillsWindow() {
   // TODO(unbuilt)
 }
