@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/json.h"
+#include "engine/particles/particles.h"
 #include "gamedata/balance_data.h"
 #include "gamedata/card.h"
 #include "gamedata/hero_data.h"
@@ -100,6 +101,15 @@ TEST_F(ShippedDefinitions, EveryTextIsInTheTableAndNoTwoCardsShareAName) {
     for (const auto& attribute : hero->Attributes) texts.insert(attribute.Name());
   }
   for (const std::string& text : texts) EXPECT_THAT(text, testing::Contains(testing::Not(testing::Truly(isascii))));
+}
+
+TEST_F(ShippedDefinitions, EveryParticleEffectThatTheyNameExists) {
+  std::set<std::string> effects{dynamic_cast<const BanditHero&>(all.HeroOf(HeroType::BANDIT)).ExplosionAnimation()};
+  for (const auto& card : all.AllCards()) {
+    if (const auto& projectile = card->Projectile()) effects.insert({projectile->trail, projectile->impact});
+  }
+  effects.erase("");
+  for (const std::string& effect : effects) EXPECT_NO_THROW(ParticleEffect::Named(effect)) << effect;
 }
 
 TEST_F(ShippedDefinitions, EachModesTableLetsItsWavesAndRewardsHappen) {
