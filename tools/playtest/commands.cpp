@@ -9,6 +9,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
 #include "harness/scene_search.h"
+#include "playtest/gallery.h"
 #include "playtest/inspection.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
@@ -113,6 +114,11 @@ void RestoreService(Playtest& game, ScriptLine& line) { game.RestoreService(line
 
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
+void Gallery(Playtest& game, ScriptLine&) {
+  OpenGallery();
+  game.Frames();
+}
+
 struct Command {
   std::string_view name;
   std::string_view arguments;
@@ -135,6 +141,7 @@ constexpr Command kCommands[] = {
     {"fits", "", "no visible label overflows or shows a localisation key", Fits},
     {"tree", "", "prints what is visible, with name, rectangle and text", Tree},
     {"shot", "FILE.png", "saves the frame", Shot},
+    {"gallery", "", "opens a page with one of every widget", Gallery},
     {"clock", "HOURS", "moves the calendar", MoveClock},
     {"away", "S", "goes to the background and returns S seconds later", Away},
     {"restart", "[OPTIONS]", "quits and starts again, with those options changed", Restart},

@@ -30,7 +30,9 @@ class Captioned : public Kind {
   static constexpr float kTypeSize = 34;
 
   Captioned(Picture face, std::string_view captionKey, float typeSize = kTypeSize)
-      : Kind(face), content(this->template Add<ButtonFace>(At::Fill(), captionKey, typeSize)) {}
+      : Kind(face), content(this->template Add<ButtonFace>(At::Fill(), captionKey, typeSize)) {
+    this->SetMinSize({2 * Theme::kTouchSize, Theme::kTouchSize});
+  }
 
   ButtonFace& content;
 };

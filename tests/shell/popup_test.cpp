@@ -1,0 +1,72 @@
+#include "shell/popup_manager.h"
+#include "shell/widgets/buttons.h"
+#include "support/game_test.h"
+
+namespace {
+
+class Popups : public GameTest {
+ protected:
+  PopupManager& popups = *PopupManager::Instance;
+  int clicks = 0;
+  const Action count = [this] { ++clicks; };
+};
+
+TEST_F(Popups, TheLayerIsActiveFromTheFirstShowUntilTheLastHideHasEnded) {
+  popups.ShowMoneyboxInfo();
+  EXPECT_TRUE(PopupManager::AnyWindowIsActive);
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  EXPECT_THROW(Tap("moneybox_info/ok"), std::exception) << "the window shown last covers it";
+  Tap("message/ok");
+  Wait(0.6f);
+  Tap("moneybox_info/ok");
+  Wait(0.3f);
+  EXPECT_TRUE(PopupManager::AnyWindowIsActive);
+  Wait(0.3f);
+  EXPECT_FALSE(PopupManager::AnyWindowIsActive);
+}
+
+TEST_F(Popups, AClosingWindowSwallowsThePointerButNoneOfItsButtonsFires) {
+  auto& behind = popups.Parent()->Add<Button>();
+  behind.SetPlace(At::Fill());
+  behind.SetSiblingIndex(0);
+  behind.OnClick.Connect(behind, count);
+  popups.ShowMoneyboxInfo();
+  Wait(0.6f);
+  auto& ok = dynamic_cast<Button&>(*RequireVisible("moneybox_info/ok").node);
+  ok.OnClick.Connect(ok, count);
+
+  Tap(ok.CanvasPosition());
+  Tap(ok.CanvasPosition());
+  Tap({10, 10});
+  EXPECT_EQ(clicks, 1);
+  Wait(0.6f);
+  Tap({10, 10});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(Popups, AWindowShownWhileClosingComesBackAndKeepsItsClickCallback) {
+  popups.ShowNoInternetWindow(count);
+  Wait(0.6f);
+  popups.CloseAllWindows();
+  Wait(0.3f);
+  popups.ShowAdChestInfoWindow();
+  Wait(1);
+  EXPECT_THAT(TextsOf(*RequireVisible("message/title").node), testing::ElementsAre("Video chest"));
+  Tap("message/ok");
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(Popups, MenuButtonsObeyTheGlobalSwitchAndQuickPressesDoNotShrinkThem) {
+  auto& button = static_cast<Widget*>(popups.Parent())->Add<CustomUIButton>(At::Center(200, 200));
+  button.OnClick.Connect(button, count);
+  CustomUIButton::SetGlobalInteractable(false);
+  Tap(button.CanvasPosition());
+  CustomUIButton::SetGlobalInteractable(true);
+  for (int i = 0; i < 3; ++i) Tap(button.CanvasPosition());
+  Wait(0.5f);
+  EXPECT_EQ(clicks, 3);
+  EXPECT_EQ(button.scale, Vec2(1));
+}
+
+}  // namespace
