@@ -4,12 +4,16 @@
 
 #include <stdexcept>
 
+#include "core/preferences.h"
 #include "harness/headless_run.h"
 
 namespace {
 
-// Has opened the game once and done nothing in it.
-void Returning(HeadlessRun& run) { run.Wait(1); }
+// A guest who is past every tutorial, so the game opens on the main menu.
+void Veteran(HeadlessRun& run) {
+  Preferences::SetInt("AuthenticationMethod", 1);
+  run.Frames();
+}
 
 struct Profile {
   std::string_view name;
@@ -17,7 +21,7 @@ struct Profile {
 };
 
 constexpr Profile kProfiles[] = {
-    {"returning", Returning},
+    {"veteran", Veteran},
 };
 
 }  // namespace
