@@ -1,0 +1,45 @@
+#pragma once
+
+#include "core/single.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/widget.h"
+
+class EqualityPauseWindow;
+class RogueLikePauseWindow;
+class SurrenderWindow;
+
+// What can interrupt a match: the surrender and pause buttons with their windows, and the warning for a player who
+// comes back from the background. It fills the battle's canvas, in front of the modes' interfaces.
+class InGameUIController final : public Widget, public Single<InGameUIController> {
+ public:
+  // While the surrender window is open, the field ignores the pointer.
+  static inline bool WindowOpened = false;
+
+  InGameUIController();
+
+  void ShowButtons(bool surrender, bool pause);
+
+  void ShowSurrenderWindow();
+  void CloseSurrenderWindow();
+
+  void ShowApplicationResumeWarning();
+  void HideWarnings();
+
+  // Does nothing while inputs are off: in the intro, during a boss reveal, or when paused already.
+  void PauseTheGame();
+  void UnpauseTheGame();
+  void HidePauseMenu();
+  bool IsPauseWindowOpen() const;
+  // For the pause window and the buff choice to call as they close: the match goes on once neither is open.
+  void ResumeUnlessHeld();
+
+ private:
+  Widget* surrenderButton_ = nullptr;
+  Widget* pauseButton_ = nullptr;
+  Widget* applicationResumePanel = nullptr;
+  Tween applicationResumeWarningAnimation_;
+  // Each is created when it is first shown.
+  SurrenderWindow* surrenderWindow_ = nullptr;
+  RogueLikePauseWindow* rlPausePanel_ = nullptr;
+  EqualityPauseWindow* equalityPausePanel_ = nullptr;
+};
