@@ -3,6 +3,7 @@
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "services/authentification.h"
@@ -48,6 +49,7 @@ void BuildMainScene(Node& root) {
   // The battle.
 
   // The menus.
+  managers.Attach<TutorialController>();
 
   // Leads from the loading screen to the first screen that the player sees.
   managers.Attach<Authentification>();

@@ -1,4 +1,3 @@
-#include "core/log.h"
 #include "gamedata/card_data.h"
 #include "gamedata/chest_price_data.h"
 #include "gamedata/deck.h"

@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "core/files.h"
 #include "core/log.h"
 #include "gamedata/card_data.h"
@@ -69,6 +71,35 @@ TEST_F(PlayerSavesTest, ProgressSurvivesARestartAndTheDecksShareTheLoadedRecords
   EXPECT_EQ(PlayerData::CurrentDeck().Cards[1], PlayerData::AllCards[17]);
   EXPECT_EQ(PlayerData::CurrentDeck().Hero, PlayerData::AllHeroes[3]);
   EXPECT_EQ(PlayerData::Rank->PublicLevel(), 3);
+}
+
+// Players' files outlive every build, so a renamed field or file would lose their progress.
+TEST_F(PlayerSavesTest, TheFilesKeepTheirNamesAndFields) {
+  const std::pair<const char*, const char*> formats[] = {
+      {"data/g001",
+       "PlayerName Coins Crystals FriendshipPoints FirstMatchWinDate RateAppShownSinceLastWin HasShownRateAppWindow "
+       "HasGotWelcomeGift HasGotFirstFriendlyChest HasDonated HasGotShareReward TotalCriticalDamage Heroes Level "
+       "Points "
+       "Unlocked Type DropCooldown Cards DeckId Decks HeroId CardIds LastAttendanceDate"},
+      {"data/sz002",
+       "PVPPlayed PVPWon PVPLost PVEPlayed WinStreak PVEMaxWavesNumber PVEWavesCompleted RogueLikeMaxTime "
+       "PVPMatchBonusActive PVEMatchBonusActive RogueLikeMatchBonusActive"},
+      {"data/t402",
+       "LastSpecialPromoEnableDate LastPVEGameDate LastRLGameDate X2GoldActivation IsSpecialPromoBought HasVIPBonus "
+       "HasVIPSoloBonus PVEGamesAvailable RogueLikeGamesAvailable FirstFriendshipAdDate FriendshipAdsAvailable NoAds"},
+      {"data/f107", "PVPFreeChestCount PVPRandomPacksCount PVEFreeChestCount PVERandomPacksCount"},
+      {"data/r322", "PlayerPoints PlayerMaxEarnedPoints"}};
+  PlayerData::Save();
+  for (const auto& [path, expected] : formats) {
+    std::istringstream json(StringExtensions::Decrypt(ReadFile(DataPath() / path)));
+    std::vector<std::string> fields;
+    for (std::string word; json >> word;) {
+      if (!word.ends_with("\":")) continue;
+      const std::string field = word.substr(1, word.size() - 3);
+      if (std::ranges::count(fields, field) == 0) fields.push_back(field);
+    }
+    EXPECT_EQ(fmt::to_string(fmt::join(fields, " ")), expected);
+  }
 }
 
 TEST_F(PlayerSavesTest, AllTheChangesOfAFrameCostOneSave) {

@@ -14,7 +14,7 @@ constexpr float kBadgeSize = 120;
 constexpr float kOldBadgeOpacity = 0.7f;
 constexpr float kPopDelay = 0.3f;
 constexpr float kPopTime = 0.4f;
-constexpr Color kPromotedLight = Theme::kValueColor.WithAlpha(0.6f);
+constexpr Color kPromotedLight = Color::White().WithAlpha(0.5f);
 constexpr Color kDowngradedLight = Color::White().WithAlpha(0.12f);
 
 }  // namespace
