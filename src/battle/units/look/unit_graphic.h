@@ -1,0 +1,81 @@
+#pragma once
+
+#include <limits>
+
+#include "engine/scene/node.h"
+
+class WaveUnit;
+struct Creature;
+
+// A unit's figure and its shadow: it appears, walks, flinches, changes shape and dies. It only notes when each of these
+// began and works the pose out as it is drawn, so it costs nothing per frame. The node stands at the figure's feet, and
+// its colour tints the figure.
+class UnitGraphic final : public Node {
+ public:
+  // In world units. A monster's is multiplied by its size.
+  static constexpr float kMonsterWidth = 0.95f;
+  static constexpr float kBossWidth = 1.32f;
+  // Of a mummy, a werewolf or a zombie, whatever the monster's size was.
+  static constexpr float kShapeWidth = 0.84f;
+
+  explicit UnitGraphic(WaveUnit& unit);
+
+  void SetCreature(const Creature& creature) { creature_ = &creature; }
+  void SetMultipliedScale(float multiplier);
+  // From the unit's position.
+  Vec2 Center() const;
+  Vec2 Top() const;
+  float Width() const;
+
+  // It is hidden from the first of these until the second, which brings the unit to life.
+  void OnSpawned();
+  void Appear();
+  // Removes the unit once it has been seen to die.
+  void Death();
+
+  // The direction is +1 or -1 along the x axis.
+  void SetDirectionForAnimation(int direction) { facing_ = static_cast<float>(direction); }
+  void OnStep(float distance);
+  void Flinch();
+  void SetCasting(bool isCasting);
+
+  void TransformToMummy(int direction);
+  void TransformToWarewolf(int direction);
+  void TransformToZombie(int direction);
+  void TransformToNormalFromZombie();
+
+  void PlayElixirHealEffect() const;
+  void PlayElixirDamageEffect() const;
+
+  void Draw(Painter& painter) const override;
+
+ private:
+  static constexpr double kNever = -std::numeric_limits<double>::infinity();
+
+  struct Pose {
+    float lift = 0;
+    float tilt = 0;
+    Vec2 scale{1, 1};
+  };
+
+  void TransformTo(const Creature* shape, int direction);
+  const Creature& Shown() const { return shape_ ? *shape_ : *creature_; }
+  Pose WalkingPose() const;
+  Pose CurrentPose() const;
+  float Opacity() const;
+
+  WaveUnit& unit_;
+  const Creature* creature_ = nullptr;
+  // What it has been turned into, if anything.
+  const Creature* shape_ = nullptr;
+  float defaultWidth_;
+  float normalWidth_;
+  // The phase of its wobble, so that a crowd does not sway as one.
+  float delay_;
+  float facing_ = 1;
+  float walked_ = 0;
+  bool isCasting_ = false;
+  bool isDying_ = false;
+  // By `Time::Now`.
+  double appearedAt_ = kNever, steppedAt_ = kNever, hitAt_ = kNever, transformedAt_ = kNever, diedAt_ = kNever;
+};
