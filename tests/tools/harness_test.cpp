@@ -7,8 +7,10 @@
 #include "engine/scene/world_layer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "harness/headless_run.h"
+#include "harness/inspection.h"
 #include "harness/scene_search.h"
 
 namespace {
@@ -95,6 +97,17 @@ TEST_F(HarnessTest, InTheWorldTheSortingOrderDecidesWhatIsInFront) {
   Tap("token");
   EXPECT_EQ(front.clicks, 1);
   EXPECT_EQ(back.clicks, 0);
+}
+
+TEST_F(HarnessTest, VisibleTextsThatOverflowOrAreNotTranslatedAreReported) {
+  const TextStyle style;
+  canvas->Add<Label>(At::Box(0, 0, 300, 50), "Battle", style);
+  canvas->Add<Label>(At::Box(0, 50, 30, 50).Named("cramped"), "Geschwindigkeit", style);
+  canvas->Add<Label>(At::Box(0, 100, 300, 50), "Battle_Key", style);
+  canvas->Add<Label>(At::Box(0, 150, 300, 50), "Wave {0}", style);
+  canvas->Add<Label>(At::Box(0, 200, 30, 50), "Hidden_Key", style).SetActive(false);
+  EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("cramped"), HasSubstr("Battle_Key"), HasSubstr("Wave {0}")));
+  EXPECT_THAT(DescribeScene(), HasSubstr("cramped [0,50 30x50] \"Geschwindigkeit\" <-- DOES NOT FIT"));
 }
 
 TEST_F(HarnessTest, AFailureInsideAFrameEndsTheWait) {

@@ -8,9 +8,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
+#include "harness/inspection.h"
 #include "harness/scene_search.h"
 #include "playtest/gallery.h"
-#include "playtest/inspection.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"

@@ -119,7 +119,8 @@ void Particles::DrawEmitter(Painter& painter, const Run& run, const Emitter& emi
     }
   });
   if (emitter.rate > 0) {
-    ForBeats(1.0 / emitter.rate, firstBirth, lastBirth,
-             [&](std::int64_t beat, double birth) { draw(SeedFor(seed, beat), birth, {0, 1}); });
+    ForBeats(1.0 / emitter.rate, firstBirth, lastBirth, [&](std::int64_t beat, double birth) {
+      draw(SeedFor(seed, beat), birth, {0, 1});
+    });
   }
 }

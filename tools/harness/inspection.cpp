@@ -1,4 +1,4 @@
-#include "playtest/inspection.h"
+#include "harness/inspection.h"
 
 #include <fmt/format.h>
 
