@@ -4,7 +4,7 @@
 
 #include <typeinfo>
 
-#include "gamedata/definition_class.h"
+#include "gamedata/card_kind.h"
 #include "modifiers/buffs/buffs_controller.h"
 #include "shell/localization_manager.h"
 
@@ -27,8 +27,15 @@ void Card::OnCardShoot(Cell& cell, GameCardData&) const {
   if (_hasAttack) BuffSystem::BuffsController::OnCardPreShoot(cell);
 }
 
-CardProjectile& Card::AddProjectile(Node&) const {
-  throw std::logic_error(fmt::format("The card kind {} launches no projectile", EnumName(_type)));
+CardProjectile& Card::AddProjectile(Node& parent) const {
+  const auto add = CardKinds::ClassesOf(_type).addProjectile;
+  if (!add) throw std::logic_error(fmt::format("The card kind {} launches no projectile", EnumName(_type)));
+  return add(*this, parent);
+}
+
+ICardBehaviour* Card::AddBehaviour(Cell& cell) const {
+  const auto add = CardKinds::ClassesOf(_type).addBehaviour;
+  return add ? &add(*this, cell) : nullptr;
 }
 
 bool Card::IsBuilt() const { return typeid(*this) != typeid(Card); }
@@ -41,6 +48,8 @@ void Card::Check(const TypeInfo& kind) const {
   const bool needsCooldown = _hasAttack || !Attributes.empty();
   CheckAttributeIndices(kind, dynamic_cast<const void*>(this), Attributes.size(),
                         needsCooldown ? IsAttributeIndex : IsKindsOwnIndex);
+  Require(_projectile.has_value() == (CardKinds::ClassesOf(_type).addProjectile != nullptr),
+          "_projectile: a kind has one exactly when it launches projectiles");
   ValidateKind();
 }
 

@@ -20,7 +20,7 @@ class ICardBehaviour;
 class Node;
 
 // The definition of one kind of card, loaded from assets/data/cards/<kind>.json. It is shared by every cell, both
-// participants and the menus, and never changes. A kind subclasses it (see card_kind.h) to add its own numbers, its
+// participants and the menus, and never changes. A kind subclasses it (see cards/kind.h) to add its own numbers, its
 // shot, its projectile and its behaviour on the cell.
 class Card {
  public:
@@ -68,9 +68,9 @@ class Card {
   // The shot, when the cell's cooldown has run out and its side has a unit. An override calls this one first.
   virtual void OnCardShoot(Cell& cell, GameCardData& gameCard) const;
   // Creates one projectile for the kind's pool. A kind that launches none throws.
-  virtual CardProjectile& AddProjectile(Node& parent) const;
+  CardProjectile& AddProjectile(Node& parent) const;
   // Creates the kind's behaviour on a cell, which owns it from then on. Null for a kind that has none.
-  virtual ICardBehaviour* AddBehaviour(Cell&) const { return nullptr; }
+  ICardBehaviour* AddBehaviour(Cell& cell) const;
   // What a card of this kind adds to each of its neighbours, in percent.
   virtual float GetAuraAttackSpeed(const GameCardData&, int /*fieldLevel*/) const { return 0; }
   virtual float GetAuraCritChance(const GameCardData&, int /*fieldLevel*/) const { return 0; }

@@ -7,19 +7,19 @@
 namespace {
 
 // Kinds register before main(), in any order of files, so the table is created on first use.
-std::map<CardType, DefinitionClass<Card>>& Registered() {
-  static std::map<CardType, DefinitionClass<Card>> classes;
+std::map<CardType, CardClasses>& Registered() {
+  static std::map<CardType, CardClasses> classes;
   return classes;
 }
 
 }  // namespace
 
-void CardKinds::Register(CardType type, DefinitionClass<Card> definition) {
-  const bool isFirst = Registered().emplace(type, definition).second;
+void CardKinds::Register(CardType type, const CardClasses& classes) {
+  const bool isFirst = Registered().emplace(type, classes).second;
   if (!isFirst) throw std::logic_error(fmt::format("The card kind {} is registered twice", EnumName(type)));
 }
 
-DefinitionClass<Card> CardKinds::ClassOf(CardType type) {
+CardClasses CardKinds::ClassesOf(CardType type) {
   const auto found = Registered().find(type);
-  return found != Registered().end() ? found->second : DefinitionClass<Card>::Of<Card>();
+  return found != Registered().end() ? found->second : CardClasses{DefinitionClass<Card>::Of<Card>()};
 }

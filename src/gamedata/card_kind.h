@@ -3,25 +3,17 @@
 #include "gamedata/card.h"
 #include "gamedata/definition_class.h"
 
-// Which class defines each kind of card.
-class CardKinds {
- public:
-  static void Register(CardType type, DefinitionClass<Card> definition);
-  // Plain `Card` for a kind that has registered none.
-  static DefinitionClass<Card> ClassOf(CardType type);
+// How to create the classes that make up one kind of card. Either function is null for a kind without that class.
+struct CardClasses {
+  DefinitionClass<Card> definition;
+  CardProjectile& (*addProjectile)(const Card& definition, Node& parent) = nullptr;
+  ICardBehaviour& (*addBehaviour)(const Card& definition, Cell& cell) = nullptr;
 };
 
-// A kind's source file registers its class with one line:
-//
-//   class WindCard final : public Card {
-//     int shotAttributeID = -1;
-//     DERIVED_RECORD(WindCard, Card, shotAttributeID)
-//   };
-//   const CardKind<WindCard> kind(CardType::WIND);
-//
-// Every field whose name ends in "AttributeID" or "AttributeId" is checked against `Attributes` as the card loads.
-template <std::derived_from<Card> T>
-class CardKind {
+// The classes of each kind of card. A kind's source file registers them (see cards/kind.h).
+class CardKinds {
  public:
-  explicit CardKind(CardType type) { CardKinds::Register(type, DefinitionClass<Card>::Of<T>()); }
+  static void Register(CardType type, const CardClasses& classes);
+  // Plain `Card` for a kind that has registered none.
+  static CardClasses ClassesOf(CardType type);
 };

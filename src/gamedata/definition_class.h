@@ -8,9 +8,10 @@
 // One subclass of `Card` or of `Hero`: how to create its object, and which fields to read into it.
 template <class Base>
 struct DefinitionClass {
-  template <std::derived_from<Base> T>
+  // A subclass that adds no fields is read as the base class `Fields`.
+  template <std::derived_from<Base> T, class Fields = T>
   static DefinitionClass Of() {
-    return {TypeOf<T>, []() -> std::unique_ptr<Base> { return std::make_unique<T>(); }};
+    return {TypeOf<Fields>, []() -> std::unique_ptr<Base> { return std::make_unique<T>(); }};
   }
 
   const TypeInfo& (*type)();

@@ -28,7 +28,7 @@ DefinitionClass<Hero> ClassOf(HeroType type) {
   throw std::logic_error("A hero type without a class");
 }
 
-DefinitionClass<Card> ClassOf(CardType type) { return CardKinds::ClassOf(type); }
+DefinitionClass<Card> ClassOf(CardType type) { return CardKinds::ClassesOf(type).definition; }
 
 // The asset of OGRE_AXE in "cards" is "cards/ogre_axe".
 std::string AssetOf(std::string_view folder, const Enumerator& kind) {

@@ -1,0 +1,96 @@
+#include "battle/projectiles/card_projectile.h"
+
+#include "battle/battle_layers.h"
+#include "battle/cells/cell.h"
+#include "battle/deck_manager.h"
+#include "battle/game.h"
+#include "battle/game_card_data.h"
+#include "battle/units/wave_unit.h"
+#include "core/time.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "shell/sounds_manager.h"
+
+namespace {
+
+// In sizes of the projectile's picture.
+constexpr Vec2 kStreakSize(3.2f, 0.62f);
+constexpr float kStreakAlpha = 0.75f;
+
+}  // namespace
+
+CardProjectile::CardProjectile(const Card& definition) : definition_(definition), body_(Add()) {
+  const ProjectileTemplate& look = definition.Projectile().value();
+  sortingOrder = Depth::kProjectiles;
+
+  // The body points to the right, and the pictures are drawn pointing up.
+  streak_ = &body_.Add<Sprite>("fx/streak", kStreakSize * look.size);
+  streak_->pivot.x = 1;
+  streak_->color = look.color.WithAlpha(kStreakAlpha);
+  body_.Add<Sprite>(look.picture, look.size).rotation = 90;
+
+  if (!look.trail.empty()) trail_ = &Add<Particles>(look.trail);
+  if (!look.impact.empty()) explosionAnimation_ = &Add<Particles>(look.impact);
+}
+
+void CardProjectile::SetTarget(Cell& source, WaveUnit& unit, bool enableSprite) {
+  isAlive_ = true;
+  target = unit;
+  cell = &source;
+  card = source.Card;
+  fieldLevel = source.FieldLevel;
+  critChance = source.GetCardCritChance();
+
+  flown_ = 0;
+  streak_->scale.x = 0;
+  body_.rotation = AngleOf(unit.ProjectilesTarget() - WorldPosition());
+  body_.opacity = enableSprite ? 1 : 0;
+  if (explosionAnimation_) explosionAnimation_->Clear();
+  if (trail_) trail_->Clear();
+  if (trail_ && enableSprite) trail_->Play();
+}
+
+void CardProjectile::OnTargetAchieved() {
+  isAlive_ = false;
+  body_.opacity = 0;
+  if (IsLocalPlayers()) SoundsManager::PlayMonsterHitSound();
+  if (trail_) trail_->Stop();
+  if (explosionAnimation_) explosionAnimation_->Play();
+  DestroyAfter(definition_.Projectile()->_despawnDelay);
+}
+
+float CardProjectile::Value(int attributeId) const { return card->GetAttributeGameValue(attributeId); }
+
+void CardProjectile::Hit(WaveUnit& unit, float damage) const {
+  unit.GetDamage(damage, definition_.DamageSource, DeckManager::GetCrit(*cell), critChance, cell);
+}
+
+bool CardProjectile::IsLocalPlayers() const { return cell->IsLocalPlayers(); }
+
+void CardProjectile::OnUpdate() {
+  if (isAlive_) {
+    Fly();
+  } else if (target) {
+    SetWorldPosition(target->ProjectilesTarget());  // The hit effect stays on the unit.
+  }
+}
+
+// A freeze does not stop the flight, but a shot that arrives during one is lost.
+void CardProjectile::Fly() {
+  if (!target || !target->IsAlive) return Destroy();
+  const Vec2 here = WorldPosition();
+  const Vec2 aim = target->ProjectilesTarget();
+  const float step = definition_.Projectile()->_moveSpeed * Time::Delta();
+  const Vec2 next = MoveTowards(here, aim, step);
+  SetWorldPosition(next);
+  flown_ += step;
+  streak_->scale.x = Clamp01(flown_ / streak_->size.x);
+
+  if (next != aim) {
+    body_.rotation = AngleOf(aim - here);
+  } else if (Game::InputsEnabled && !Game::IsFrozen) {
+    OnTargetAchieved();
+  } else {
+    Destroy();
+  }
+}
