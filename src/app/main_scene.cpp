@@ -47,6 +47,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<UIController>();
 
   // The battle.
+  managers.Attach<ProjectilesPoolsController>();
 
   // The menus.
   managers.Attach<TutorialController>();

@@ -14,8 +14,9 @@
 //
 //   const Kind<StormCard, StormProjectile, StormBehaviour> kind(CardType::STORM);
 //
-// A projectile is constructed from the definition, and a behaviour from the definition and its cell. The definition's fields are
-// read from assets/data/cards/<kind>.json; those whose names end in "AttributeID" are checked against `Attributes`.
+// A projectile is constructed from the definition, and a behaviour from the definition and its cell. The definition's
+// fields are read from assets/data/cards/<kind>.json; those whose names end in "AttributeID" are checked against
+// `Attributes`.
 
 // A definition whose shot is the standard one: a projectile from the cell's next shooting point to the front unit.
 class LauncherCard : public Card {
@@ -43,7 +44,8 @@ class ShooterCard : public LauncherCard {
 template <class Definition>
 class ProjectileOf : public CardProjectile {
  public:
-  explicit ProjectileOf(const Definition& cardDefinition) : CardProjectile(cardDefinition), definition(cardDefinition) {}
+  explicit ProjectileOf(const Definition& cardDefinition)
+      : CardProjectile(cardDefinition), definition(cardDefinition) {}
 
  protected:
   const Definition& definition;
