@@ -1,5 +1,9 @@
 #include "app/main_scene.h"
 
+#include "battle/deck_manager.h"
+#include "battle/game.h"
+#include "battle/match_making.h"
+#include "battle/projectiles/projectiles_pools_controller.h"
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
@@ -48,6 +52,9 @@ void BuildMainScene(Node& root) {
 
   // The battle.
   managers.Attach<ProjectilesPoolsController>();
+  managers.Attach<Game>();
+  managers.Attach<DeckManager>();
+  managers.Attach<MatchMaking>();
 
   // The menus.
   managers.Attach<TutorialController>();

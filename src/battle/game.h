@@ -106,7 +106,7 @@ class Game final : public Component, public Single<Game> {
   static inline bool ObjectsFrozen = false;
   // Actions, cooldowns and leaks count only while this is set.
   static inline bool InputsEnabled = false;
-  // A match that has raised it earns nothing.
+  // Signs of cheating in this match; the reward of a lost one records it.
   static inline int SuspicionCount = 0;
 
   // Null until a field is first chosen.

@@ -14,6 +14,9 @@ class MatchMaking final : public Component, public Single<MatchMaking> {
   // Leaves the window to close itself.
   void CancelSearch();
 
+  // The longest wait for an opponent or a partner, in seconds.
+  int maxDelay = 4;
+
  private:
   Routine Search(float maxTime);
 

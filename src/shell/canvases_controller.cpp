@@ -1,5 +1,7 @@
 #include "shell/canvases_controller.h"
 
+#include "battle/game.h"
+
 namespace {
 
 void SetCanvasEnabled(Canvas& canvas, bool isEnabled) {
@@ -11,7 +13,7 @@ void SetCanvasEnabled(Canvas& canvas, bool isEnabled) {
 
 CanvasesController::CanvasesController() {
   ShowBattle(false);
-  // TODO(unbuilt): Game::OnGameEnded.Connect(*this, &CanvasesController::OnGameEnded);
+  Game::OnGameEnded.Connect(*this, &CanvasesController::OnGameEnded);
 }
 
 void CanvasesController::ShowBattle(bool isShown) {

@@ -137,6 +137,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
 
   // Promotions.
   void ShowDonateOfferPromoWindow();
+  void ShowRandomPackWindow();
 
  private:
   template <class Window, class... Arguments>

@@ -1,9 +1,12 @@
 #include "shell/screen_manager.h"
 
+#include "battle/game.h"
+#include "battle/ui/in_game_ui_controller.h"
 #include "core/reset_each_run.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
+#include "services/backend_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
 
@@ -81,13 +84,15 @@ void ScreenManager::OpenShop() {
   // TODO(unbuilt): ScrollingMenu::OpenShopMenu
 }
 
-void ScreenManager::StartGame(GameModeType) {
-  // TODO(unbuilt): refuse while BackendController::Banned; Game::SetGameMode
+void ScreenManager::StartGame(GameModeType gameMode) {
+  if (BackendController::Banned) return;
+  Game::SetGameMode(gameMode);
   Start(StartGameAnimation());
 }
 
 void ScreenManager::ShowResult() {
-  // TODO(unbuilt): InGameUIController::HidePauseMenu, CloseSurrenderWindow
+  InGameUIController::Instance->HidePauseMenu();
+  InGameUIController::Instance->CloseSurrenderWindow();
   Start(GameEndAnimation());
 }
 
@@ -139,10 +144,10 @@ void ScreenManager::ChooseFollowUp() {
 }
 
 Routine ScreenManager::StartGameAnimation() {
-  // TODO(unbuilt): Game::ChooseField
+  Game::ChooseField();
   Start(Transition(&mainScreen_, nullptr, kTransitionTime, SetCurrent::No));
   co_await Seconds(kMatchStartDelay);
-  // TODO(unbuilt): Game::StartGame
+  Game::StartGame();
 }
 
 Routine ScreenManager::GameEndAnimation() {
@@ -150,5 +155,5 @@ Routine ScreenManager::GameEndAnimation() {
   co_await Seconds(kRatePromptDelay);
   PlayerData::CheckRateAppWindow();
   co_await Seconds(kAfterRatePromptDelay);
-  // TODO(unbuilt): Game::OnGameEndTimeout
+  Game::OnGameEndTimeout();
 }

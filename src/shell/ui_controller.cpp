@@ -1,5 +1,13 @@
 #include "shell/ui_controller.h"
 
+#include "battle/ui/in_game_ui_controller.h"
+
+bool UIController::IsMatchWindowOpen() { return InGameUIController::WindowOpened; }
+
+void UIController::SetMenuScrolling(bool) {
+  // TODO(unbuilt): ScrollingMenu::SetScrollingState
+}
+
 void UIController::UpdateCurrencies() {
   // TODO(unbuilt)
 }

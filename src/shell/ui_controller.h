@@ -9,6 +9,11 @@ class UIController : public Component, public Single<UIController> {
  public:
   static constexpr int kCurrentDeck = -1;
 
+  // A window lies over the battlefield and takes the taps.
+  static bool IsMatchWindowOpen();
+  // Whether the menu's pages can be swiped.
+  void SetMenuScrolling(bool isEnabled);
+
   // At once, without animation.
   void UpdateCurrencies();
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
+#include "shell/theme.h"
 
 class CustomButton;
+class Image;
 class Label;
 class Sprite;
 class Widget;
@@ -27,7 +30,9 @@ class CardsBar final : public Node {
   Sprite* backdrop_ = nullptr;
   CustomButton* castButton_ = nullptr;
   Widget* manaIcon_ = nullptr;
-  class Image* castFace_ = nullptr;
+  Image* castFace_ = nullptr;
   Label* totalEnergy_ = nullptr;
   Label* cardCastCost_ = nullptr;
+  Picture affordableFace_ = Theme::kMainButton;
+  Picture tooDearFace_ = Theme::kIdleButton;
 };

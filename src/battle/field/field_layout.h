@@ -29,6 +29,11 @@ struct SideLayout {
     RECORD(Regions, queen, king, exploder, berserk, warMadness, cardDestroy)
   };
 
+  // Targets are looked for this far back from a waypoint.
+  static constexpr float kLongestStretch = 10;
+
+  Vec2 CellCenter(int index) const;
+  bool IsCellGreen(int index) const;
   void Validate() const;
 
   Picture board;
@@ -36,7 +41,8 @@ struct SideLayout {
   // A letter for each cell, G for green and P for purple. The first row, cells 0 to 4, is the one farthest from the
   // road's long stretch.
   std::array<std::string, 3> cellColors;
-  bool firstRowIsAtTheTop = false;
+  // From one column to the next, and from one row to the next.
+  Vec2 cellStep{};
 
   Vec2 portal{};
   Vec2 spawnPoint{};
@@ -48,13 +54,17 @@ struct SideLayout {
   std::array<Vec2, 2> eyeSpawnPositions{};
   std::optional<Regions> regions;
 
-  RECORD(SideLayout, board, boardCenter, cellColors, firstRowIsAtTheTop, portal, spawnPoint, cornerSpawnPoint,
-         waypoints, hero, eyeSpawnPositions, regions)
+  RECORD(SideLayout, board, boardCenter, cellColors, cellStep, portal, spawnPoint, cornerSpawnPoint, waypoints, hero,
+         eyeSpawnPositions, regions)
 };
 
 // One mode's battlefield, from assets/data/fields.
 struct FieldLayout {
+  // The mode in the names of files: "pvp", "pve", "rogue" or "equality".
+  static std::string_view NameOf(GameModeType mode);
   static FieldLayout Load(GameModeType mode);
+
+  void Validate() const;
 
   SideLayout player;
   std::optional<SideLayout> enemy;

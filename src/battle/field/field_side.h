@@ -27,7 +27,7 @@ class WaveUnit;
 // that participant's wave walks. It answers the cards' questions about targets and neighbours, and passes the match's
 // events on to their behaviours.
 //
-// A cell's index is row * 5 + column. Row 2 lies along the road, and column 0 on the side of the portal.
+// A cell's index is row * 5 + column. On every field, row 2 and column 0 lie beside the road.
 class FieldSide final : public Node {
  public:
   static constexpr int CellsColumns = 5;
@@ -43,8 +43,8 @@ class FieldSide final : public Node {
     Vec2 position{};
   };
 
-  // The hand slots are created under `handParent`.
-  FieldSide(SideLayout layout, bool isPlayerSide, Node& handParent);
+  // The hand slots and the spell button are created under `bar`.
+  FieldSide(SideLayout layout, bool isPlayerSide, Node& bar);
   ~FieldSide() override;
 
   bool IsPlayerSide() const { return isPlayerSide_; }
@@ -110,7 +110,7 @@ class FieldSide final : public Node {
 
   const std::array<Cell*, kCellCount>& Cells() const { return cells_; }
   std::span<HandCard* const> Hand() const { return hand_; }
-  ::HeroAnimation& HeroAnimation() const { return *heroAnimation_; }
+  ::HeroAnimation& HeroAnimation() const;
   // In world units. The road runs from the spawn point through the waypoints.
   std::span<const Vec2> Waypoints() const { return layout_.waypoints; }
   Vec2 SpawnPoint() const { return layout_.spawnPoint; }
@@ -139,7 +139,6 @@ class FieldSide final : public Node {
   bool isPlayerSide_;
   std::array<Cell*, kCellCount> cells_{};
   std::vector<HandCard*> hand_;
-  ::HeroAnimation* heroAnimation_ = nullptr;
   Node* unitsParent_ = nullptr;
   FieldSideAI* ai_ = nullptr;
   std::unique_ptr<UnitsOrder> order_;

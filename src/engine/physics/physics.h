@@ -32,6 +32,9 @@ class Physics : public Single<Physics> {
   // Bodies come before areas.
   static void OverlapPoint(Vec2 point, Collider::Layers layers, std::vector<Handle<Collider>>& found);
 
+  // Within one frame, a query finds nothing new for as long as this stays the same.
+  std::uint64_t CountSwitchedOn() const { return lastSerial_; }
+
   // Follows the nodes' moves and raises the areas' signals.
   void Step();
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 #include "core/single.h"
 #include "engine/scene/component.h"
@@ -10,9 +11,17 @@
 
 namespace SkillSystem {
 
+class ISkill;
+class SkillProgress;
+
 // The skill tree, and the place where the rest of the game asks what the player's skills change.
 class SkillsDatabase final : public Component, public Single<SkillsDatabase> {
  public:
+  // The root of the tree.
+  static const ISkill* SkillTreeEntry();
+  // Gives `Game::Enemy` these skills for the match that is starting.
+  static void SetEnemySkills(const std::vector<std::shared_ptr<SkillProgress>>& progresses);
+
   // Hands `action` each of the player's effects that is a `Modifier`, in the order of the tree.
   template <class Modifier, class Callback>
   static void GetModifiers(Callback action) {

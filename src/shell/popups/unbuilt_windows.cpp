@@ -46,6 +46,10 @@ void PopupManager::ShowSeasonPassLevelUpWindow() {
   // TODO(unbuilt)
 }
 
+void PopupManager::ShowRandomPackWindow() {
+  // TODO(unbuilt)
+}
+
 void PopupManager::ShowDonateOfferPromoWindow() {
   // TODO(unbuilt)
 }

@@ -1,16 +1,15 @@
 #include "shell/widgets/custom_button.h"
 
+#include "battle/game.h"
 #include "shell/sounds_manager.h"
+#include "shell/ui_controller.h"
 
 namespace {
 
 constexpr float kPressedScale = 0.9f;
 constexpr float kPressTime = 0.1f;
 
-bool MatchTakesInput() {
-  // TODO(unbuilt): Game::InputsEnabled && !InGameUIController::WindowOpened
-  return true;
-}
+bool MatchTakesInput() { return Game::InputsEnabled && !UIController::IsMatchWindowOpen(); }
 
 }  // namespace
 

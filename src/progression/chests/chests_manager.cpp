@@ -1,0 +1,5 @@
+#include "progression/chests/chests_manager.h"
+
+void ChestsManager::GiveHelpChest() {
+  // TODO(unbuilt)
+}
