@@ -8,7 +8,9 @@
 
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
+#include "harness/bot.h"
 #include "harness/inspection.h"
+#include "harness/matches.h"
 #include "harness/scene_search.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
@@ -119,6 +121,14 @@ void Gallery(Playtest& game, ScriptLine&) {
   game.Frames();
 }
 
+void Match(Playtest& game, ScriptLine& line) { StartMatch(game, ParseMode(line.Word())); }
+
+void Autoplay(Playtest&, ScriptLine& line) {
+  const std::string state = line.Word();
+  if (state != "on" && state != "off") Fail("Expected on or off, not {}", state);
+  Bot::SetPlaying(state == "on");
+}
+
 struct Command {
   std::string_view name;
   std::string_view arguments;
@@ -148,6 +158,8 @@ constexpr Command kCommands[] = {
     {"fail", "SERVICE", "makes a stand-in refuse its requests, also after a restart", FailService},
     {"hang", "SERVICE", "makes it keep them unanswered", HangService},
     {"restore", "SERVICE", "makes it work again", RestoreService},
+    {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
+    {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
 };
 

@@ -1,0 +1,95 @@
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include <ctime>
+
+#include "bench/allocations.h"
+#include "bench/heavy_scene.h"
+#include "engine/render/draw_list.h"
+#include "engine/scene/scene.h"
+#include "harness/headless_run.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 1800;
+constexpr int kMeasuredFrames = 1800;
+
+// Of this thread, so that other programs on the machine do not count.
+double ProcessorMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+template <class Work>
+double MillisecondsFor(Work work) {
+  const double start = ProcessorMilliseconds();
+  work();
+  return ProcessorMilliseconds() - start;
+}
+
+double Percentile(std::vector<double> samples, int percent) {
+  std::ranges::sort(samples);
+  return samples.at((samples.size() - 1) * percent / 100);
+}
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void Measure(int monsters) {
+  RunOptions options;
+  options.game.skipLogo = true;
+  std::optional<HeadlessRun> run;
+  const double mainSceneReady = MillisecondsFor([&] { run.emplace(options); });
+
+  HeavyScene scene(*run, monsters);
+  DrawList drawList;
+  const auto draw = [&drawList] { drawList.Build(Scene::Instance->Root()); };
+  for (int frame = 0; frame < kWarmUpFrames; ++frame) {
+    scene.Step();
+    draw();
+  }
+
+  std::vector<double> updates(kMeasuredFrames);
+  std::vector<double> draws(kMeasuredFrames);
+  int mostDrawCalls = 0;
+  const int rasterisedBefore = drawList.PicturesRasterised();
+  const std::int64_t allocationsBefore = CountAllocations();
+  for (int frame = 0; frame < kMeasuredFrames; ++frame) {
+    updates[frame] = MillisecondsFor([&scene] { scene.Step(); });
+    draws[frame] = MillisecondsFor(draw);
+    mostDrawCalls = std::max(mostDrawCalls, drawList.DrawCalls());
+  }
+  const double allocationsPerFrame = static_cast<double>(CountAllocations() - allocationsBefore) / kMeasuredFrames;
+
+  fmt::print(R"({{"update_ms_p50": {:.3f}, "update_ms_p99": {:.3f}, "draw_list_ms_p99": {:.3f}, "draw_calls": {}, )"
+             R"("allocations_per_frame": {:.2f}, "main_scene_ready_ms": {:.0f}, "peak_rss_mb": {:.0f}}})"
+             "\n",
+             Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 99), mostDrawCalls,
+             allocationsPerFrame, mainSceneReady, PeakMegabytes());
+  if (const int rasterised = drawList.PicturesRasterised() - rasterisedBefore; rasterised > 0) {
+    fmt::print(stderr, "{} pictures were rasterised after the warm-up\n", rasterised);
+  }
+  run->Close();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int monsters = 100;
+  CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
+  commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
+  if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+
+  try {
+    Measure(monsters);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

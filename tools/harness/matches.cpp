@@ -1,0 +1,117 @@
+#include "harness/matches.h"
+
+#include <fmt/format.h>
+
+#include "battle/deck_manager.h"
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
+#include "battle/game.h"
+#include "battle/units/monster.h"
+#include "battle/waves/wave.h"
+#include "battle/waves/wave_controller.h"
+#include "gamedata/card_data.h"
+#include "gamedata/definitions.h"
+#include "gamedata/hero_data.h"
+#include "harness/headless_run.h"
+#include "harness/scene_search.h"
+#include "shell/canvases_controller.h"
+#include "shell/screen_manager.h"
+
+namespace {
+
+constexpr float kPatience = 30;  // Seconds.
+constexpr std::string_view kContinueButton = "result/continue";
+
+void Await(HeadlessRun& run, std::string_view what, const std::function<bool()>& condition) {
+  if (!run.WaitUntil(condition, kPatience)) throw std::runtime_error(fmt::format("Waited in vain for {}", what));
+}
+
+Deck DeckOf(const TestMatch::Participant& participant) {
+  const Definitions& definitions = *Definitions::Instance;
+  Deck deck;
+  deck.Hero = std::make_shared<HeroData>(definitions.HeroOf(participant.hero), participant.level, /*unlock=*/false);
+  for (const CardType kind : participant.cards) {
+    deck.Cards.push_back(std::make_shared<CardData>(definitions.CardOf(kind), participant.level, /*unlock=*/false));
+  }
+  return deck;
+}
+
+// The monsters that it had planned never come, so it is never complete.
+void HoldOpen(Wave& wave) {
+  wave.StopWave();
+  wave.OnNewGameStart();
+  wave.UnitsSpawned = 0;
+}
+
+}  // namespace
+
+GameModeType ParseMode(std::string_view name) {
+  for (const Enumerator& enumerator : EnumeratorsOf(GameModeType())) {
+    const auto mode = static_cast<GameModeType>(enumerator.value);
+    if (FieldLayout::NameOf(mode) == name) return mode;
+  }
+  throw std::invalid_argument(fmt::format("There is no mode {}: expected pvp, pve, rogue or equality", name));
+}
+
+std::vector<CardType> ParseDeck(const std::vector<std::string>& names) {
+  std::vector<CardType> kinds;
+  for (const std::string& name : names) {
+    const std::optional<CardType> kind = ParseEnum<CardType>(name);
+    if (!kind || !Definitions::Instance->CardOf(*kind).IsBuilt()) {
+      throw std::invalid_argument(fmt::format("There is no playable card {}", name));
+    }
+    kinds.push_back(*kind);
+  }
+  return kinds;
+}
+
+void WaitForMenu(HeadlessRun& run) {
+  Await(run, "the menu",
+        [] { return ScreenManager::Instance && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); });
+}
+
+void StartMatch(HeadlessRun& run, GameModeType mode) {
+  if (Game::GameStarted) throw std::runtime_error("A match is running");
+  WaitForMenu(run);
+  ScreenManager::Instance->StartGame(mode);
+  Await(run, "the match", [] { return Game::GameStarted; });
+}
+
+void LeaveEndScreen(HeadlessRun& run) {
+  Await(run, "the end screen", [] {
+    const auto button = FindVisible(kContinueButton);
+    return button && PointReaching(*button);
+  });
+  run.Tap(kContinueButton);
+  Await(run, "the field to be cleared", [] { return !Game::GameField->IsActive(); });
+}
+
+void StartTestMatch(HeadlessRun& run, const TestMatch& match) {
+  WaitForMenu(run);
+  ScreenManager::Instance->MainScreen().SetShown(false);
+  CanvasesController::Instance->OnGameStarted();
+  Game::SetGameMode(match.mode);
+  Game::ChooseField();
+
+  Deck player = DeckOf(match.player);
+  const Deck enemy = DeckOf(match.enemy);
+  player.SetConstantCrit(match.criticalDamage);
+  DeckManager::Instance->SetPlayerDeck(player);
+  Game::StartTestGame(1, 1, player.Hero, player.Cards, Game::NoEnemyMode() ? nullptr : enemy.Hero, enemy.Cards,
+                      match.hasAI);
+  if (!Game::NoEnemyMode()) DeckManager::Instance->CurrentEnemyDeck->SetConstantCrit(match.criticalDamage);
+
+  const Wave& wave = WaveController::Instance->PlayerWave;
+  Await(run, "the first wave", [&wave] { return Game::IsPlaying() && !wave.Units.empty(); });
+  if (match.hasWaves) return;
+  HoldOpen(WaveController::Instance->PlayerWave);
+  if (!Game::NoEnemyMode()) HoldOpen(WaveController::Instance->EnemyWave);
+}
+
+Monster& AddMonster(FieldSide& side, float health) {
+  Monster& monster = side.SpawnMonster(0, Monster::kNormal, 0, /*spawnAtCorner=*/false);
+  side.GetWave().AddExtraUnit(monster);
+  monster.SetHealth(health);
+  monster.BaseWaveHealth = health;
+  return monster;
+}

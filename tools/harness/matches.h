@@ -1,0 +1,52 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "gamedata/card_type.h"
+#include "gamedata/game_mode_type.h"
+#include "gamedata/hero_type.h"
+
+class HeadlessRun;
+class Monster;
+class FieldSide;
+
+// Leads a headless run into matches and out of them, without the fight page and the search.
+
+// "pvp", "pve", "rogue" or "equality"; anything else throws.
+GameModeType ParseMode(std::string_view name);
+// By the names of `CardType`. A kind that does not exist, or cannot be played, throws.
+std::vector<CardType> ParseDeck(const std::vector<std::string>& names);
+
+// Runs frames until the start-up is over, so that nothing opens over a match.
+void WaitForMenu(HeadlessRun& run);
+// An ordinary match with the player's deck, which pays its rewards. It returns as the intro begins.
+void StartMatch(HeadlessRun& run, GameModeType mode);
+// Leaves the end screen by its button, and runs frames until the field is cleared.
+void LeaveEndScreen(HeadlessRun& run);
+
+// A match that leaves the player's state alone, and in which by default nothing happens unless it is made to.
+struct TestMatch {
+  struct Participant {
+    std::vector<CardType> cards{CardType::FIRE, CardType::LIGHTNING, CardType::WIND, CardType::POISON, CardType::ICE};
+    HeroType hero = HeroType::QUEEN;
+    // Of the cards and the hero in the collection; 0 is the start level of each one's rarity.
+    int level = 0;
+  };
+
+  GameModeType mode = GameModeType::PVP;
+  Participant player;
+  Participant enemy;
+  bool hasAI = false;
+  // Without waves the first one stays open, and has only the units that are added to it.
+  bool hasWaves = false;
+  // In percent, for both decks. At 100 a critical hit does plain damage, so damage is the same on every run.
+  float criticalDamage = 100;
+};
+
+// Returns when the intro is over and the match takes input.
+void StartTestMatch(HeadlessRun& run, const TestMatch& match);
+// Adds a normal monster to the side's wave. It sets out from the spawn point.
+Monster& AddMonster(FieldSide& side, float health);
