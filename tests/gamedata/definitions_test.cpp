@@ -36,7 +36,7 @@ std::string FaultOf(const std::string& fields) {
 }
 
 TEST(CardDefinition, AKindsIndicesAndOwnRulesAreChecked) {
-  const std::string shooter = R"("_hasAttack": true, "Attributes": [{"Value": 0}, {"Value": 20}])";
+  const std::string shooter = R"("_hasAttack": true, "_projectile": {}, "Attributes": [{"Value": 0}, {"Value": 20}])";
   EXPECT_EQ(FaultOf<SniperCard>(shooter + R"(, "shotAttributeID": 1)"), "");
 
   const std::pair<std::string, std::string> faults[] = {
