@@ -86,6 +86,8 @@ class Cell final : public Node {
   bool CanMergeWithCell(Cell& otherCell);
   // Gives this card to the other cell. With `flyAnimation` it is seen flying there first.
   void MergeWithCell(Cell& otherCell, bool flyAnimation);
+  // Whether a drop may swap the two: they are one participant's, of one level, and on different colours.
+  bool CanSwapWithCell(const Cell& otherCell) const;
   // Everything but a freeze travels with its card. The caller chooses the pair: any two cards can be swapped.
   void SwapWithCard(Cell& cell);
   void SetFreezeBothFields(bool freeze);
@@ -121,6 +123,7 @@ class Cell final : public Node {
   void ShowGlobalLevelUpEffect();
   void PlayPoisonExplosion();
   Sprite& CardSprite() const;
+  const CellMarks& Marks() const { return *marks_; }
   static Color PoisonedColor();
 
   // Logs the cooldown after every shot.
@@ -172,6 +175,8 @@ class Cell final : public Node {
   float AuraAttackSpeed() const;
   float AuraCritChance() const;
   bool HasNeighbour(CardType kind) const;
+  void UpdateAuraMarks();
+  void UpdateMutationMarks();
   void UpdateHypnosis();
   // Merges and casts count for quests only on the player's side, and not in a test match.
   bool CountsForQuests() const;
