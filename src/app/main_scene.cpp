@@ -1,5 +1,7 @@
 #include "app/main_scene.h"
 
+#include "battle/cells/animations/animations_controller.h"
+#include "battle/cells/destroy/card_destroy_controller.h"
 #include "battle/deck_manager.h"
 #include "battle/game.h"
 #include "battle/match_making.h"
@@ -52,6 +54,8 @@ void BuildMainScene(Node& root) {
 
   // The battle.
   managers.Attach<ProjectilesPoolsController>();
+  canvases.world.Add<AnimationsController>();
+  canvases.world.Add<CardDestroyController>();
   managers.Attach<Game>();
   managers.Attach<DeckManager>();
   managers.Attach<MatchMaking>();

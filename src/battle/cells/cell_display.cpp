@@ -60,17 +60,18 @@ void Cell::UpdateMutationMarks() {
 
 void Cell::UpdateHypnosis() {
   const auto& others = EnemyFieldSide->Cells();
-  const auto origin = std::ranges::find_if(
-      others, [this](const Cell* other) { return other->FieldLevel == FieldLevel && other->Holds(CardType::HYPNOSIS); });
+  const auto origin = std::ranges::find_if(others, [this](const Cell* other) {
+    return other->FieldLevel == FieldLevel && other->Holds(CardType::HYPNOSIS);
+  });
   HypnoseOrigin = origin != others.end() ? *origin : nullptr;
   marks_->SetHypnotised(IsHypnotised());
 }
 
 void Cell::CheckForShamanBuff() {
   const auto& hero = FieldSide->Hero->CurrentHero;
-  const bool isShaman = hero && hero->HeroInfo.Type() == HeroType::SHAMAN;
+  const bool isShaman = hero && hero->Hero.Type() == HeroType::SHAMAN;
   marks_->Show(CellMarks::kShamanEffect,
-               isShaman && Card && static_cast<const ShamanHero&>(hero->HeroInfo).Affects(Card->Type()));
+               isShaman && Card && static_cast<const ShamanHero&>(hero->Hero).Affects(Card->Type()));
 }
 
 void Cell::UpdateDwarfPlate(bool enable, bool top) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/particles/particles.h"
 #include "battle/cells/look/card_face.h"
+#include "engine/particles/particles.h"
 
 class GameCardData;
 

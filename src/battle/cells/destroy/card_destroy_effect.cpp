@@ -4,12 +4,13 @@
 #include "battle/cells/destroy/card_destroy_region.h"
 #include "battle/field/field_side.h"
 #include "battle/game.h"
+#include "battle/units/unit_queries.h"
 #include "battle/units/wave_unit.h"
 #include "battle/waves/wave.h"
 #include "engine/audio/audio.h"
 #include "engine/particles/particles.h"
-#include "engine/physics/physics.h"
 #include "engine/render/sprite.h"
+#include "gamedata/damage_source.h"
 #include "shell/sounds_manager.h"
 
 namespace {
@@ -72,10 +73,7 @@ void CardDestroyEffect::Explode() {
 }
 
 void CardDestroyEffect::DamageUnits() {
-  Physics::OverlapCircle(WorldPosition(), levelData_.Range, Layer::kUnits, found_);
-  for (const Handle<Collider>& collider : found_) {
-    if (!collider) continue;
-    WaveUnit& unit = WaveUnit::Of(*collider);
+  for (WaveUnit& unit : UnitsInCircle(WorldPosition(), levelData_.Range)) {
     if (!Game::IsPVEMode() && unit.Wave->CurrentSide != fieldSide_) continue;
     const float share = unit.IsBoss() ? levelData_.BossHealthDamage : levelData_.MonsterHealthDamage;
     unit.GetDamage(unit.MaxHealth * share, DamageSource::Default);

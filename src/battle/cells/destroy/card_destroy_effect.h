@@ -1,13 +1,10 @@
 #pragma once
 
-#include <vector>
-
 #include "battle/cells/destroy/card_destroy_balance.h"
 #include "engine/audio/sound.h"
 #include "engine/scene/node.h"
 #include "engine/tween/tween.h"
 
-class Collider;
 class FieldSide;
 class Particles;
 class SoundSource;
@@ -50,5 +47,4 @@ class CardDestroyEffect final : public Node {
   const FieldSide* fieldSide_ = nullptr;
   bool isActive_ = false;
   bool isInUseArea_ = false;
-  std::vector<Handle<Collider>> found_;
 };

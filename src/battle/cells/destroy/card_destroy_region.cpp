@@ -17,7 +17,7 @@ bool IsOnStretch(Vec2 point, Vec2 from, Vec2 to) {
 bool CardDestroyRegion::Contains(const FieldSide& side, Vec2 point) {
   // The equality road is a loop, with the spawn point on the stretch that closes it.
   Vec2 from = Game::IsEqualityMode() ? side.Waypoints().back() : side.SpawnPoint();
-  for (const Vec2 to : side.Waypoints()) {
+  for (const Vec2& to : side.Waypoints()) {
     if (IsOnStretch(point, std::exchange(from, to), to)) return true;
   }
   return false;
