@@ -1,0 +1,108 @@
+#include "battle/ui/results/participant_panel.h"
+
+#include "battle/field/field_side.h"
+#include "battle/game.h"
+#include "battle/heroes/game_hero.h"
+#include "battle/player.h"
+#include "battle/ui/match_facts.h"
+#include "battle/ui/player_name.h"
+#include "core/random.h"
+#include "gamedata/player/player_stats.h"
+#include "gamedata/player_data.h"
+#include "progression/passes/season_pass_progress.h"
+#include "progression/rank/player_rank.h"
+#include "shell/widgets/icon_text.h"
+#include "shell/widgets/localized_text.h"
+#include "shell/widgets/rank_badge.h"
+
+namespace Interface {
+
+namespace {
+
+constexpr float kHeroSize = 168;
+constexpr float kRankSize = 60;
+constexpr float kCardSize = 72;
+constexpr float kLevelSize = 36;
+constexpr int kLowestEnemyWinRate = 20;
+
+Label& AddLevelBadge(Widget& parent, Place place) {
+  auto& badge = parent.Add<Image>(std::move(place), "ui/pill", Theme::kInk);
+  badge.SetActive(false);
+  return badge.Add<Label>(At::Fill(2).Named("level"), "", Theme::kValue.Sized(22));
+}
+
+void ShowLevel(Label& label, int publicLevel) {
+  label.Parent()->SetActive(true);
+  label.SetNumber(publicLevel);
+}
+
+}  // namespace
+
+ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
+  hero_ = &Add<Image>(At::Left(kHeroSize, kHeroSize).Offset(6, -10).Named("hero"));
+  heroLevel_ = &AddLevelBadge(*hero_, At::Bottom(56, kLevelSize));
+
+  auto& details = Add<Column>(At::Fill({kHeroSize + 8, 12, 18, 20}), 6, Align::Center);
+  auto& heading = details.Add<Row>(At::Size(kFill, kRankSize), 8);
+  rank_ = &heading.Add<RankBadge>(At::Size(kRankSize, kRankSize).Named("rank"), kRankSize);
+  nickname_ = &heading.Add<PlayerName>(At::Size(kFill, 44).Named("name"), Theme::kHeading.Left());
+  status_ = &heading.Add<LocalizedText>(At::Size(150, 44).Named("status"), "", Theme::kHeading.Sized(26).Right());
+  status_->SetActive(false);
+
+  auto& deck = details.Add<Row>(At::Size(kFill, kCardSize), 6, Align::Start);
+  AddDeck(deck);
+  auto& record = deck.Add<Column>(At::Size(kFill, kFill), 0, Align::Center);
+  record.Add<LocalizedText>(At::Size(kFill, 24), "Win_Rate_Short_Key", Theme::kSmall.Sized(18));
+  winrate_ = &record.Add<Label>(At::Size(kFill, 36).Named("win_rate"), "", Theme::kValue);
+}
+
+void ParticipantPanel::AddDeck(Widget& row) {
+  for (CardSlot& slot : cards_) {
+    auto& plate = row.Add<Image>(At::Size(kCardSize, kCardSize).Named("card"), "ui/rounded", Theme::kInk);
+    plate.paint.cornerScale = 0.75f;
+    slot.picture = &plate.Add<Image>(At::Fill(1));
+    slot.level = &AddLevelBadge(plate, At::Bottom(44, 28).Offset(0, 10));
+  }
+}
+
+void ParticipantPanel::ShowPlayer() {
+  Show(*Game::Player, PlayerData::Rank->PublicLevel(), PlayerData::SeasonPass->SeasonPassActive,
+       PlayerData::Stats->TotalWinRatePercent());
+}
+
+void ParticipantPanel::ShowEnemy() {
+  const Player& enemy = *Game::Enemy;
+  Show(enemy, enemy.PublicRankLevel(), enemy.SeasonPassActive, Random::Looks().Range(kLowestEnemyWinRate, 101));
+}
+
+void ParticipantPanel::ShowPlayerWithLevels() {
+  ShowPlayer();
+  winrate_->Parent()->SetActive(false);
+  const Player& player = *Game::Player;
+  ShowLevel(*heroLevel_, player.Side()->Hero->HeroData->PublicLevel());
+  for (std::size_t i = 0; i < std::min(cards_.size(), player.Cards.size()); ++i) {
+    ShowLevel(*cards_[i].level, player.Cards[i].CardData->PublicLevel());
+  }
+}
+
+void ParticipantPanel::Show(const Player& participant, int publicRankLevel, bool hasSeasonPass, int winRatePercent) {
+  nickname_->SetText(participant.Name);
+  nickname_->SetHighlight(hasSeasonPass);
+  winrate_->SetText(fmt::format("{0}%", winRatePercent));
+  rank_->SetLevel(publicRankLevel);
+  hero_->SetPicture(HeroPictureOf(participant));
+  for (std::size_t i = 0; i < cards_.size(); ++i) {
+    const bool isDealt = i < participant.Cards.size();
+    cards_[i].picture->SetPicture(isDealt ? participant.Cards[i].Definition().Sprite() : Picture());
+  }
+}
+
+void ParticipantPanel::ShowStatus(std::string_view key, Color tint) {
+  status_->SetActive(true);
+  status_->Localize(key);
+  status_->color = tint;
+}
+
+void ParticipantPanel::SwitchHighlightOff() { nickname_->SetHighlight(false); }
+
+}  // namespace Interface

@@ -1,0 +1,35 @@
+#include "battle/ui/results/pve_game_end_animation.h"
+
+#include "battle/ui/results/participant_panel.h"
+#include "battle/ui/results/reward_tile.h"
+#include "battle/ui/score_plate.h"
+#include "battle/waves/wave_controller.h"
+#include "engine/ui/layout.h"
+#include "shell/theme.h"
+
+namespace Interface {
+
+PVEGameEndAnimation::PVEGameEndAnimation()
+    : wave(Rows().Add<ScorePlate>(At::Size(kFill, ScorePlate::kHeight).Named("wave"), "icons/swords",
+                                  "Wave_Reached_Key")),
+      player_(AddParticipant("player", "results/plate_blue")),
+      partner_(AddParticipant("enemy", "results/plate_green")) {
+  SetHeadline("Well_Fought_Key", "icons/friendship");
+  auto& rewards = Rows().Add<Row>(At::Size(kFill, RewardTile::kHeight), Theme::kGap);
+  friendshipPoints = &rewards.Add<RewardTile>(At::Fill().Named("friendship"), "icons/friendship", RollingNumber::Gained);
+  _stars = &rewards.Add<RewardTile>(At::Fill().Named("stars"), "icons/star", RollingNumber::Gained);
+  AddClips(kMood);
+}
+
+void PVEGameEndAnimation::PlayAnimation(bool result) {
+  GameEndAnimation::PlayAnimation(result);
+  player_.ShowPlayer();
+  partner_.ShowEnemy();
+  wave.SetValue(std::to_string(WaveController::PublicWaveNumber()));
+  const MatchReward reward = ShownReward();
+  friendshipPoints->RollTo(reward.FriendshipPoints);
+  _stars->RollTo(reward.TotalStars());
+  Enter(kMood);
+}
+
+}  // namespace Interface
