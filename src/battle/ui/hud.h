@@ -8,7 +8,6 @@
 
 class Animator;
 class Field;
-class WaveAnimation;
 
 namespace Interface {
 
@@ -17,6 +16,7 @@ class MatchIntro;
 
 // The interface around one mode's battlefield. It brings the field and its bars in, plays the intro that opens a
 // match, reveals each boss, and hands over to the end screen. Each mode has a variant that adds its own counters.
+// A hidden interface is inactive.
 class HUD : public Widget {
  public:
   // The variant for that mode, on the battle's canvas.
@@ -35,35 +35,39 @@ class HUD : public Widget {
   void ShowBossGeneration(bool isInitial);
   virtual void OnBossGenerationEnded();
 
-  // The wave's public number and the friendship points for reaching it, in the modes that show them.
-  virtual void ShowWave(int /*number*/, int /*friendshipPoints*/) {}
-  virtual void ClearWave() {}
-  // The banner that announces this mode's waves and bosses.
-  WaveAnimation& Banner() const { return *banner_; }
-
   // In seconds.
-  float BossGenerationDuration = 0;
+  const float BossGenerationDuration;
 
  protected:
-  explicit HUD(Field& field);
-
-  virtual void OnIntroAnimationShown();
+  HUD(GameModeType mode, Field& field);
 
   // Lies on the field's top bar, in canvas pixels, and slides with it.
-  Widget& TopBar() const { return *topBar_; }
-  Field& field_;
-  MatchIntro* introAnimation_ = nullptr;
+  Widget& TopBar() const { return _topHud; }
+  // Lies on the arena, in canvas pixels, over the ground and under everything that moves.
+  Widget& Ground() const { return ground_; }
 
  private:
-  Routine PlayIntro();
-  void SlideField(bool isShown, float seconds);
+  struct HandSlot {
+    Node* card;
+    Vec2 shownPosition;
+  };
 
-  Widget* topBar_ = nullptr;
-  Widget* introBackground_ = nullptr;
-  BossReveal* bossGenerationAnimation_ = nullptr;
-  WaveAnimation* banner_ = nullptr;
-  Animator* plusManaAnimation_ = nullptr;
-  RoutineHandle botHudSequence;
+  void AddPlusManaAnimation();
+  void SlideField(bool isShown, float seconds);
+  static void SlideHandSlot(const HandSlot& slot, bool isShown, float seconds);
+  void ShowIntroAnimation();
+  void OnIntroAnimationShown();
+  void GenerateFirstBoss();
+
+  Field& _field;
+  Widget& _topHud;
+  Widget& ground_;
+  Widget& _introBackground;
+  MatchIntro& _introAnimation;
+  BossReveal& _bossGenerationAnimation;
+  Animator* _plusManaAnimation = nullptr;
+  std::vector<HandSlot> _playerHandCards;
+  Tween botHudSequence;
 };
 
 }  // namespace Interface

@@ -4,8 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/widget.h"
 
-class EqualityPauseWindow;
-class RogueLikePauseWindow;
+class PauseWindow;
 class SurrenderWindow;
 
 // What can interrupt a match: the surrender and pause buttons with their windows, and the warning for a player who
@@ -29,17 +28,22 @@ class InGameUIController final : public Widget, public Single<InGameUIController
   void PauseTheGame();
   void UnpauseTheGame();
   void HidePauseMenu();
-  bool IsPauseWindowOpen() const;
+  // The pause window or the buff choice is open.
+  bool IsMatchHeld() const;
   // For the pause window and the buff choice to call as they close: the match goes on once neither is open.
   void ResumeUnlessHeld();
 
  private:
+  void AddResumeWarning();
+  // The current mode's; null until it is first shown, and in the modes without a pause.
+  PauseWindow* CurrentPauseWindow() const;
+
   Widget* surrenderButton_ = nullptr;
   Widget* pauseButton_ = nullptr;
   Widget* applicationResumePanel = nullptr;
-  Tween applicationResumeWarningAnimation_;
+  Tween _applicationResumeWarningAnimation;
   // Each is created when it is first shown.
-  SurrenderWindow* surrenderWindow_ = nullptr;
-  RogueLikePauseWindow* rlPausePanel_ = nullptr;
-  EqualityPauseWindow* equalityPausePanel_ = nullptr;
+  SurrenderWindow* _surrenderWindow = nullptr;
+  PauseWindow* _rlPausePanel = nullptr;
+  PauseWindow* _equalityPausePanel = nullptr;
 };

@@ -12,7 +12,7 @@ namespace Interface {
 
 Picture HeroPictureOf(const Player& participant) {
   const FieldSide* const side = participant.Side();
-  return side && side->Hero->HeroData ? side->Hero->HeroData->Hero.Sprite() : Picture();
+  return side && side->Hero->CurrentHero ? side->Hero->CurrentHero->Hero.Sprite() : Picture();
 }
 
 std::string MatchTimeText() { return NumberExtensions::ToTimeString(Game::GameTime); }

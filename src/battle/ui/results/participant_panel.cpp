@@ -7,6 +7,7 @@
 #include "battle/ui/match_facts.h"
 #include "battle/ui/player_name.h"
 #include "core/random.h"
+#include "gamedata/hero_data.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "progression/passes/season_pass_progress.h"
@@ -79,7 +80,7 @@ void ParticipantPanel::ShowPlayerWithLevels() {
   ShowPlayer();
   winrate_->Parent()->SetActive(false);
   const Player& player = *Game::Player;
-  ShowLevel(*heroLevel_, player.Side()->Hero->HeroData->PublicLevel());
+  ShowLevel(*heroLevel_, player.Side()->Hero->CurrentHero->PublicLevel());
   for (std::size_t i = 0; i < std::min(cards_.size(), player.Cards.size()); ++i) {
     ShowLevel(*cards_[i].level, player.Cards[i].CardData->PublicLevel());
   }

@@ -105,8 +105,8 @@ void PVPGameEndAnimation::ShowRewards(bool isWin) {
   const MatchReward reward = ShownReward();
   _x2GoldBonus->SetActive(PlayerData::Timings->X2GoldActive);
   ratingChangePanel->SetActive(!isWin);
-  // A table of zeros would only rub a defeat in.
-  rewardTable_->SetActive(isWin || reward.TotalCoins > 0 || reward.TotalStars() > 0);
+  // A defeat pays nothing.
+  rewardTable_->SetActive(isWin);
 
   Roll(coinsTexts, {PaidCoins(reward.BaseCoins), PaidCoins(reward.WinStreakCoins), PaidCoins(reward.BonusCoins),
                     PaidCoins(reward.TotalCoins)});
