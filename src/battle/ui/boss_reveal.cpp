@@ -36,7 +36,7 @@ BossReveal::BossReveal() : animator_(Attach<Animator>()), _bossBackground(Add<Co
   ::Clip& clip = animator_.AddClip(kState, kDuration);
   clip.Opacity(_bossBackground, {{0, 0}, {kOpened, 1}, {kClosing, 1}, {kDuration, 0}});
 
-  auto& band = Add<Image>(At::Center(800, 340).Offset(0, -60), "results/plate_night");
+  auto& band = Add<Image>(At::Center(800, 340).Offset(0, -60), "hud/plate_night");
   clip.Stretch(band, {{0, {1, 0}}, {kOpened, {1, 1}, Ease::OutBack}, {kClosing, {1, 1}}, {kDuration, {1, 0}}});
   AddReel(clip, band);
   band.Add<Ribbon>(At::Top(480, Ribbon::kHeight).Offset(0, -62), "Next_Boss_Key");
@@ -71,7 +71,7 @@ void BossReveal::PoseReel(float seconds) {
     const float middleScale = isPicked ? std::lerp(1.0f, kPickedScale, Eased(Ease::OutBack, reveal)) : 1;
     panel->position.x = place * kPanelPitch;
     panel->scale = Vec2(std::lerp(middleScale, kSideScale, distance));
-    panel->color = Color::Lerp(Color::White(), kSideShade, distance);
+    panel->color = Lerp(Color::White(), kSideShade, distance);
     panel->opacity = isPicked ? 1 : 1 - reveal / 2;
   }
 }

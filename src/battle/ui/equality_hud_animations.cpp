@@ -55,7 +55,7 @@ void EqualityHUDAnimations::AddGauge() {
 }
 
 void EqualityHUDAnimations::AddDangerAnimations() {
-  auto& glow = Add<Image>(At::Fill().Named("danger"), "results/alarm");
+  auto& glow = Add<Image>(At::Fill().Named("danger"), "hud/alarm");
   glow.SetSiblingIndex(0);
   AddAlarmClip(glow).Opacity(glow, {{0, 0.3f}, {kAlarmBeat / 2, 1}, {kAlarmBeat, 0.3f}});
 

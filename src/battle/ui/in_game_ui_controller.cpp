@@ -33,7 +33,7 @@ InGameUIController::InGameUIController() {
 }
 
 void InGameUIController::AddResumeWarning() {
-  applicationResumePanel = &Add<Image>(At::Top(640, kAuto).Offset(0, 200).Named("resume_warning"), "results/plate_night");
+  applicationResumePanel = &Add<Image>(At::Top(640, kAuto).Offset(0, 200).Named("resume_warning"), "hud/plate_night");
   applicationResumePanel->SetPadding({24, 24, 24, 32});
   applicationResumePanel->opacity = 0;
   auto& row = applicationResumePanel->Add<Row>(At::Top(kFill, kAuto), Theme::kMargin);

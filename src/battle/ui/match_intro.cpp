@@ -45,10 +45,10 @@ MatchIntro::MatchIntro(GameModeType mode) : animator_(Attach<Animator>()) {
   const bool isDuel = mode == GameModeType::PVP;
   const bool hasCompany = isDuel || mode == GameModeType::PVE;
   if (hasCompany) {
-    opponent_ = AddBanner(clip, isDuel ? "results/plate_red" : "results/plate_green", 1, kMiddle - kBannerDistance);
+    opponent_ = AddBanner(clip, isDuel ? "hud/plate_red" : "hud/plate_green", 1, kMiddle - kBannerDistance);
   }
   const float lift = hasCompany ? 0 : kBannerDistance / 2;
-  player_ = AddBanner(clip, "results/plate_blue", -1, kMiddle + kBannerDistance - lift);
+  player_ = AddBanner(clip, "hud/plate_blue", -1, kMiddle + kBannerDistance - lift);
   AddEmblem(clip, mode, kMiddle - lift);
   SetActive(false);
 }

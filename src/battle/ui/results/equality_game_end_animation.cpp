@@ -13,7 +13,7 @@ EqualityGameEndAnimation::EqualityGameEndAnimation()
                                           "Current_Time_Key")),
       _bestTime(Rows().Add<ScorePlate>(At::Size(kFill, ScorePlate::kHeight).Named("best_time"), "icons/crown",
                                        "Best_Time_Key")),
-      player_(AddParticipant("player", "results/plate_blue")) {
+      player_(AddParticipant("player", "hud/plate_blue")) {
   SetHeadline("Well_Fought_Key", "icons/clock");
   AddClips(kMood);
 }

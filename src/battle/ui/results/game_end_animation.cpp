@@ -77,7 +77,7 @@ void GameEndAnimation::AddBackgrounds() {
 void GameEndAnimation::AddHeadline(Widget& page) {
   auto& headline = page.Add(At::Size(kFill, kHeadlineHeight));
   crest_ = &headline.Add(At::Top(340, 240));
-  laurel_ = &crest_->Add<Image>(At::Fill(), "results/laurel");
+  laurel_ = &crest_->Add<Image>(At::Fill(), "hud/laurel");
   emblem_ = &crest_->Add<Image>(At::Center(180, 180).Offset(0, -6));
   title_ = &headline.Add<Ribbon>(At::Bottom(560, Ribbon::kHeight).Offset(0, -8), "");
 }

@@ -12,8 +12,8 @@ namespace Interface {
 PVEGameEndAnimation::PVEGameEndAnimation()
     : wave(Rows().Add<ScorePlate>(At::Size(kFill, ScorePlate::kHeight).Named("wave"), "icons/swords",
                                   "Wave_Reached_Key")),
-      player_(AddParticipant("player", "results/plate_blue")),
-      partner_(AddParticipant("enemy", "results/plate_green")) {
+      player_(AddParticipant("player", "hud/plate_blue")),
+      partner_(AddParticipant("enemy", "hud/plate_green")) {
   SetHeadline("Well_Fought_Key", "icons/friendship");
   auto& rewards = Rows().Add<Row>(At::Size(kFill, RewardTile::kHeight), Theme::kGap);
   friendshipPoints = &rewards.Add<RewardTile>(At::Fill().Named("friendship"), "icons/friendship", RollingNumber::Gained);

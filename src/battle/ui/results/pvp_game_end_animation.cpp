@@ -45,7 +45,7 @@ void ShowOutcome(ParticipantPanel& panel, bool hasWon) {
 }  // namespace
 
 PVPGameEndAnimation::PVPGameEndAnimation()
-    : player_(AddParticipant("player", "results/plate_blue")), enemy_(AddParticipant("enemy", "results/plate_red")) {
+    : player_(AddParticipant("player", "hud/plate_blue")), enemy_(AddParticipant("enemy", "hud/plate_red")) {
   AddRatingChange();
   AddRewardTable();
   AddClips(kWin);
@@ -92,7 +92,7 @@ PVPGameEndAnimation::Line PVPGameEndAnimation::AddLine(Widget& table, std::strin
 
 void PVPGameEndAnimation::PlayAnimation(bool result) {
   GameEndAnimation::PlayAnimation(result);
-  SetHeadline(result ? "Victory_Key" : "Loss_Key", result ? "results/cup" : "results/broken_shield");
+  SetHeadline(result ? "Victory_Key" : "Loss_Key", result ? "hud/cup" : "hud/broken_shield");
   player_.ShowPlayer();
   enemy_.ShowEnemy();
   ShowOutcome(player_, result);

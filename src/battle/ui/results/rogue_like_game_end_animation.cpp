@@ -23,7 +23,7 @@ constexpr float kRuneSize = 96;
 RogueLikeGameEndAnimation::RogueLikeGameEndAnimation()
     : _timeSpan(Rows().Add<ScorePlate>(At::Size(kFill, ScorePlate::kHeight).Named("time"), "icons/clock",
                                        "Time_Survived_Key")),
-      player_(AddParticipant("player", "results/plate_blue")) {
+      player_(AddParticipant("player", "hud/plate_blue")) {
   SetHeadline("Run_Over_Key", "icons/hourglass");
   auto& rewards = Rows().Add<Row>(At::Size(kFill, RewardTile::kHeight), Theme::kGap);
   _coins = &rewards.Add<RewardTile>(At::Fill().Named("coins"), "icons/coin", CurrencyExtensions::ToGroupedFormat);
