@@ -6,6 +6,7 @@
 #include "battle/game.h"
 #include "battle/match_making.h"
 #include "battle/projectiles/projectiles_pools_controller.h"
+#include "battle/ui/in_game_ui_controller.h"
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
@@ -56,6 +57,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<ProjectilesPoolsController>();
   canvases.world.Add<AnimationsController>();
   canvases.world.Add<CardDestroyController>();
+  canvases.inGameCanvas.Add<InGameUIController>(At::Fill());
   managers.Attach<Game>();
   managers.Attach<DeckManager>();
   managers.Attach<MatchMaking>();

@@ -84,6 +84,10 @@ void UIController::UpdateShopItemsPurchasedState() {
   // TODO(unbuilt): ShopMenu::UpdateItemsPurchasedState
 }
 
+void UIController::AllowSeasonPassProgressUpdate() {
+  // TODO(unbuilt): TheFightMenu::CanUpdateSeasonPassProgress = true
+}
+
 void UIController::PlayRefillAnimation(int, int, Vec2) {
   // TODO(unbuilt)
 }
@@ -97,6 +101,10 @@ void UIController::PlayPlusRatingPointsAnimation(Vec2) {
 }
 
 void UIController::PlayPlusStarsAnimation(int, Vec2) {
+  // TODO(unbuilt)
+}
+
+void UIController::PlayRunesAnimation(const RuneCounts&, bool, std::optional<Vec2>) {
   // TODO(unbuilt)
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "core/math.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
+#include "gamedata/rune_counts.h"
 
 // The one place through which the rest of the game refreshes the main menu and flies rewards into its counters.
 class UIController : public Component, public Single<UIController> {
@@ -38,6 +41,8 @@ class UIController : public Component, public Single<UIController> {
   void UpdatePromoButtons(bool instant);
   void UpdateGameModeButtons();
   void UpdateShopItemsPurchasedState();
+  // The season pass button holds its progress from the end of a match until this.
+  void AllowSeasonPassProgressUpdate();
 
   // The icons appear at that point of the canvas. The amounts only limit how many fly: on arrival the counters show
   // the real totals.
@@ -45,6 +50,8 @@ class UIController : public Component, public Single<UIController> {
   void PlayPlusFriendlyPointsAnimation(Vec2 source);
   void PlayPlusRatingPointsAnimation(Vec2 source);
   void PlayPlusStarsAnimation(int stars, Vec2 source);
+  // Without a source they fly from the centre of the screen.
+  void PlayRunesAnimation(const RuneCounts& runes, bool playAnimation, std::optional<Vec2> source = std::nullopt);
   void PlayPlusBlanksAnimation(int blanks, Vec2 source);
   void PlaySkillPointsAnimation(int points, Vec2 origin);
   void PlaySkillPointsVipPassAnimation(int points, Vec2 origin);

@@ -25,7 +25,9 @@ constexpr Vec2 kDuelPanelCenter{352, 570};
 constexpr Vec2 kPartnersPanelCenter{268, 660};
 constexpr Vec2 kFriendshipPanelCenter{524, 660};
 
-Place CenteredOn(Vec2 center, Vec2 size) { return At::Box(center.x - size.x / 2, center.y - size.y / 2, size.x, size.y); }
+Place CenteredOn(Vec2 center, Vec2 size) {
+  return At::Box(center.x - size.x / 2, center.y - size.y / 2, size.x, size.y);
+}
 
 GameEndAnimation& AddEndScreen(GameModeType mode) {
   Widget& canvas = CanvasesController::Instance->resultCanvas;
@@ -37,8 +39,10 @@ GameEndAnimation& AddEndScreen(GameModeType mode) {
 
 DefaultHUDAnimations::DefaultHUDAnimations(GameModeType mode, Field& field)
     : HUD(mode, field), _gameEndAnimation(AddEndScreen(mode)) {
-  _opponentRankLogo = &TopBar().Add<RankBadge>(At::Left(kRankSize, kRankSize).Offset(8, 0).Named("opponent_rank"), kRankSize);
-  _opponentName = &TopBar().Add<PlayerName>(At::Left(250, 44).Offset(92, -2).Named("opponent_name"), Theme::kHeading.Left());
+  _opponentRankLogo =
+      &TopBar().Add<RankBadge>(At::Left(kRankSize, kRankSize).Offset(8, 0).Named("opponent_rank"), kRankSize);
+  _opponentName =
+      &TopBar().Add<PlayerName>(At::Left(250, 44).Offset(92, -2).Named("opponent_name"), Theme::kHeading.Left());
   AddWavePanel(mode == GameModeType::PVE ? kPartnersPanelCenter : kDuelPanelCenter);
   AddFriendshipPanel();
   WaveController::OnTextsChanged.Connect(*this, &DefaultHUDAnimations::ShowWave);

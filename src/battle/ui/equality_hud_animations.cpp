@@ -37,8 +37,8 @@ EqualityHUDAnimations::EqualityHUDAnimations(Field& field)
     : HUD(GameModeType::EQUALITY, field),
       _gameEndAnimation(CanvasesController::Instance->resultCanvas.Add<EqualityGameEndAnimation>()) {
   auto& row = TopBar().Add<Row>(At::Fill(), 2 * Theme::kMargin);
-  _currentTime = &row.Add<BarCounter>(At::Size(kCounterWidth, BarCounter::kHeight).Named("run_time"), "Current_Time_Key",
-                                      "icons/clock");
+  _currentTime = &row.Add<BarCounter>(At::Size(kCounterWidth, BarCounter::kHeight).Named("run_time"),
+                                      "Current_Time_Key", "icons/clock");
   _bestTime = &row.Add<BarCounter>(At::Size(kCounterWidth, BarCounter::kHeight).Named("best_time"), "Best_Time_Key",
                                    "icons/crown");
   AddGauge();
@@ -51,7 +51,8 @@ void EqualityHUDAnimations::AddGauge() {
   _progress->Add<Image>(At::Right(76, 76).Offset(66, 0), "icons/skull");
   auto& marker = _progress->Add<Image>(At::Left(kMarkerSize.x, kMarkerSize.y).Offset(-8, 0), "ui/badge");
   _unitsAlive = &marker.Add<Label>(At::Fill({8, 2}).Named("units_alive"), "", Theme::kHeading);
-  _counterPanel = &marker.Attach<UI::CustomElements::PositionaryProgress>(Vec2(), Vec2(kGaugeSize.x - kMarkerSize.x + 8, 0));
+  _counterPanel =
+      &marker.Attach<UI::CustomElements::PositionaryProgress>(Vec2(), Vec2(kGaugeSize.x - kMarkerSize.x + 8, 0));
 }
 
 void EqualityHUDAnimations::AddDangerAnimations() {

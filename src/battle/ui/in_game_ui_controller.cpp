@@ -18,13 +18,13 @@ const ResetEachRun reset(InGameUIController::WindowOpened);
 
 InGameUIController::InGameUIController() {
   // On the river, clear of both roads.
-  auto& surrender = Add<PlainIconButton>(At::TopRight(68, 68).Offset(-12, 536).Named("surrender"), Theme::kIdleButton,
-                                         "icons/flag");
+  auto& surrender =
+      Add<PlainIconButton>(At::TopRight(68, 68).Offset(-12, 536).Named("surrender"), Theme::kIdleButton, "icons/flag");
   surrender.OnClick.Connect(*this, &InGameUIController::ShowSurrenderWindow);
   surrenderButton_ = &surrender;
 
-  auto& pause = Add<PlainIconButton>(At::TopRight(72, 72).Offset(-12, 10).Named("pause"), Theme::kSelectButton,
-                                     "icons/pause");
+  auto& pause =
+      Add<PlainIconButton>(At::TopRight(72, 72).Offset(-12, 10).Named("pause"), Theme::kSelectButton, "icons/pause");
   pause.OnClick.Connect(*this, &InGameUIController::PauseTheGame);
   pauseButton_ = &pause;
 

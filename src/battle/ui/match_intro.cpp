@@ -61,7 +61,8 @@ MatchIntro::Banner MatchIntro::AddBanner(::Clip& clip, Picture cloth, float side
 
   Banner banner;
   banner.hero = &band.Add<Image>(At::Bottom(kHeroSize, kHeroSize).Offset(side * 220, -4));
-  banner.nickname = &band.Add<PlayerName>(At::Center(410, 70).Offset(side * -120, -4).Named("name"), Theme::kTitle.Sized(52));
+  banner.nickname =
+      &band.Add<PlayerName>(At::Center(410, 70).Offset(side * -120, -4).Named("name"), Theme::kTitle.Sized(52));
   return banner;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/ui/widget.h"
 #include "gamedata/game_mode_type.h"
 #include "shell/theme.h"

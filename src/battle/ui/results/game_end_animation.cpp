@@ -88,14 +88,15 @@ void GameEndAnimation::SetHeadline(std::string_view titleKey, Picture emblem) {
 }
 
 ParticipantPanel& GameEndAnimation::AddParticipant(std::string rowName, Picture face) {
-  auto& panel = rows_->Add<ParticipantPanel>(At::Size(kFill, ParticipantPanel::kHeight).Named(std::move(rowName)), face);
+  auto& panel =
+      rows_->Add<ParticipantPanel>(At::Size(kFill, ParticipantPanel::kHeight).Named(std::move(rowName)), face);
   participants_.push_back(&panel);
   return panel;
 }
 
 void GameEndAnimation::AddClips(const Mood& mood) {
   const Ease ease = mood.isFestive ? Ease::OutBack : Ease::OutQuad;
-  Clip& entry = _animator->AddClip(mood.startAnimName, kButtonAt + kPopTime);
+  ::Clip& entry = _animator->AddClip(mood.startAnimName, kButtonAt + kPopTime);
   entry.Opacity(*backdrop_, {{0, 0}, {kFadeTime, 1}});
   PopIn(entry, *crest_, kCrestAt, ease);
   PopIn(entry, *title_, kTitleAt, ease);
@@ -107,7 +108,7 @@ void GameEndAnimation::AddClips(const Mood& mood) {
   PopIn(entry, *continue_, kButtonAt, Ease::OutBack);
   if (mood.isFestive) entry.Event(kTitleAt, [this] { confetti_->Play(); });
 
-  Clip& exit = _animator->AddClip(mood.endAnimName, kExitTime);
+  ::Clip& exit = _animator->AddClip(mood.endAnimName, kExitTime);
   exit.Opacity(*page_, {{0, 1}, {kExitTime, 0, Ease::InQuad}});
   exit.Scale(*page_, {{0, 1}, {kExitTime, 0.6f, Ease::InBack}});
   exit.Opacity(*backdrop_, {{0, 1}, {kExitTime, 0.5f}});

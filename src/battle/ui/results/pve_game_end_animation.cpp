@@ -16,7 +16,8 @@ PVEGameEndAnimation::PVEGameEndAnimation()
       partner_(AddParticipant("enemy", "hud/plate_green")) {
   SetHeadline("Well_Fought_Key", "icons/friendship");
   auto& rewards = Rows().Add<Row>(At::Size(kFill, RewardTile::kHeight), Theme::kGap);
-  friendshipPoints = &rewards.Add<RewardTile>(At::Fill().Named("friendship"), "icons/friendship", RollingNumber::Gained);
+  friendshipPoints =
+      &rewards.Add<RewardTile>(At::Fill().Named("friendship"), "icons/friendship", RollingNumber::Gained);
   _stars = &rewards.Add<RewardTile>(At::Fill().Named("stars"), "icons/star", RollingNumber::Gained);
   AddClips(kMood);
 }

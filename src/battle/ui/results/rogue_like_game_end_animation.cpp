@@ -39,7 +39,8 @@ void RogueLikeGameEndAnimation::AddRuneSlots() {
   auto& row = runesPanel_->Add<Row>(At::Fill(), Theme::kGap);
   for (RuneSlot& slot : _runes) {
     slot.logo = &row.Add<Image>(At::Size(kRuneSize, kRuneSize).Named("rune"));
-    slot.amount = &slot.logo->Add<Label>(At::BottomRight(56, 36).Offset(4, 8).Named("amount"), "", Theme::kValue.Right());
+    slot.amount =
+        &slot.logo->Add<Label>(At::BottomRight(56, 36).Offset(4, 8).Named("amount"), "", Theme::kValue.Right());
   }
 }
 

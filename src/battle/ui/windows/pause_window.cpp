@@ -11,8 +11,8 @@ using Interface::ScorePlate;
 PauseWindow::PauseWindow() : PopupWindow({.captionKey = "Pause_Key", .width = 600, .hasCloseButton = false}) {
   name = "pause_window";
   auto& status = Body().Add<Column>(At::Size(kFill, kAuto));
-  _timeSpan = &status.Add<ScorePlate>(At::Size(kFill, ScorePlate::kHeight).Named("time"), "icons/clock",
-                                      "Current_Time_Key");
+  _timeSpan =
+      &status.Add<ScorePlate>(At::Size(kFill, ScorePlate::kHeight).Named("time"), "icons/clock", "Current_Time_Key");
   _timeSpan->SetPicture("ui/well");
   extras_ = &status.Add<Column>(At::Size(kFill, kAuto));
 
