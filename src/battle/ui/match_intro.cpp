@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kState = "Intro";
 
 constexpr Vec2 kBannerSize{800, 170};
-constexpr float kBannerTravel = 900;
 constexpr float kBannerTilt = -5;
+// Along the tilt.
+constexpr Vec2 kBannerTravel{900, -79};
 constexpr float kHeroSize = 250;
 constexpr float kEmblemSize = 190;
 // From the middle of the screen.
@@ -56,7 +57,7 @@ MatchIntro::MatchIntro(GameModeType mode) : animator_(Attach<Animator>()) {
 MatchIntro::Banner MatchIntro::AddBanner(::Clip& clip, Picture cloth, float side, float y) {
   auto& band = Add<Image>(At::Center(kBannerSize.x, kBannerSize.y).Offset(0, y), cloth);
   band.rotation = kBannerTilt;
-  const Vec2 away(side * kBannerTravel, side * kBannerTravel * std::tan(glm::radians(kBannerTilt)));
+  const Vec2 away = side * kBannerTravel;
   clip.Position(band, {{0, away}, {kArrival, {}, Ease::OutQuart}, {kLeaving, {}}, {kGone, -away, Ease::InQuad}});
 
   Banner banner;

@@ -111,7 +111,7 @@ void GameEndAnimation::AddClips(const Mood& mood) {
   ::Clip& exit = _animator->AddClip(mood.endAnimName, kExitTime);
   exit.Opacity(*page_, {{0, 1}, {kExitTime, 0, Ease::InQuad}});
   exit.Scale(*page_, {{0, 1}, {kExitTime, 0.6f, Ease::InBack}});
-  exit.Opacity(*backdrop_, {{0, 1}, {kExitTime, 0.5f}});
+  exit.Opacity(*backdrop_, {{0, 1}, {kExitTime, 0, Ease::InQuad}});
   exit.Event(kExitTime, [this] { OnAnimationEnded(); });
 }
 
