@@ -6,8 +6,9 @@
 #include "battle/ui/player_name.h"
 #include "battle/ui/results/pve_game_end_animation.h"
 #include "battle/ui/results/pvp_game_end_animation.h"
-#include "battle/waves/wave_controller.h"
+#include "engine/text/utf8.h"
 #include "shell/canvases_controller.h"
+#include "shell/localization_manager.h"
 #include "shell/sounds_manager.h"
 #include "shell/widgets/icon_text.h"
 #include "shell/widgets/localized_text.h"
@@ -45,14 +46,14 @@ DefaultHUDAnimations::DefaultHUDAnimations(GameModeType mode, Field& field)
       &TopBar().Add<PlayerName>(At::Left(250, 44).Offset(92, -2).Named("opponent_name"), Theme::kHeading.Left());
   AddWavePanel(mode == GameModeType::PVE ? kPartnersPanelCenter : kDuelPanelCenter);
   AddFriendshipPanel();
-  WaveController::OnTextsChanged.Connect(*this, &DefaultHUDAnimations::ShowWave);
+  ClearWave();
 }
 
 void DefaultHUDAnimations::AddWavePanel(Vec2 center) {
   auto& panel = Ground().Add<Image>(CenteredOn(center, kWavePanelSize), Theme::kIdleButton);
   panel.paint.cornerScale = 0.75f;
   auto& row = panel.Add<Row>(At::Fill({14, 0, kMedalSize - 12, 8}), 8);
-  waveNumber_ = &row.Add<Label>(At::Fill().Named("wave"), "", Theme::kHeading.Sized(28));
+  waveNumberText = &row.Add<Label>(At::Fill().Named("wave"), "", Theme::kHeading.Sized(28));
   row.Add<ColorBox>(At::Size(2, 32), Theme::kInk.WithAlpha(0.5f));
   row.Add<LocalizedText>(At::Size(52, kFill), "Boss_Short_Key", Theme::kSmall.Colored(Theme::kLabelColor));
   _wavePanelBossLogo = &panel.Add<BossMedal>(At::Right(kMedalSize, kMedalSize).Offset(16, -2));
@@ -61,21 +62,24 @@ void DefaultHUDAnimations::AddWavePanel(Vec2 center) {
 void DefaultHUDAnimations::AddFriendshipPanel() {
   auto& panel = Ground().Add<Image>(CenteredOn(kFriendshipPanelCenter, {150, kWavePanelSize.y}), Theme::kIdleButton);
   panel.paint.cornerScale = 0.75f;
-  friendshipPoints_ = &panel.Add<IconText>(At::Fill({8, 0, 8, 8}), "icons/friendship", "", Theme::kValue).label;
-  friendshipPoints_->name = "friendship_points";
+  friendshipPointsText = &panel.Add<IconText>(At::Fill({8, 0, 8, 8}), "icons/friendship", "", Theme::kValue).label;
+  friendshipPointsText->name = "friendship_points";
   _friendshipPanel = &panel;
 }
 
-void DefaultHUDAnimations::ShowWave() {
-  const WaveController& waves = *WaveController::Instance;
-  waveNumber_->SetText(waves.waveNumberText);
-  friendshipPoints_->SetText(waves.friendshipPointsText);
+void DefaultHUDAnimations::ShowWave(int number, int friendshipPoints) {
+  waveNumberText->SetText(fmt::format("{0} {1}", number, ToLowerCase(LocalizationManager::GetTranslate("Wave2_Key"))));
+  friendshipPointsText->SetText(fmt::format("+{0}", friendshipPoints));
+}
+
+void DefaultHUDAnimations::ClearWave() {
+  waveNumberText->SetText("");
+  friendshipPointsText->SetText("+0");
 }
 
 void DefaultHUDAnimations::Activate() {
   HUD::Activate();
   _friendshipPanel->SetActive(Game::IsPVEMode());
-  ShowWave();
 }
 
 void DefaultHUDAnimations::Show() {

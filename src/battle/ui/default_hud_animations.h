@@ -22,19 +22,20 @@ class DefaultHUDAnimations final : public HUD {
   void Hide() override;
   void PlayGameEndAnimation(bool result) override;
   void OnBossGenerationEnded() override;
+  void ShowWave(int number, int friendshipPoints) override;
+  void ClearWave() override;
 
  private:
   void AddWavePanel(Vec2 center);
   void AddFriendshipPanel();
-  void ShowWave();
 
   GameEndAnimation& _gameEndAnimation;
   RankBadge* _opponentRankLogo = nullptr;
   PlayerName* _opponentName = nullptr;
-  Label* waveNumber_ = nullptr;
+  Label* waveNumberText = nullptr;
   BossMedal* _wavePanelBossLogo = nullptr;
   Widget* _friendshipPanel = nullptr;
-  Label* friendshipPoints_ = nullptr;
+  Label* friendshipPointsText = nullptr;
 };
 
 }  // namespace Interface

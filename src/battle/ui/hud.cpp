@@ -13,6 +13,7 @@
 #include "battle/ui/in_game_ui_controller.h"
 #include "battle/ui/match_intro.h"
 #include "battle/ui/rogue_like_hud_animations.h"
+#include "battle/waves/wave_animation.h"
 #include "battle/waves/wave_controller.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
@@ -82,6 +83,7 @@ HUD::HUD(GameModeType mode, Field& field)
       _field(field),
       _topHud(AddWorldCanvas(field.topBar, kTopBarSize)),
       ground_(AddWorldCanvas(field.arena, Canvas::kSize)),
+      banner_(Add<WaveAnimation>(At::Fill())),
       _introBackground(Add<ColorBox>(At::Fill(), MatchIntro::kDim)),
       _introAnimation(Add<MatchIntro>(At::Fill().Named("intro"), mode)),
       _bossGenerationAnimation(Add<BossReveal>(At::Fill().Named("boss_reveal"))) {

@@ -8,6 +8,7 @@
 
 class Animator;
 class Field;
+class WaveAnimation;
 
 namespace Interface {
 
@@ -34,6 +35,12 @@ class HUD : public Widget {
   // Spins the roulette to the wave controller's boss. Inputs are off until it has stopped.
   void ShowBossGeneration(bool isInitial);
   virtual void OnBossGenerationEnded();
+
+  // The wave's public number and the friendship points for reaching it, in the modes that show them.
+  virtual void ShowWave(int /*number*/, int /*friendshipPoints*/) {}
+  virtual void ClearWave() {}
+  // Announces this mode's waves and bosses.
+  WaveAnimation& Banner() const { return banner_; }
 
   // In seconds.
   const float BossGenerationDuration;
@@ -62,6 +69,7 @@ class HUD : public Widget {
   Field& _field;
   Widget& _topHud;
   Widget& ground_;
+  WaveAnimation& banner_;
   Widget& _introBackground;
   MatchIntro& _introAnimation;
   BossReveal& _bossGenerationAnimation;

@@ -22,3 +22,20 @@ std::string EncodeUtf8(char32_t code) {
   utf::utf_traits<char>::encode(code, std::back_inserter(text));
   return text;
 }
+
+std::string ToLowerCase(std::string_view text) {
+  struct Capitals {
+    char32_t first, last, firstSmall;
+  };
+  static constexpr Capitals kCapitals[] = {{U'A', U'Z', U'a'}, {U'À', U'Ö', U'à'}, {U'Ø', U'Þ', U'ø'},
+                                           {U'Ѐ', U'Џ', U'ѐ'}, {U'А', U'Я', U'а'}, {U'Ґ', U'Ґ', U'ґ'}};
+  std::string lower;
+  for (std::size_t byte = 0; byte < text.size();) {
+    char32_t code = DecodeUtf8(text, byte);
+    for (const Capitals& range : kCapitals) {
+      if (code >= range.first && code <= range.last) code += range.firstSmall - range.first;
+    }
+    lower += EncodeUtf8(code);
+  }
+  return lower;
+}

@@ -9,3 +9,6 @@ inline constexpr char32_t kReplacementCharacter = U'\ufffd';
 // replacement character.
 char32_t DecodeUtf8(std::string_view text, std::size_t& byte);
 std::string EncodeUtf8(char32_t code);
+
+// Knows the capitals of the Western European and the Cyrillic alphabets.
+std::string ToLowerCase(std::string_view text);
