@@ -13,6 +13,7 @@
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "progression/chests/chests_manager.h"
 #include "services/authentification.h"
 #include "shell/canvases_controller.h"
 #include "shell/localization_manager.h"
@@ -40,6 +41,7 @@ void BuildMainScene(Node& root) {
 
   // Content.
   managers.Attach<Definitions>();
+  managers.Attach<ChestsManager>();
 
   // Services.
 

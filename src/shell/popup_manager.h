@@ -4,8 +4,11 @@
 
 #include "core/enum_names.h"
 #include "core/single.h"
+#include "gamedata/chest_price_data.h"
 #include "gamedata/game_mode_type.h"
 #include "shell/popups/popup_window.h"
+
+class Chest;
 
 // The layer of modal windows. Each window has a fixed slot and a show operation of its own, which is the only way to
 // open it. A window is created when it is first shown. The show operations of the plain messages are defined with this
@@ -110,6 +113,9 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowRankChangeWindow(int publicLevelBefore);
 
   // The collection and chests.
+  // `openForAd` offers the chest for a video; `openInfo` only shows what is in it.
+  void ShowChestWindow(const Chest& chest, std::optional<ChestPriceData> price, int chestsAmount = 1,
+                       Action openCallback = {}, bool openForAd = false, bool openInfo = false);
 
   // Skills, quests, rewards and crafting.
   void ShowResetSkillsWindow();

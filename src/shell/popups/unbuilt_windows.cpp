@@ -93,3 +93,7 @@ void PopupManager::ShowChangeLogWindow() {
 void PopupManager::ShowBannedWindow() {
   // TODO(unbuilt)
 }
+
+void PopupManager::ShowChestWindow(const Chest&, std::optional<ChestPriceData>, int, Action, bool, bool) {
+  // TODO(unbuilt)
+}
