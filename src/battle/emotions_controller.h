@@ -7,6 +7,7 @@
 class ButtonTray;
 class EmoteBubble;
 class Image;
+struct EmoteList;
 
 // The emotes of a match with two sides: the player's button and picker, a bubble beside each hero, and the answers by
 // which the AI passes for a person. An emote's id is its place in assets/data/emotes.json and in the list of sounds.
@@ -37,12 +38,12 @@ class EmotionsController final : public Node, public Single<EmotionsController> 
 
  private:
   void AddButton();
-  void AddMenu();
+  void AddMenu(const EmoteList& list);
   void UpdateMuteState();
   Routine Respond();
 
-  EmoteBubble& enemyEmotions_;
-  EmoteBubble& playerEmotions_;
+  EmoteBubble* enemyEmotions_ = nullptr;
+  EmoteBubble* playerEmotions_ = nullptr;
   ButtonTray* menu_ = nullptr;
   Image* muteStateIcon_ = nullptr;
   Image* muteBtnIcon_ = nullptr;

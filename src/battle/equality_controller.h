@@ -22,8 +22,7 @@ class EqualityController final : public Component {
  private:
   void OnGameStarted();
   void OnGameEnded();
+  // These two listen only while an equality match runs.
   void OnUnitSpawned(const WaveUnit& unit) const;
   void OnUnitDied(const WaveUnit& unit) const;
-
-  bool isActive_ = false;
 };

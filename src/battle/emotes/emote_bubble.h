@@ -1,0 +1,32 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/picture.h"
+#include "engine/scene/node.h"
+
+class Animator;
+class Particles;
+class Sprite;
+struct Emote;
+
+// The speech bubble in which a hero shows an emote for a moment. Its position is the tip, which points right.
+class EmoteBubble final : public Node {
+ public:
+  EmoteBubble(std::string bubbleName, std::span<const Emote> emotes);
+
+  // With the emote's sound. An unknown id throws.
+  void Play(int id);
+  int Count() const { return static_cast<int>(looks_.size()); }
+
+ private:
+  struct Look {
+    Picture face;
+    Particles* effect;
+  };
+
+  Sprite& face_;
+  Animator& animator_;
+  std::vector<Look> looks_;
+};
