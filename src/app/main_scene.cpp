@@ -3,6 +3,8 @@
 #include "battle/cells/animations/animations_controller.h"
 #include "battle/cells/destroy/card_destroy_controller.h"
 #include "battle/deck_manager.h"
+#include "battle/emotions_controller.h"
+#include "battle/equality_controller.h"
 #include "battle/game.h"
 #include "battle/match_making.h"
 #include "battle/projectiles/projectiles_pools_controller.h"
@@ -63,6 +65,8 @@ void BuildMainScene(Node& root) {
   managers.Attach<Game>();
   managers.Attach<DeckManager>();
   managers.Attach<MatchMaking>();
+  managers.Attach<EqualityController>();
+  canvases.world.Add<EmotionsController>();
 
   // The menus.
   managers.Attach<TutorialController>();

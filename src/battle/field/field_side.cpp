@@ -11,6 +11,7 @@
 #include "battle/field/units_order.h"
 #include "battle/game.h"
 #include "battle/heroes/game_hero.h"
+#include "battle/heroes/hero_animation.h"
 #include "battle/player.h"
 #include "battle/units/boss.h"
 #include "battle/units/monster.h"
@@ -55,14 +56,13 @@ FieldSide::FieldSide(SideLayout layout, bool isPlayerSide, Node& bar)
   AddBoard();
   AddLandmarks();
   Hero = &Add<GameHero>(*this, bar);
+  heroAnimation_ = &Add<::HeroAnimation>(*Hero);
   AddHand(bar);
   unitsParent_ = &Add();
   if (layout_.regions) ai_ = &Add<FieldSideAI>(*this);
 }
 
 FieldSide::~FieldSide() = default;
-
-HeroAnimation& FieldSide::HeroAnimation() const { return Hero->Animation(); }
 
 void FieldSide::AddBoard() {
   Add<Sprite>(layout_.board, kBoardWidth, layout_.boardCenter).sortingOrder = Depth::kBoard;

@@ -110,7 +110,7 @@ class FieldSide final : public Node {
 
   const std::array<Cell*, kCellCount>& Cells() const { return cells_; }
   std::span<HandCard* const> Hand() const { return hand_; }
-  ::HeroAnimation& HeroAnimation() const;
+  ::HeroAnimation& HeroAnimation() const { return *heroAnimation_; }
   // In world units. The road runs from the spawn point through the waypoints.
   std::span<const Vec2> Waypoints() const { return layout_.waypoints; }
   Vec2 SpawnPoint() const { return layout_.spawnPoint; }
@@ -139,6 +139,7 @@ class FieldSide final : public Node {
   bool isPlayerSide_;
   std::array<Cell*, kCellCount> cells_{};
   std::vector<HandCard*> hand_;
+  ::HeroAnimation* heroAnimation_ = nullptr;
   Node* unitsParent_ = nullptr;
   FieldSideAI* ai_ = nullptr;
   std::unique_ptr<UnitsOrder> order_;
