@@ -1,6 +1,7 @@
 #pragma once
 
 #include <compare>
+#include <utility>
 #include <vector>
 
 #include "core/handle.h"
@@ -22,7 +23,7 @@ class DepthSorter {
 
     int rank = 0;
     // Only units that walk the same way are compared by how far along they are.
-    int heading = 0;
+    std::pair<int, int> heading;
     float along = 0;
   };
   struct Entry {

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "core/signal.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 
 class Wave;
-class WaveAnimation;
 struct BossTemplate;
 
 // Runs a match's waves on both sides at once: it numbers and announces them, chooses the bosses, and keeps the timer of
-// the modes in which bosses come by the clock. It needs the canvases: `managers.Attach<WaveController>()`.
+// the modes in which bosses come by the clock.
 class WaveController final : public Component, public Single<WaveController> {
  public:
   WaveController();
@@ -58,11 +55,6 @@ class WaveController final : public Component, public Single<WaveController> {
   Wave& PlayerWave;
   Wave& EnemyWave;
 
-  // For the interface to show, such as "12 wave" and "+12".
-  std::string waveNumberText;
-  std::string friendshipPointsText = "+0";
-  static inline Signal<> OnTextsChanged;
-
  private:
   void OnUpdate() override;
 
@@ -72,10 +64,8 @@ class WaveController final : public Component, public Single<WaveController> {
   Routine FollowForcedBoss();
   void PickBoss();
   void ReportWaveCompleted() const;
-  void SetTexts(std::string waveNumber, int friendshipPoints);
-  WaveAnimation& Banner();
+  void StartSideWaves();
 
-  WaveAnimation* waveAnimation_ = nullptr;
   RoutineHandle spawning_;
   // Every kind comes once before any comes again.
   std::vector<int> generatedBossesIds_;

@@ -25,6 +25,7 @@ class Collider : public Component {
   ~Collider() override;
 
   void SetShape(Shape shape);
+  bool IsOn(Layers layers) const { return (layer_ & layers) != 0; }
 
   Signal<Collider&> OnTriggerEnter;
   Signal<Collider&> OnTriggerStay;

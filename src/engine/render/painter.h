@@ -45,6 +45,15 @@ class Painter {
   // style's colour; the outline and letters that a tag has coloured take only its alpha.
   void DrawText(const TextLayout& text, Vec2 topLeft, Color tint);
 
+  // Calls `draw` with a painter for the space that `motion` places within the local one, as if for a child node.
+  template <class Draw>
+  void Within(const Affine& motion, Draw draw) {
+    State moved = state_;
+    moved.transform = state_.transform * motion;
+    Painter painter(mesh_, rasters_, moved);
+    draw(painter);
+  }
+
  private:
   // What the pieces of one picture have in common.
   struct Brush {

@@ -1,7 +1,6 @@
 #pragma once
 
-#include <limits>
-
+#include "battle/units/look/look_clock.h"
 #include "engine/scene/node.h"
 
 class WaveUnit;
@@ -50,8 +49,6 @@ class UnitGraphic final : public Node {
   void Draw(Painter& painter) const override;
 
  private:
-  static constexpr double kNever = -std::numeric_limits<double>::infinity();
-
   struct Pose {
     float lift = 0;
     float tilt = 0;
@@ -76,6 +73,5 @@ class UnitGraphic final : public Node {
   float walked_ = 0;
   bool isCasting_ = false;
   bool isDying_ = false;
-  // By `Time::Now`.
-  double appearedAt_ = kNever, steppedAt_ = kNever, hitAt_ = kNever, transformedAt_ = kNever, diedAt_ = kNever;
+  LookClock appeared_, stepped_, hit_, transformed_, died_;
 };

@@ -2,12 +2,13 @@
 
 #include <boost/container/small_vector.hpp>
 
+#include "battle/units/look/look_clock.h"
 #include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 class WaveUnit;
 
-// The one icon beside a unit's health bar. It shows the newest timed status, unless the unit stands in a meteor's fire:
+// The one icon above a unit's health bar. It shows the newest timed status, unless the unit stands in a meteor's fire:
 // that hides the timed ones and holds their clocks. The node is active only while there is something to show.
 class UnitStatus final : public Node {
  public:
@@ -49,5 +50,5 @@ class UnitStatus final : public Node {
   boost::container::small_vector<Status, 4> activeStatuses_;
   // The fires in which it stands.
   boost::container::small_vector<const Owner*, 4> constantStatuses_;
-  double shownAt_ = 0;
+  LookClock shown_;
 };

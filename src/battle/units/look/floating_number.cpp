@@ -1,0 +1,66 @@
+#include "battle/units/look/floating_number.h"
+
+#include <fmt/format.h>
+
+#include "core/time.h"
+#include "engine/render/painter.h"
+#include "engine/scene/world_layer.h"
+#include "engine/tween/ease.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/place.h"
+
+namespace {
+
+constexpr float kDuration = 0.68f;
+constexpr float kMoveSpeed = 0.62f;
+constexpr float kPopTime = 0.12f;
+constexpr float kShrinkTime = 0.1f;
+constexpr float kFadeFrom = 0.5f;
+constexpr float kFadeRate = 1.5f * 1.3f;
+constexpr float kDrag = 7;
+
+}  // namespace
+
+void FloatingNumber::Show(long long value, std::string_view prefix, const TextStyle& style, Color tint, float delay) {
+  value_ = value;
+  prefix_ = prefix;
+  style_ = &style;
+  color = tint;
+  alive_ = -delay;
+  duration_ = kDuration;
+  drift_ = rotation = 0;
+  scale = {};
+  isLaidOut_ = false;
+}
+
+void FloatingNumber::Hurry() { duration_ = std::min(duration_, alive_ + kShrinkTime); }
+
+void FloatingNumber::OnUpdate() {
+  const float delta = Time::Delta();
+  alive_ += delta;
+  if (alive_ < 0) return;
+  if (alive_ > duration_) return Destroy();
+  position += Vec2(drift_, -kMoveSpeed) * delta;
+  drift_ *= 1 - Clamp01(kDrag * delta);
+  if (alive_ > kFadeFrom) color.a *= 1 - Clamp01(kFadeRate * delta);
+  scale = Vec2(Eased(Ease::OutBack, Clamp01(alive_ / kPopTime)) * Clamp01((duration_ - alive_) / kShrinkTime));
+
+  // The road runs along the edges of the screen.
+  constexpr float kEdge = 0.34f;
+  position.x = std::clamp(position.x, kEdge, WorldLayer::FromCanvas(Canvas::kSize).x - kEdge);
+}
+
+const TextLayout& FloatingNumber::Text() const {
+  if (!std::exchange(isLaidOut_, true)) {
+    fmt::memory_buffer text;
+    fmt::format_to(std::back_inserter(text), "{}{}", prefix_, value_);
+    text_.Set({text.data(), text.size()}, *style_, Vec2(kUnlimited));
+  }
+  return text_;
+}
+
+void FloatingNumber::Draw(Painter& painter) const {
+  if (scale.x <= 0) return;
+  const TextLayout& text = Text();
+  painter.DrawText(text, -WorldLayer::FromCanvas(text.Size() / 2.0f), color);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/scene/node.h"
+#include "engine/text/text_layout.h"
+
+// A number that pops up on the field, rises and fades. It comes from a pool and goes back by itself.
+class FloatingNumber : public Node {
+ public:
+  // Ends it within a moment, to make room for newer ones.
+  void Hurry();
+  long long Value() const { return value_; }
+
+  void Draw(Painter& painter) const override;
+
+ protected:
+  // It waits out the delay unseen.
+  void Show(long long value, std::string_view prefix, const TextStyle& style, Color tint, float delay = 0);
+  const TextLayout& Text() const;
+
+  // Sideways, in world units a second; it dies down.
+  float drift_ = 0;
+
+ private:
+  void OnUpdate() override;
+
+  long long value_ = 0;
+  // Both outlive the number.
+  std::string_view prefix_;
+  const TextStyle* style_ = nullptr;
+  float alive_ = 0;
+  float duration_ = 0;
+  mutable TextLayout text_;
+  mutable bool isLaidOut_ = false;
+};

@@ -1,0 +1,19 @@
+#include "battle/units/look/mana_gain.h"
+
+#include "battle/battle_layers.h"
+#include "engine/render/painter.h"
+#include "engine/scene/world_layer.h"
+
+void ManaGain::SetAmount(int mana) {
+  constexpr Color kColor = Color::Hex(0x9fe4ff);
+  constexpr float kAfterThePuff = 0.2f;
+  Show(mana, "+", kText, kColor, kAfterThePuff);
+  sortingOrder = Depth::kNumbers + 2;
+}
+
+void ManaGain::Draw(Painter& painter) const {
+  if (scale.x <= 0) return;
+  const float textWidth = WorldLayer::FromCanvas(Text().Size()).x;
+  painter.DrawPicture(icon_, Rect::Around({-textWidth / 2, 0}, Vec2(kIconWidth)), Color::White().WithAlpha(color.a));
+  painter.Within(Affine::Of({kIconWidth / 2, 0}, 0, Vec2(1)), [this](Painter& beside) { FloatingNumber::Draw(beside); });
+}

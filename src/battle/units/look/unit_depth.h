@@ -1,0 +1,22 @@
+#pragma once
+
+#include "battle/battle_layers.h"
+#include "battle/units/look/unit_health.h"
+#include "battle/units/wave_unit.h"
+
+// Each unit has a slice of the sorting orders to itself: its figure at the back, then its effects, then its bar.
+namespace UnitDepth {
+
+inline constexpr int StartDepth = 15;
+inline constexpr int DepthStep = 20;
+inline constexpr int kCanvasOffset = 4;
+
+// For the unit at that place of its road's order, counted from the back.
+inline int At(int place) { return place * DepthStep + StartDepth; }
+
+inline void SetDepth(WaveUnit& unit, int depth) {
+  unit.sortingOrder = Depth::kUnits + depth;
+  unit.Healthbar().SetOrder(Depth::kUnits + depth + kCanvasOffset);
+}
+
+}  // namespace UnitDepth

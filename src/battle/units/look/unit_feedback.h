@@ -1,0 +1,46 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "core/single.h"
+#include "engine/scene/pool.h"
+
+class DamageEffect;
+class ManaGain;
+class WaveUnit;
+
+// The short-lived things that units give off: numbers, bursts of particles and the bolts of bosses' spells. All units
+// share its pools, so a unit carries none of them, and what it gave off outlasts it. It is a child of the world.
+class UnitFeedback final : public Node, public Single<UnitFeedback> {
+ public:
+  enum class Burst { Death, BossDeath, Bits, Freeze, Poison, Transform, Teleport, ElixirHeal, ElixirDamage };
+
+  UnitFeedback();
+  ~UnitFeedback() override;
+
+  // Places are in the world. A burst on a unit walks along with it.
+  void Play(Burst burst, Vec2 at, Color tint = {});
+  void Play(Burst burst, WaveUnit& unit, Color tint = {});
+  float LengthOf(Burst burst) const;
+
+  // The caller sets its data.
+  DamageEffect& AddDamageEffect(Vec2 at);
+  void ShowMana(Vec2 at, int mana);
+  // Shows which card a boss's spell has struck.
+  void ShowBolt(Vec2 from, Vec2 to, Color tint);
+
+ private:
+  class BurstParticles;
+  class Bolt;
+
+  static constexpr std::size_t kBurstCount = static_cast<std::size_t>(Burst::ElixirDamage) + 1;
+
+  // Fills the pools and rasterises what units show, before a match needs any of it.
+  void Prepare();
+
+  Pool<DamageEffect> damageEffects_;
+  Pool<ManaGain> manaGains_;
+  Pool<Bolt> bolts_;
+  std::array<std::unique_ptr<Pool<BurstParticles>>, kBurstCount> bursts_;
+};

@@ -1,0 +1,164 @@
+#include "battle/units/look/unit_graphic.h"
+
+#include "battle/units/look/unit_feedback.h"
+#include "battle/units/look/unit_health.h"
+#include "battle/units/unit_templates.h"
+#include "battle/units/wave_unit.h"
+#include "battle/units/waypoints_movement.h"
+#include "core/random.h"
+#include "engine/render/painter.h"
+#include "engine/tween/tween.h"
+#include "shell/theme.h"
+
+namespace {
+
+// How far below the middle of the road the feet come down, and their place in a drawing as a share of its height.
+constexpr float kMonsterFeet = 0.3f;
+constexpr float kBossFeet = 0.42f;
+constexpr float kFeetInPicture = 0.96f;
+
+constexpr float kAppearTime = 0.5f;
+constexpr float kTransformTime = 0.3f;
+constexpr float kFlashTime = 0.08f;
+constexpr float kFlinchTime = 0.18f;
+constexpr float kDeathFadeTime = 0.1f;
+// A unit that is stopped in mid-stride comes to rest within this time.
+constexpr float kSettleTime = 0.15f;
+// Under heavy fire it flinches no more often than this, or it would be white all the time.
+constexpr float kFlinchInterval = 0.22f;
+
+constexpr float kWobbleDegrees = 5;
+constexpr float kWobbleSpeed = 2.5f;
+constexpr float kLongestWobbleDelay = 5.49f;
+constexpr Vec2 kFlinchScale{1.12f, 0.88f};
+constexpr Vec2 kBurstScale{1.35f, 1.2f};
+constexpr float kCastTremble = 0.035f;
+constexpr float kCastTrembleSpeed = 32;
+
+float Wave01(float angle) { return 0.5f + 0.5f * std::sin(angle); }
+
+}  // namespace
+
+UnitGraphic::UnitGraphic(WaveUnit& unit)
+    : unit_(unit),
+      defaultWidth_(unit.IsBoss() ? kBossWidth : kMonsterWidth),
+      normalWidth_(defaultWidth_),
+      delay_(Random::Looks().Range(0.0f, kLongestWobbleDelay)) {
+  position.y = unit.IsBoss() ? kBossFeet : kMonsterFeet;
+}
+
+void UnitGraphic::SetMultipliedScale(float multiplier) { normalWidth_ = defaultWidth_ * multiplier; }
+
+float UnitGraphic::Width() const { return shape_ ? kShapeWidth : normalWidth_; }
+
+Vec2 UnitGraphic::Center() const { return Top() + Vec2(0, Width() / 2); }
+
+Vec2 UnitGraphic::Top() const { return position - Vec2(0, Width() * kFeetInPicture + Shown().hover); }
+
+void UnitGraphic::OnSpawned() {
+  shape_ = nullptr;
+  isCasting_ = isDying_ = visible = false;
+  walked_ = 0;
+  color = Color::White();
+  unit_.Healthbar().HideHealthbar();
+}
+
+void UnitGraphic::Appear() {
+  unit_.Activate();
+  unit_.Healthbar().ShowHealthbar();
+  visible = true;
+  appeared_.Mark();
+}
+
+void UnitGraphic::Death() {
+  if (std::exchange(isDying_, true)) return;
+  died_.Mark();
+  unit_.Healthbar().HideHealthbar();
+  UnitFeedback& feedback = *UnitFeedback::Instance;
+  const auto burst = unit_.IsBoss() ? UnitFeedback::Burst::BossDeath : UnitFeedback::Burst::Death;
+  if (visible) {
+    feedback.Play(UnitFeedback::Burst::Bits, unit_.SpritePosition(), Shown().color);
+    feedback.Play(burst, unit_.SpritePosition());
+  }
+  // A tween and not a routine, because it has to end even if the field is switched off meanwhile.
+  Tween::After(*this, feedback.LengthOf(burst), [this] { unit_.DestroyUnit(); });
+}
+
+void UnitGraphic::OnStep(float distance) {
+  if (distance <= 0) return;
+  walked_ += distance;
+  stepped_.Mark();
+}
+
+void UnitGraphic::Flinch() {
+  if (hit_.Age() >= kFlinchInterval) hit_.Mark();
+}
+
+void UnitGraphic::SetCasting(bool isCasting) { isCasting_ = isCasting; }
+
+void UnitGraphic::TransformToMummy(int direction) { TransformTo(&UnitTemplates::Get().mummy, direction); }
+
+void UnitGraphic::TransformToWarewolf(int direction) { TransformTo(&UnitTemplates::Get().werewolf, direction); }
+
+void UnitGraphic::TransformToZombie(int direction) { TransformTo(&UnitTemplates::Get().zombie, direction); }
+
+void UnitGraphic::TransformToNormalFromZombie() { TransformTo(nullptr, unit_.Movement.TotalMoveDirection); }
+
+void UnitGraphic::TransformTo(const Creature* shape, int direction) {
+  shape_ = shape;
+  SetDirectionForAnimation(direction);
+  transformed_.Mark();
+  UnitFeedback::Instance->Play(UnitFeedback::Burst::Transform, unit_, Shown().color);
+}
+
+void UnitGraphic::PlayElixirHealEffect() const { UnitFeedback::Instance->Play(UnitFeedback::Burst::ElixirHeal, unit_); }
+
+void UnitGraphic::PlayElixirDamageEffect() const {
+  UnitFeedback::Instance->Play(UnitFeedback::Burst::ElixirDamage, unit_);
+}
+
+// The steps follow the road covered, so a slowed unit plods and a hasted one scurries.
+UnitGraphic::Pose UnitGraphic::WalkingPose() const {
+  const Creature& creature = Shown();
+  const float vigour = 1 - stepped_.Progress(kSettleTime);
+  const float swing = std::sin(walked_ / creature.stride * std::numbers::pi_v<float>);
+  const float squash = creature.squash * (1 - 2 * std::abs(swing)) * vigour;
+  return {.lift = creature.hover + creature.hop * std::abs(swing) * vigour,
+          .tilt = creature.rock * swing * vigour,
+          .scale = {1 + squash, 1 - squash}};
+}
+
+UnitGraphic::Pose UnitGraphic::CurrentPose() const {
+  const auto time = static_cast<float>(Time::Now());
+  Pose pose = WalkingPose();
+  pose.tilt += std::sin(time * kWobbleSpeed + delay_) * kWobbleDegrees;
+  pose.scale *= Eased(Ease::OutBack, appeared_.Progress(kAppearTime));
+  pose.scale *= Eased(Ease::OutBack, transformed_.Progress(kTransformTime));
+  pose.scale *= Lerp(kFlinchScale, Vec2(1), Eased(Ease::InOutQuad, hit_.Progress(kFlinchTime)));
+  if (isCasting_) pose.scale += Vec2(-kCastTremble, 2 * kCastTremble) * Wave01(time * kCastTrembleSpeed);
+  if (isDying_) pose.scale *= Lerp(Vec2(1), kBurstScale, died_.Progress(kDeathFadeTime));
+  pose.scale.x *= facing_;
+  return pose;
+}
+
+float UnitGraphic::Opacity() const {
+  return isDying_ ? 1 - died_.Progress(kDeathFadeTime) : Eased(Ease::OutQuart, appeared_.Progress(kAppearTime));
+}
+
+void UnitGraphic::Draw(Painter& painter) const {
+  static const Picture shadow("fx/shadow");
+  constexpr float kShadowAlpha = 0.28f;
+  const float alpha = Opacity();
+  if (alpha <= 0) return;
+
+  const Pose pose = CurrentPose();
+  const float width = Width();
+  painter.DrawMovedPicture(shadow, Rect::Around({}, Vec2(defaultWidth_)),
+                           Affine::Of({0, -0.02f}, 0, Vec2((width - pose.lift) / defaultWidth_)),
+                           Theme::kInk.WithAlpha(kShadowAlpha * alpha), /*additive=*/false);
+
+  const Rect figure = Rect::Around({0, width * (0.5f - kFeetInPicture)}, Vec2(width));
+  const Paint paint{.flash = isDying_ ? 1 : 0.8f * (1 - Eased(Ease::InQuad, hit_.Progress(kFlashTime)))};
+  painter.Within(Affine::Of({0, -pose.lift}, pose.tilt, pose.scale),
+                 [&](Painter& posed) { posed.DrawPicture(Shown().picture, figure, color.WithAlpha(alpha), paint); });
+}
