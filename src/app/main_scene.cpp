@@ -9,6 +9,7 @@
 #include "battle/match_making.h"
 #include "battle/projectiles/projectiles_pools_controller.h"
 #include "battle/ui/in_game_ui_controller.h"
+#include "battle/waves/wave_controller.h"
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
@@ -62,6 +63,7 @@ void BuildMainScene(Node& root) {
   canvases.world.Add<AnimationsController>();
   canvases.world.Add<CardDestroyController>();
   canvases.inGameCanvas.Add<InGameUIController>(At::Fill());
+  managers.Attach<WaveController>();
   managers.Attach<Game>();
   managers.Attach<DeckManager>();
   managers.Attach<MatchMaking>();

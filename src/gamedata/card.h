@@ -63,6 +63,12 @@ class Card {
     float damageAmplify = 0;
   };
 
+  // In percent: what a hypnosis card takes from the hits of an opponent's card, or adds to those of a partner's.
+  struct Hypnosis {
+    float damageDecrease = 0;
+    float damageIncrease = 0;
+  };
+
   virtual ~Card() = default;
 
   // The shot, when the cell's cooldown has run out and its side has a unit. An override calls this one first.
@@ -76,6 +82,9 @@ class Card {
   virtual float GetAuraCritChance(const GameCardData&, int /*fieldLevel*/) const { return 0; }
   // At the record's collection level: power-ups do not count.
   virtual FormationBonus GetFormationBonus(const CardData&) const { return {}; }
+  virtual Hypnosis GetHypnosis(const GameCardData&) const { return {}; }
+  // The witch's: whether a hit that she has turned into a heal may raise a unit's maximum health.
+  virtual bool HealsOverMaximum() const { return false; }
   // The place at which a cell keeps what `AddBehaviour` gave it, below `kCardTypeCount`.
   int CardBehaviourId() const { return static_cast<int>(_type); }
 

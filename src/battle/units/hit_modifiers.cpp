@@ -63,5 +63,6 @@ Hit ModifyHit(const WaveUnit& unit, float damage, float critPercent, float critC
   }
 
   if (!cellSource || !cellSource->HasWitchBuff()) return {damage, isCritical};
-  return {damage * cellSource->WitchBuff / 100, isCritical, Definitions::CardOf(CardType::WITCH).HealsOverMaximum()};
+  return {damage * cellSource->WitchBuff / 100, isCritical,
+          Definitions::Instance->CardOf(CardType::WITCH).HealsOverMaximum()};
 }

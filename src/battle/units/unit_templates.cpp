@@ -14,14 +14,10 @@ void Creature::Validate() const {
 
 Boss& BossTemplate::Spawn(Node& parent) const {
   switch (kind) {
-    case Kind::Icy:
-      return parent.Add<BossIcy>(*this);
-    case Kind::MoreLess:
-      return parent.Add<BossMoreLess>(*this);
-    case Kind::Poison:
-      return parent.Add<BossPoison>(*this);
-    case Kind::Swaper:
-      return parent.Add<BossSwaper>(*this);
+    case Kind::Icy: return parent.Add<BossIcy>(*this);
+    case Kind::MoreLess: return parent.Add<BossMoreLess>(*this);
+    case Kind::Poison: return parent.Add<BossPoison>(*this);
+    case Kind::Swaper: return parent.Add<BossSwaper>(*this);
   }
   throw std::logic_error("An unknown kind of boss");
 }

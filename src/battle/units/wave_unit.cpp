@@ -31,14 +31,10 @@ constexpr float kBossRadius = 0.4f;
 
 float SpeedBonusPercent(const BalanceData& balance, int unitSize) {
   switch (unitSize) {
-    case Monster::kSmall:
-      return balance.SmallMonstersMovespeedBonusPercent;
-    case Monster::kNormal:
-      return balance.NormalMonstersMovespeedBonusPercent;
-    case Monster::kBig:
-      return balance.BigMonstersMovespeedBonusPercent;
-    default:
-      return 0;
+    case Monster::kSmall: return balance.SmallMonstersMovespeedBonusPercent;
+    case Monster::kNormal: return balance.NormalMonstersMovespeedBonusPercent;
+    case Monster::kBig: return balance.BigMonstersMovespeedBonusPercent;
+    default: return 0;
   }
 }
 

@@ -169,7 +169,8 @@ void Wave::CountBossKill() {
 
 int Wave::KillMana(WaveUnit& unit) const {
   int mana = unit.Bounty + Game::GameBalance().UnitEnergyBountyBonusAfterBossKill * BossesKilled;
-  if (const Monster* monster = AsMonster(unit)) mana = Truncate(static_cast<float>(mana) * monster->ManaBountyMultiplier);
+  if (const Monster* monster = AsMonster(unit))
+    mana = Truncate(static_cast<float>(mana) * monster->ManaBountyMultiplier);
   mana = Player->Skills().GetManaForKillingMonster(mana);
   return Game::IsRogueLikeMode() ? BuffSystem::BuffsController::GetManaForUnit(*Player, mana) : mana;
 }

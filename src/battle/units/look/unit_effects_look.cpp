@@ -25,7 +25,9 @@ struct Pieces {
     static const Pieces pieces;
     return pieces;
   }
-  auto All() const { return std::array{runes, glow, frost, iceBlock, net, streak, sweat, wisp, bubble, scythe, shield}; }
+  auto All() const {
+    return std::array{runes, glow, frost, iceBlock, net, streak, sweat, wisp, bubble, scythe, shield};
+  }
 
   Piece runes{"units/runes", 1.3f}, glow{"fx/glow", 1}, frost{"units/frost", 1}, iceBlock{"units/ice_block", 1.1f},
       net{"units/net", 1.1f}, streak{"fx/streak", 0.5f}, sweat{"units/sweat", 0.24f}, wisp{"units/wisp", 0.3f},
@@ -40,26 +42,16 @@ class EffectPainter {
 
   void Draw(Effect effect, bool isShown) {
     switch (effect) {
-      case Effect::Teleport:
-        return DrawTeleport();
-      case Effect::Frost:
-        return Put(pieces_.frost, {0, 0.5f - 0.5f * Springy()}, {1.08f, 1.08f * Springy()});
-      case Effect::IceBlock:
-        return Put(pieces_.iceBlock, {0, -0.02f}, Vec2(1.2f * Springy()));
-      case Effect::Net:
-        return Put(pieces_.net, {0, strength_ - 1}, Vec2(1.16f + 0.03f * Sway(14), 1.16f), 2 * Sway(9));
-      case Effect::Haste:
-        return DrawHaste();
-      case Effect::Fear:
-        return DrawFear();
-      case Effect::Drain:
-        return DrawRising(pieces_.wisp, 0.3f);
-      case Effect::Poison:
-        return DrawRising(pieces_.bubble, 0.28f);
-      case Effect::Scythe:
-        return DrawScythe(isShown ? age_ / UnitEffectsLook::kScytheSwingTime : 1);
-      case Effect::Invulnerable:
-        return Put(pieces_.shield, {}, Vec2(1.36f * Springy() + 0.04f * Sway(5)));
+      case Effect::Teleport: return DrawTeleport();
+      case Effect::Frost: return Put(pieces_.frost, {0, 0.5f - 0.5f * Springy()}, {1.08f, 1.08f * Springy()});
+      case Effect::IceBlock: return Put(pieces_.iceBlock, {0, -0.02f}, Vec2(1.2f * Springy()));
+      case Effect::Net: return Put(pieces_.net, {0, strength_ - 1}, Vec2(1.16f + 0.03f * Sway(14), 1.16f), 2 * Sway(9));
+      case Effect::Haste: return DrawHaste();
+      case Effect::Fear: return DrawFear();
+      case Effect::Drain: return DrawRising(pieces_.wisp, 0.3f);
+      case Effect::Poison: return DrawRising(pieces_.bubble, 0.28f);
+      case Effect::Scythe: return DrawScythe(isShown ? age_ / UnitEffectsLook::kScytheSwingTime : 1);
+      case Effect::Invulnerable: return Put(pieces_.shield, {}, Vec2(1.36f * Springy() + 0.04f * Sway(5)));
     }
   }
 

@@ -57,7 +57,8 @@ class UnitFeedback::Bolt final : public Node {
     const float head = Eased(Ease::OutQuad, begun_.Progress(kDuration / 4));
     const float tail = Eased(Ease::InQuart, begun_.Progress(kDuration));
     std::array<Vec2, kPoints> points;
-    for (std::size_t i = 0; i < kPoints; ++i) points[i] = PointAt(Lerp(tail, head, static_cast<float>(i) / (kPoints - 1)));
+    for (std::size_t i = 0; i < kPoints; ++i)
+      points[i] = PointAt(Lerp(tail, head, static_cast<float>(i) / (kPoints - 1)));
     const float width = kWidth * (1 - tail / 2);
     painter.DrawLine(points, width * 1.45f, Theme::kInk);
     painter.DrawLine(points, width, color);

@@ -78,7 +78,8 @@ const TextLayout& UnitHealth::Text() const {
 
 void UnitHealth::Draw(Painter& painter) const {
   static const Picture track("units/bar_track"), healthbar("units/bar_fill"), lost("units/bar_lost");
-  static const Picture bossTrack("units/boss_bar_track"), bossBar("units/boss_bar_fill"), bossLost("units/boss_bar_lost");
+  static const Picture bossTrack("units/boss_bar_track"), bossBar("units/boss_bar_fill"),
+      bossLost("units/boss_bar_lost");
   const bool isBoss = unit_.IsBoss();
   const Rect bar = Bounds();
   // The rim takes this share of each end.
