@@ -47,7 +47,7 @@ class Painter {
 
   // Calls `draw` with a painter for the space that `motion` places within the local one, as if for a child node.
   template <class Draw>
-  void Within(const Affine& motion, Draw draw) {
+  void Moved(const Affine& motion, Draw draw) {
     State moved = state_;
     moved.transform = state_.transform * motion;
     Painter painter(mesh_, rasters_, moved);

@@ -159,6 +159,6 @@ void UnitGraphic::Draw(Painter& painter) const {
 
   const Rect figure = Rect::Around({0, width * (0.5f - kFeetInPicture)}, Vec2(width));
   const Paint paint{.flash = isDying_ ? 1 : 0.8f * (1 - Eased(Ease::InQuad, hit_.Progress(kFlashTime)))};
-  painter.Within(Affine::Of({0, -pose.lift}, pose.tilt, pose.scale),
+  painter.Moved(Affine::Of({0, -pose.lift}, pose.tilt, pose.scale),
                  [&](Painter& posed) { posed.DrawPicture(Shown().picture, figure, color.WithAlpha(alpha), paint); });
 }
