@@ -76,7 +76,7 @@ class Card {
   // Creates one projectile for the kind's pool. A kind that launches none throws.
   CardProjectile& AddProjectile(Node& parent) const;
   // Creates the kind's behaviour on a cell, which owns it from then on. Null for a kind that has none.
-  ICardBehaviour* AddBehaviour(Cell& cell) const;
+  virtual ICardBehaviour* AddBehaviour(Cell& cell) const;
   // What a card of this kind adds to each of its neighbours, in percent.
   virtual float GetAuraAttackSpeed(const GameCardData&, int /*fieldLevel*/) const { return 0; }
   virtual float GetAuraCritChance(const GameCardData&, int /*fieldLevel*/) const { return 0; }
