@@ -5,6 +5,7 @@
 
 #include "core/time.h"
 #include "engine/render/painter.h"
+#include "engine/render/raster_cache.h"
 
 namespace {
 
@@ -35,6 +36,12 @@ void ForBeats(double interval, double from, double to, auto visit) {
 
 Particles::Particles(std::string_view effect, Playback playback)
     : effect_(ParticleEffect::Named(effect)), playback_(playback) {}
+
+void Particles::Preload(std::string_view effect) {
+  for (const Emitter& emitter : ParticleEffect::Named(effect).emitters) {
+    RasterCache::Preload(emitter.picture, emitter.picture.Size() * (emitter.LargestSize() / emitter.picture.Size().x));
+  }
+}
 
 void Particles::Play() {
   Stop();

@@ -17,6 +17,9 @@ class Particles : public Node {
 
   explicit Particles(std::string_view effect, Playback playback = Playback::OnRequest);
 
+  // Rasterises the effect's pictures ahead of its first showing.
+  static void Preload(std::string_view effect);
+
   // Starts from the beginning; particles that are under way go on.
   void Play();
   // Ends the emission and lets the particles live out their time.

@@ -18,7 +18,8 @@ class SpyCard final : public Card {
   static constexpr float kCooldown = 2;
 
   // It borrows the rest of a shooter that is in no test deck.
-  SpyCard() : Card(Definitions::Instance->CardOf(CardType::CROSSBOW)), inMatch(std::make_shared<CardData>(*this, 1, true)) {
+  SpyCard()
+      : Card(Definitions::Instance->CardOf(CardType::CROSSBOW)), inMatch(std::make_shared<CardData>(*this, 1, true)) {
     for (Attribute& attribute : Attributes) attribute = {.Value = kCooldown};
   }
 

@@ -9,6 +9,7 @@
 #include "battle/cells/animations/monster_call_animation.h"
 #include "battle/cells/animations/onslaught_explosion_animation.h"
 #include "battle/cells/animations/web_throw_animation.h"
+#include "battle/cells/look/cell_preload.h"
 #include "battle/field/cards_bar.h"
 #include "battle/field/field.h"
 #include "battle/game.h"
@@ -34,6 +35,7 @@ AnimationsController::AnimationsController()
       risings_(*this),
       webs_(*this) {
   sortingOrder = Depth::kFlyingCards;
+  Game::OnGameStarted.Connect(*this, PreloadCellPictures);
 }
 
 void AnimationsController::CastCardButtonAnimation() {
