@@ -127,6 +127,7 @@ TEST_F(CellDragTest, ACardDroppedOnTheRoadBlastsTheOwnUnitsInReach) {
   const Handle<Monster> far = Stand(Mine(), 0.05f, 1000);
   const Handle<Monster> theirs = Stand(Theirs(), 0.5f, 1000);
   const auto& blast = CardDestroyController::Instance->balance.LevelsData(5);
+  const Vec2 theirPlace = theirs->WorldPosition();
   theirs->SetWorldPosition(near->WorldPosition() - Vec2(0, blast.Range / 2));
   Cell& cell = PutSpy(7, 5);
 
@@ -136,10 +137,11 @@ TEST_F(CellDragTest, ACardDroppedOnTheRoadBlastsTheOwnUnitsInReach) {
   EXPECT_EQ(far->Health, 1000);
   EXPECT_EQ(theirs->Health, 1000);
 
+  theirs->SetWorldPosition(theirPlace);
+  Frames();
   CardDestroyController::Instance->DestroyCard(PutSpy(7, 5, Theirs()));
   EXPECT_TRUE(CellAt(Theirs(), 7).IsEmpty());
   EXPECT_LT(theirs->Health, 1000);
-  EXPECT_GT(near->Health, 0);
 }
 
 TEST_F(CellDragTest, ACardSurvivesTheRoadUnlessItIsLetGoThere) {

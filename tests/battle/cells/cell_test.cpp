@@ -161,9 +161,10 @@ TEST_F(CellTest, ACardMayBeLostInItsOwnUpdateOrDuringAnyAnimation) {
 
 TEST_F(CellTest, HypnosisHoldsTheOtherSidesCardsOfItsLevel) {
   Cell& cell = Put(Mine(), 7, CardType::FIRE, 2);
-  Put(Theirs(), 0, CardType::HYPNOSIS, 1);
+  spy.emplace(CardType::HYPNOSIS);
+  PutSpy(0, 1, Theirs());
   EXPECT_FALSE(cell.IsHypnotised());
-  Cell& origin = Put(Theirs(), 4, CardType::HYPNOSIS, 2);
+  Cell& origin = PutSpy(4, 2, Theirs());
   EXPECT_EQ(cell.HypnoseOrigin, &origin);
 
   // An emptied cell keeps its origin for the shots that are still in the air, until that is emptied too.

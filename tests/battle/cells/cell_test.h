@@ -17,10 +17,10 @@ class SpyCard final : public Card {
  public:
   static constexpr float kCooldown = 2;
 
-  // It borrows the rest of a shooter that is in no test deck.
-  SpyCard()
-      : Card(Definitions::Instance->CardOf(CardType::CROSSBOW)), inMatch(std::make_shared<CardData>(*this, 1, true)) {
-    for (Attribute& attribute : Attributes) attribute = {.Value = kCooldown};
+  // It passes for another kind. A cell that has held the real one would keep that one's behaviour.
+  explicit SpyCard(CardType kind = CardType::CROSSBOW)
+      : Card(Definitions::Instance->CardOf(kind)), inMatch(std::make_shared<CardData>(*this, 1, true)) {
+    Attributes.assign(std::max<std::size_t>(Attributes.size(), 1), {.Value = kCooldown});
   }
 
   void OnCardShoot(Cell& cell, GameCardData&) const override {
@@ -95,7 +95,7 @@ class CellTest : public MatchTest {
   static Vec2 OnScreen(const Node& node) { return WorldLayer::ToCanvas(node.WorldPosition()); }
   void DragCard(const Cell& from, const Node& to) { Drag(OnScreen(from), OnScreen(to)); }
 
-  const std::vector<CardType> kDeck{CardType::FIRE, CardType::WIND, CardType::HYPNOSIS, CardType::OGRE_AXE,
+  const std::vector<CardType> kDeck{CardType::FIRE, CardType::WIND, CardType::LIGHTNING, CardType::OGRE_AXE,
                                     CardType::ATTACK_SPEED};
   std::optional<SpyCard> spy;
 };
