@@ -1,9 +1,9 @@
 #include "battle/ui/hud.h"
-#include "support/interface_test.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/crafting/rune.h"
+#include "support/interface_test.h"
 
 namespace {
 

@@ -2,7 +2,6 @@
 
 #include "battle/equality_controller.h"
 #include "battle/ui/in_game_ui_controller.h"
-#include "support/interface_test.h"
 #include "battle/waves/wave.h"
 #include "battle/waves/wave_controller.h"
 #include "engine/audio/silent/silent_audio.h"
@@ -12,6 +11,7 @@
 #include "gamedata/utils/currency_extensions.h"
 #include "shell/localization_manager.h"
 #include "shell/widgets/custom_ui_button.h"
+#include "support/interface_test.h"
 
 namespace {
 

@@ -7,14 +7,16 @@
 #include "battle/ui/match_facts.h"
 #include "battle/ui/player_name.h"
 #include "core/random.h"
+#include "engine/ui/layout.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "progression/passes/season_pass_progress.h"
 #include "progression/rank/player_rank.h"
-#include "shell/widgets/icon_text.h"
+#include "shell/theme.h"
 #include "shell/widgets/localized_text.h"
 #include "shell/widgets/rank_badge.h"
+#include "shell/widgets/rewards/framed_portrait.h"
 
 namespace Interface {
 
@@ -23,25 +25,15 @@ namespace {
 constexpr float kHeroSize = 168;
 constexpr float kRankSize = 60;
 constexpr float kCardSize = 72;
-constexpr float kLevelSize = 36;
 constexpr int kLowestEnemyWinRate = 20;
-
-Label& AddLevelBadge(Widget& parent, Place place) {
-  auto& badge = parent.Add<Image>(std::move(place), "ui/pill", Theme::kInk);
-  badge.SetActive(false);
-  return badge.Add<Label>(At::Fill(2).Named("level"), "", Theme::kValue.Sized(22));
-}
-
-void ShowLevel(Label& label, int publicLevel) {
-  label.Parent()->SetActive(true);
-  label.SetNumber(publicLevel);
-}
 
 }  // namespace
 
 ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   hero_ = &Add<Image>(At::Left(kHeroSize, kHeroSize).Offset(6, -10).Named("hero"));
-  heroLevel_ = &AddLevelBadge(*hero_, At::Bottom(56, kLevelSize));
+  heroLevelTag_ = &hero_->Add<Image>(At::Bottom(100, 32), "ui/pill", Theme::kInk);
+  heroLevelTag_->SetActive(false);
+  heroLevel_ = &heroLevelTag_->Add<LocalizedText>(At::Fill({8, 0}).Named("level"), "", Theme::kSmall);
 
   auto& details = Add<Column>(At::Fill({kHeroSize + 8, 12, 18, 20}), 6, Align::Center);
   auto& heading = details.Add<Row>(At::Size(kFill, kRankSize), 8);
@@ -51,19 +43,10 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   status_->SetActive(false);
 
   auto& deck = details.Add<Row>(At::Size(kFill, kCardSize), 6, Align::Start);
-  AddDeck(deck);
+  for (FramedPortrait*& card : cards_) card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kCardSize);
   auto& record = deck.Add<Column>(At::Size(kFill, kFill), 0, Align::Center);
   record.Add<LocalizedText>(At::Size(kFill, 24), "Win_Rate_Short_Key", Theme::kSmall.Sized(18));
   winrate_ = &record.Add<Label>(At::Size(kFill, 36).Named("win_rate"), "", Theme::kValue);
-}
-
-void ParticipantPanel::AddDeck(Widget& row) {
-  for (CardSlot& slot : cards_) {
-    auto& plate = row.Add<Image>(At::Size(kCardSize, kCardSize).Named("card"), "ui/rounded", Theme::kInk);
-    plate.paint.cornerScale = 0.75f;
-    slot.picture = &plate.Add<Image>(At::Fill(1));
-    slot.level = &AddLevelBadge(plate, At::Bottom(44, 28).Offset(0, 10));
-  }
 }
 
 void ParticipantPanel::ShowPlayer() {
@@ -80,9 +63,10 @@ void ParticipantPanel::ShowPlayerWithLevels() {
   ShowPlayer();
   winrate_->Parent()->SetActive(false);
   const Player& player = *Game::Player;
-  ShowLevel(*heroLevel_, player.Side()->Hero->CurrentHero->PublicLevel());
+  heroLevelTag_->SetActive(true);
+  heroLevel_->Localize("Portrait_Level_Key", player.Side()->Hero->CurrentHero->PublicLevel());
   for (std::size_t i = 0; i < std::min(cards_.size(), player.Cards.size()); ++i) {
-    ShowLevel(*cards_[i].level, player.Cards[i].CardData->PublicLevel());
+    cards_[i]->SetLevel(player.Cards[i].CardData->PublicLevel());
   }
 }
 
@@ -94,7 +78,8 @@ void ParticipantPanel::Show(const Player& participant, int publicRankLevel, bool
   hero_->SetPicture(HeroPictureOf(participant));
   for (std::size_t i = 0; i < cards_.size(); ++i) {
     const bool isDealt = i < participant.Cards.size();
-    cards_[i].picture->SetPicture(isDealt ? participant.Cards[i].Definition().Sprite() : Picture());
+    cards_[i]->SetActive(isDealt);
+    if (isDealt) cards_[i]->Show(participant.Cards[i].Definition());
   }
 }
 

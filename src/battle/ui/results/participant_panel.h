@@ -4,6 +4,7 @@
 
 #include "engine/ui/image.h"
 
+class FramedPortrait;
 class Label;
 class LocalizedText;
 class Player;
@@ -29,21 +30,16 @@ class ParticipantPanel final : public Image {
   void SwitchHighlightOff();
 
  private:
-  struct CardSlot {
-    Image* picture = nullptr;
-    Label* level = nullptr;
-  };
-
-  void AddDeck(Widget& row);
   void Show(const Player& participant, int publicRankLevel, bool hasSeasonPass, int winRatePercent);
 
   Image* hero_ = nullptr;
-  Label* heroLevel_ = nullptr;
+  Widget* heroLevelTag_ = nullptr;
+  LocalizedText* heroLevel_ = nullptr;
   RankBadge* rank_ = nullptr;
   PlayerName* nickname_ = nullptr;
   LocalizedText* status_ = nullptr;
   Label* winrate_ = nullptr;
-  std::array<CardSlot, 5> cards_;
+  std::array<FramedPortrait*, 5> cards_{};
 };
 
 }  // namespace Interface

@@ -1,7 +1,7 @@
 #include "battle/ui/results/pve_game_end_animation.h"
 
 #include "battle/ui/results/participant_panel.h"
-#include "battle/ui/results/reward_tile.h"
+#include "battle/ui/results/prize_panel.h"
 #include "battle/ui/score_plate.h"
 #include "battle/waves/wave_controller.h"
 #include "engine/ui/layout.h"
@@ -15,10 +15,10 @@ PVEGameEndAnimation::PVEGameEndAnimation()
       player_(AddParticipant("player", "hud/plate_blue")),
       partner_(AddParticipant("enemy", "hud/plate_green")) {
   SetHeadline("Well_Fought_Key", "icons/friendship");
-  auto& rewards = Rows().Add<Row>(At::Size(kFill, RewardTile::kHeight), Theme::kGap);
+  auto& rewards = Rows().Add<Row>(At::Size(kFill, PrizePanel::kHeight), Theme::kGap);
   friendshipPoints =
-      &rewards.Add<RewardTile>(At::Fill().Named("friendship"), "icons/friendship", RollingNumber::Gained);
-  _stars = &rewards.Add<RewardTile>(At::Fill().Named("stars"), "icons/star", RollingNumber::Gained);
+      &rewards.Add<PrizePanel>(At::Fill().Named("friendship"), "icons/friendship", RollingNumber::Gained);
+  _stars = &rewards.Add<PrizePanel>(At::Fill().Named("stars"), "icons/star", RollingNumber::Gained);
   AddClips(kMood);
 }
 

@@ -4,7 +4,7 @@
 
 namespace Interface {
 
-class RewardTile;
+class PrizePanel;
 class ScorePlate;
 
 // The end of a match beside a partner: the wave that the two reached, and the friendship points and stars for it.
@@ -20,8 +20,8 @@ class PVEGameEndAnimation final : public GameEndAnimation {
   ScorePlate& wave;
   ParticipantPanel& player_;
   ParticipantPanel& partner_;
-  RewardTile* friendshipPoints = nullptr;
-  RewardTile* _stars = nullptr;
+  PrizePanel* friendshipPoints = nullptr;
+  PrizePanel* _stars = nullptr;
 };
 
 }  // namespace Interface

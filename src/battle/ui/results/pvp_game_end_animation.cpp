@@ -1,7 +1,7 @@
 #include "battle/ui/results/pvp_game_end_animation.h"
 
 #include "battle/ui/results/participant_panel.h"
-#include "battle/ui/results/reward_tile.h"
+#include "battle/ui/results/prize_panel.h"
 #include "engine/ui/layout.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"

@@ -2,7 +2,7 @@
 
 #include "battle/ui/match_facts.h"
 #include "battle/ui/results/participant_panel.h"
-#include "battle/ui/results/reward_tile.h"
+#include "battle/ui/results/prize_panel.h"
 #include "battle/ui/score_plate.h"
 #include "engine/ui/layout.h"
 #include "gamedata/player/player_timing.h"
@@ -11,6 +11,7 @@
 #include "progression/crafting/rune.h"
 #include "shell/theme.h"
 #include "shell/ui_controller.h"
+#include "shell/widgets/rewards/reward_tile.h"
 
 namespace Interface {
 
@@ -25,9 +26,9 @@ RogueLikeGameEndAnimation::RogueLikeGameEndAnimation()
                                        "Time_Survived_Key")),
       player_(AddParticipant("player", "hud/plate_blue")) {
   SetHeadline("Run_Over_Key", "icons/hourglass");
-  auto& rewards = Rows().Add<Row>(At::Size(kFill, RewardTile::kHeight), Theme::kGap);
-  _coins = &rewards.Add<RewardTile>(At::Fill().Named("coins"), "icons/coin", CurrencyExtensions::ToGroupedFormat);
-  _stars = &rewards.Add<RewardTile>(At::Fill().Named("stars"), "icons/star", CurrencyExtensions::ToGroupedFormat);
+  auto& rewards = Rows().Add<Row>(At::Size(kFill, PrizePanel::kHeight), Theme::kGap);
+  _coins = &rewards.Add<PrizePanel>(At::Fill().Named("coins"), "icons/coin", CurrencyExtensions::ToGroupedFormat);
+  _stars = &rewards.Add<PrizePanel>(At::Fill().Named("stars"), "icons/star", CurrencyExtensions::ToGroupedFormat);
   _bonusLogo = &_coins->Add<Image>(At::TopLeft(56, 56).Offset(16, 12).Named("bonus"), "icons/video");
   _x2GoldBonus = &_coins->Add<DoubleGoldBadge>(At::TopRight(60, 44).Offset(-16, 18));
   AddRuneSlots();
@@ -37,11 +38,8 @@ RogueLikeGameEndAnimation::RogueLikeGameEndAnimation()
 void RogueLikeGameEndAnimation::AddRuneSlots() {
   runesPanel_ = &Rows().Add<Image>(At::Size(kFill, kRuneSize + 36), "ui/tile");
   auto& row = runesPanel_->Add<Row>(At::Fill(), Theme::kGap);
-  for (RuneSlot& slot : _runes) {
-    slot.logo = &row.Add<Image>(At::Size(kRuneSize, kRuneSize).Named("rune"));
-    slot.amount =
-        &slot.logo->Add<Label>(At::BottomRight(56, 36).Offset(4, 8).Named("amount"), "", Theme::kValue.Right());
-  }
+  for (RewardTile*& slot : _runes)
+    slot = &row.Add<RewardTile>(At::Size(kRuneSize, kRuneSize).Named("rune"), kRuneSize, RewardTile::Plate::No);
 }
 
 void RogueLikeGameEndAnimation::PlayAnimation(bool result) {
@@ -60,10 +58,8 @@ void RogueLikeGameEndAnimation::PlayAnimation(bool result) {
 void RogueLikeGameEndAnimation::ShowRunes(const RuneCounts& runes) {
   runesPanel_->SetActive(!runes.empty());
   for (std::size_t i = 0; i < _runes.size(); ++i) {
-    _runes[i].logo->SetActive(i < runes.size());
-    if (i >= runes.size()) continue;
-    _runes[i].logo->SetPicture(runes[i].rune->Logo);
-    _runes[i].amount->SetNumber(runes[i].count);
+    _runes[i]->SetActive(i < runes.size());
+    if (i < runes.size()) _runes[i]->ShowIcon(runes[i].rune->Logo, std::to_string(runes[i].count));
   }
 }
 

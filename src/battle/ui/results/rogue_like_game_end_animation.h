@@ -4,11 +4,11 @@
 
 #include "battle/ui/results/game_end_animation.h"
 
-class Label;
+class RewardTile;
 
 namespace Interface {
 
-class RewardTile;
+class PrizePanel;
 class ScorePlate;
 
 // The end of a rogue-like run: how long it lasted, and the coins, stars and runes that it brought.
@@ -19,11 +19,6 @@ class RogueLikeGameEndAnimation final : public GameEndAnimation {
   void PlayAnimation(bool result) override;
 
  private:
-  struct RuneSlot {
-    Image* logo = nullptr;
-    Label* amount = nullptr;
-  };
-
   static constexpr Mood kMood{"solo_end_start", "exit_solo"};
 
   void OnAnimationEnded() override;
@@ -32,12 +27,12 @@ class RogueLikeGameEndAnimation final : public GameEndAnimation {
 
   ScorePlate& _timeSpan;
   ParticipantPanel& player_;
-  RewardTile* _coins = nullptr;
-  RewardTile* _stars = nullptr;
+  PrizePanel* _coins = nullptr;
+  PrizePanel* _stars = nullptr;
   Widget* _bonusLogo = nullptr;
   Widget* _x2GoldBonus = nullptr;
   Widget* runesPanel_ = nullptr;
-  std::array<RuneSlot, 6> _runes;
+  std::array<RewardTile*, 6> _runes{};
 };
 
 }  // namespace Interface

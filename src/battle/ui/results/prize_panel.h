@@ -6,11 +6,11 @@
 namespace Interface {
 
 // One prize of a match: its icon in a pool of light, over the amount.
-class RewardTile final : public Image {
+class PrizePanel final : public Image {
  public:
   static constexpr float kHeight = 190;
 
-  RewardTile(Picture icon, RollingNumber::Format format);
+  PrizePanel(Picture icon, RollingNumber::Format format);
 
   void RollTo(int amount) { amount_->RollTo(amount); }
 

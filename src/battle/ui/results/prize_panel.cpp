@@ -1,4 +1,4 @@
-#include "battle/ui/results/reward_tile.h"
+#include "battle/ui/results/prize_panel.h"
 
 #include "engine/particles/particles.h"
 #include "shell/theme.h"
@@ -15,7 +15,7 @@ constexpr float kBadgeTilt = -12;
 
 }  // namespace
 
-RewardTile::RewardTile(Picture icon, RollingNumber::Format format) : Image("ui/tile") {
+PrizePanel::PrizePanel(Picture icon, RollingNumber::Format format) : Image("ui/tile") {
   auto& stage = Add(At::Top(kIconSize, kIconSize).Offset(0, 22));
   stage.Add<Sunburst>(At::Center(kLightSize, kLightSize));
   stage.Add<Image>(At::Fill(), icon);
