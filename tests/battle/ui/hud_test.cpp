@@ -2,6 +2,7 @@
 
 #include "battle/equality_controller.h"
 #include "battle/ui/in_game_ui_controller.h"
+#include "battle/units/unit_templates.h"
 #include "battle/waves/wave.h"
 #include "battle/waves/wave_controller.h"
 #include "engine/audio/silent/silent_audio.h"
