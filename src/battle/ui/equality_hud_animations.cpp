@@ -58,7 +58,7 @@ void EqualityHUDAnimations::AddGauge() {
 void EqualityHUDAnimations::AddDangerAnimations() {
   auto& glow = Add<Image>(At::Fill().Named("danger"), "hud/alarm");
   glow.SetSiblingIndex(0);
-  AddAlarmClip(glow).Opacity(glow, {{0, 0.3f}, {kAlarmBeat / 2, 1}, {kAlarmBeat, 0.3f}});
+  AddAlarmClip(glow).Opacity(glow, {{0, 0.2f}, {kAlarmBeat / 2, 0.7f}, {kAlarmBeat, 0.2f}});
 
   auto& sign = _progress->Add<Image>(At::Left(64, 64).Offset(-72, -2), "icons/warning");
   AddAlarmClip(sign).Scale(sign, {{0, 0.9f}, {kAlarmBeat / 2, 1.2f}, {kAlarmBeat, 0.9f}});

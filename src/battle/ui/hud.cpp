@@ -16,8 +16,9 @@
 #include "battle/waves/wave_animation.h"
 #include "battle/waves/wave_controller.h"
 #include "engine/animation/animator.h"
+#include "engine/scene/world_layer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "shell/canvases_controller.h"
 #include "shell/sounds_manager.h"
 
 namespace Interface {
@@ -61,21 +62,15 @@ void Slide(Node& part, Vec2 shift, float seconds, float toScale = 1, Vec2 center
   }
 }
 
-HUD& AddVariant(Widget& canvas, GameModeType mode, Field& field) {
-  switch (mode) {
-    case GameModeType::ROGUE_LIKE: return canvas.Add<RogueLikeHUDAnimations>(At::Fill(), field);
-    case GameModeType::EQUALITY: return canvas.Add<EqualityHUDAnimations>(At::Fill(), field);
-    default: return canvas.Add<DefaultHUDAnimations>(At::Fill(), mode, field);
-  }
-}
-
 }  // namespace
 
 HUD& HUD::Create(GameModeType mode, Field& field) {
-  HUD& hud = AddVariant(CanvasesController::Instance->inGameCanvas, mode, field);
-  // Behind the windows.
-  hud.SetSiblingIndex(0);
-  return hud;
+  Widget& layer = InGameUIController::Instance->HudLayer();
+  switch (mode) {
+    case GameModeType::ROGUE_LIKE: return layer.Add<RogueLikeHUDAnimations>(At::Fill(), field);
+    case GameModeType::EQUALITY: return layer.Add<EqualityHUDAnimations>(At::Fill(), field);
+    default: return layer.Add<DefaultHUDAnimations>(At::Fill(), mode, field);
+  }
 }
 
 HUD::HUD(GameModeType mode, Field& field)

@@ -28,6 +28,7 @@ InGameUIController::InGameUIController() {
   pause.OnClick.Connect(*this, &InGameUIController::PauseTheGame);
   pauseButton_ = &pause;
 
+  hudLayer_ = &Add(At::Fill());
   AddResumeWarning();
   ShowButtons(/*surrender=*/false, /*pause=*/false);
 }

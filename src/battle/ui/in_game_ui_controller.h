@@ -8,7 +8,7 @@ class PauseWindow;
 class SurrenderWindow;
 
 // What can interrupt a match: the surrender and pause buttons with their windows, and the warning for a player who
-// comes back from the background. It fills the battle's canvas, in front of the modes' interfaces.
+// comes back from the background. It fills the battle's canvas.
 class InGameUIController final : public Widget, public Single<InGameUIController> {
  public:
   // While the surrender window is open, the field ignores the pointer.
@@ -17,6 +17,8 @@ class InGameUIController final : public Widget, public Single<InGameUIController
   InGameUIController();
 
   void ShowButtons(bool surrender, bool pause);
+  // Where the modes' interfaces go: over the two buttons, and under the windows.
+  Widget& HudLayer() const { return *hudLayer_; }
 
   void ShowSurrenderWindow();
   void CloseSurrenderWindow();
@@ -40,6 +42,7 @@ class InGameUIController final : public Widget, public Single<InGameUIController
 
   Widget* surrenderButton_ = nullptr;
   Widget* pauseButton_ = nullptr;
+  Widget* hudLayer_ = nullptr;
   Widget* applicationResumePanel = nullptr;
   Tween _applicationResumeWarningAnimation;
   // Each is created when it is first shown.

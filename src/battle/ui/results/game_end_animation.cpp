@@ -21,7 +21,7 @@ namespace {
 constexpr float kPageWidth = 672;
 constexpr float kRowGap = 14;
 constexpr float kHeadlineHeight = 290;
-constexpr float kBackdropAlpha = 0.9f;
+constexpr float kBackdropAlpha = 0.93f;
 constexpr Color kWinLight = Color::Hex(0x9440ee);
 constexpr Color kLossLight = Color::Hex(0x3a3f9c);
 
@@ -52,7 +52,7 @@ void HandOverToTutorial() {
 GameEndAnimation::GameEndAnimation() : _animator(&Attach<Animator>()) {
   name = "result";
   blocksPointer = true;
-  AddBackgrounds();
+  backdrop_ = &Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(kBackdropAlpha));
 
   page_ = &Add<Column>(At::Center(kPageWidth, kAuto), kRowGap);
   AddHeadline(*page_);
@@ -65,18 +65,19 @@ GameEndAnimation::GameEndAnimation() : _animator(&Attach<Animator>()) {
   SetActive(false);
 }
 
-void GameEndAnimation::AddBackgrounds() {
-  backdrop_ = &Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(kBackdropAlpha));
-  winBg = &backdrop_->Add<Image>(At::Top(600, 600).Named("win_background"), "fx/glow", kWinLight);
-  winBg->Add<Sunburst>(At::Center(400, 400).Offset(0, -40), Theme::kValueColor.WithAlpha(0.45f));
-  lossBg = &backdrop_->Add<Image>(At::Top(600, 600).Named("loss_background"), "fx/glow", kLossLight);
-  // Soft light may be enlarged.
-  winBg->scale = lossBg->scale = Vec2(2.6f);
+void GameEndAnimation::AddBackgrounds(Widget& crest) {
+  constexpr float kLightSize = 400;
+  winBg = &crest.Add<Image>(At::Center(kLightSize, kLightSize).Named("win_background"), "fx/glow", kWinLight);
+  winBg->Add<Sunburst>(At::Fill(kLightSize / 8), Theme::kValueColor.WithAlpha(0.55f));
+  lossBg = &crest.Add<Image>(At::Center(kLightSize, kLightSize).Named("loss_background"), "fx/glow", kLossLight);
+  // Soft light may be enlarged, and so takes little room in the atlas.
+  winBg->scale = lossBg->scale = Vec2(3.6f);
 }
 
 void GameEndAnimation::AddHeadline(Widget& page) {
   auto& headline = page.Add(At::Size(kFill, kHeadlineHeight));
   crest_ = &headline.Add(At::Top(340, 240));
+  AddBackgrounds(*crest_);
   laurel_ = &crest_->Add<Image>(At::Fill(), "hud/laurel");
   emblem_ = &crest_->Add<Image>(At::Center(180, 180).Offset(0, -6));
   title_ = &headline.Add<Ribbon>(At::Bottom(560, Ribbon::kHeight).Offset(0, -8), "");

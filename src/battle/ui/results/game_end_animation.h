@@ -54,7 +54,7 @@ class GameEndAnimation : public PanelGroup {
   Column& Rows() const { return *rows_; }
 
  private:
-  void AddBackgrounds();
+  void AddBackgrounds(Widget& crest);
   void AddHeadline(Widget& page);
   void FlyRewards() const;
 

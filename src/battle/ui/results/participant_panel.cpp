@@ -25,6 +25,8 @@ namespace {
 constexpr float kHeroSize = 168;
 constexpr float kRankSize = 60;
 constexpr float kCardSize = 72;
+// The level tag of so small a card would be too small to read.
+constexpr float kTagScale = 1.55f;
 constexpr int kLowestEnemyWinRate = 20;
 
 }  // namespace
@@ -43,7 +45,7 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   status_->SetActive(false);
 
   auto& deck = details.Add<Row>(At::Size(kFill, kCardSize), 6, Align::Start);
-  for (FramedPortrait*& card : cards_) card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kCardSize);
+  for (FramedPortrait*& card : cards_) card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kTagScale * kCardSize);
   auto& record = deck.Add<Column>(At::Size(kFill, kFill), 0, Align::Center);
   record.Add<LocalizedText>(At::Size(kFill, 24), "Win_Rate_Short_Key", Theme::kSmall.Sized(18));
   winrate_ = &record.Add<Label>(At::Size(kFill, 36).Named("win_rate"), "", Theme::kValue);
