@@ -45,7 +45,8 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   status_->SetActive(false);
 
   auto& deck = details.Add<Row>(At::Size(kFill, kCardSize), 6, Align::Start);
-  for (FramedPortrait*& card : cards_) card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kTagScale * kCardSize);
+  for (FramedPortrait*& card : cards_)
+    card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kTagScale * kCardSize);
   auto& record = deck.Add<Column>(At::Size(kFill, kFill), 0, Align::Center);
   record.Add<LocalizedText>(At::Size(kFill, 24), "Win_Rate_Short_Key", Theme::kSmall.Sized(18));
   winrate_ = &record.Add<Label>(At::Size(kFill, 36).Named("win_rate"), "", Theme::kValue);
