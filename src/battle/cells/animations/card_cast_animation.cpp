@@ -5,7 +5,7 @@
 namespace {
 
 constexpr float kStartScale = 0.35f;
-constexpr float kFinalScale = 0.65f;
+constexpr float kFinalScale = 0.75f;
 constexpr float kFlyDuration = 0.28f;
 constexpr float kHoldDuration = 0.02f;
 constexpr float kWhitenTime = 0.1f;

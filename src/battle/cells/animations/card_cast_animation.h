@@ -15,5 +15,5 @@ class CardCastAnimation final : public Node {
 
   Particles& trail_ = Add<Particles>("cells/card_trail");
   Sprite& back_ = Add<Sprite>("cells/card_back", CardFace::kPlateSize);
-  Sprite& cover_ = Add<Sprite>("cells/card_shape", CardFace::kPlateSize);
+  Sprite& cover_ = Add<Sprite>("cells/card_shine", CardFace::kPlateSize);
 };

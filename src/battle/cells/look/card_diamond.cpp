@@ -19,7 +19,7 @@ CardDiamond::CardDiamond(Vec2 at) { position = at; }
 
 void CardDiamond::ShootAnimation() { shotAt_ = Time::Now(); }
 
-void CardDiamond::SetSortingOrder(int order) { sortingOrder = sortingOrder.value_or(CellDepth::kCard) + order; }
+void CardDiamond::SetSortingOrder(int order) { sortingOrder = sortingOrder.value_or(CellDepth::kLevel) + order; }
 
 float CardDiamond::Excitement() const {
   if (!shotAt_) return 0;

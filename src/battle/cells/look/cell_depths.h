@@ -11,6 +11,8 @@ inline constexpr int kAuras = Depth::kCells + 10;
 inline constexpr int kCard = Depth::kCells + 20;
 inline constexpr int kBehaviour = Depth::kCells + 30;
 inline constexpr int kCovers = Depth::kCells + 40;
-inline constexpr int kMarks = Depth::kCells + 50;
+// The diamonds stay countable through any web or spiral.
+inline constexpr int kLevel = Depth::kCells + 50;
+inline constexpr int kMarks = Depth::kCells + 60;
 
 }  // namespace CellDepth

@@ -6,7 +6,7 @@
 namespace {
 
 // The card takes over from its flight at this size.
-constexpr float kPopStart = 0.6f;
+constexpr float kPopStart = 0.7f;
 constexpr float kPopPeak = 1.2f;
 constexpr float kPopHalfTime = 0.11f;
 constexpr Vec2 kRecoil{1.08f, 0.92f};
@@ -43,6 +43,7 @@ CellView::CellView(Cell::CellType colorType)
       iceCover_(face_.body.Add<Sprite>("cells/ice", kIceSize)) {
   Add<Sprite>(TileOf(colorType), Cell::kSize).sortingOrder = CellDepth::kTile;
   face_.sortingOrder = CellDepth::kCard;
+  face_.level.sortingOrder = face_.cover.sortingOrder = CellDepth::kLevel;
   face_.SetActive(false);
   ClearCovers();
 }

@@ -9,7 +9,7 @@ class Particles;
 // that card. It decides nothing. Parts that many matches never need are built when they first show.
 class CellView final : public Node {
  public:
-  static constexpr Color kPoisonedColor = Color::Hex(0x8cf05a);
+  static constexpr Color kPoisonedColor = Color::Hex(0xc0ff80);
 
   explicit CellView(Cell::CellType colorType);
 
