@@ -5,7 +5,8 @@
 using HandCardTest = MatchTest;
 
 TEST_F(HandCardTest, ATapBuysAPowerUpAfterTheFirstCastWhileThereIsManaAndALevelLeft) {
-  StartMatch();
+  using enum CardType;
+  StartMatch({.player = {.cards = {FIRE, LIGHTNING, WIND, ARROW, CROSSBOW}}});
   Player& player = *Game::Player;
   const GameCardData& card = *Mine().Hand()[1]->Card;
   player.SetEnergy(5000);
