@@ -17,7 +17,12 @@
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
+#include "services/analytics_controller.h"
 #include "services/authentification.h"
+#include "services/backend_controller.h"
+#include "services/game_version_checker.h"
+#include "services/network_controller.h"
+#include "services/push_notifications_manager.h"
 #include "shell/canvases_controller.h"
 #include "shell/localization_manager.h"
 #include "shell/popup_manager.h"
@@ -47,6 +52,10 @@ void BuildMainScene(Node& root) {
   managers.Attach<ChestsManager>();
 
   // Services.
+  managers.Attach<AnalyticsController>();
+  managers.Attach<GameVersionChecker>();
+  managers.Attach<BackendController>();
+  managers.Attach<NetworkController>();
 
   // The player's state.
   managers.Attach<PlayerData>();
@@ -72,6 +81,9 @@ void BuildMainScene(Node& root) {
 
   // The menus.
   managers.Attach<TutorialController>();
+
+  // Starts after the features, whose state it announces.
+  managers.Attach<PushNotificationsManager>();
 
   // Leads from the loading screen to the first screen that the player sees.
   managers.Attach<Authentification>();

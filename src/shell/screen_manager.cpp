@@ -6,9 +6,11 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
+#include "shell/startup/sign_in_screen.h"
 
 namespace {
 
@@ -45,12 +47,15 @@ void ScreenManager::ShowLoadingScreen() {
   loadingBG_.SetActive(true);
 }
 
-void ScreenManager::ShowAuthentificationScreen() { SwitchTo(&GroupOf(Screen::sign_in)); }
+void ScreenManager::ShowAuthentificationScreen() {
+  ContentOf<SignInScreen>(Screen::sign_in);
+  SwitchTo(&GroupOf(Screen::sign_in));
+}
 
 void ScreenManager::ShowTutorialScreen() {
   loadingBG_.SetActive(false);
-  // TODO(unbuilt): TutorialController::StartTutorial
   SwitchTo(nullptr);
+  TutorialController::StartTutorial();
 }
 
 void ScreenManager::ShowScrollMenu() {

@@ -4,15 +4,25 @@
 
 #include <stdexcept>
 
-#include "core/preferences.h"
+#include "gamedata/player_data.h"
 #include "harness/headless_run.h"
+#include "services/authentification.h"
 
 namespace {
 
 // A guest who is past every tutorial, so the game opens on the main menu.
 void Veteran(HeadlessRun& run) {
-  Preferences::SetInt("AuthenticationMethod", 1);
+  Authentification::SaveGuestLoginMethod();
+  PlayerData::GotWelcomeGift();
   run.Frames();
+}
+
+// The veteran with an account, whose game is in the cloud as well.
+void SignedIn(HeadlessRun& run) {
+  constexpr float kSecondsToUpload = 1.5f;
+  Veteran(run);
+  Authentification::SaveGamesServicesLoginMethod();
+  run.Wait(kSecondsToUpload);
 }
 
 struct Profile {
@@ -22,6 +32,7 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     {"veteran", Veteran},
+    {"signed_in", SignedIn},
 };
 
 }  // namespace

@@ -15,14 +15,9 @@ fs::path FullPath(std::string_view path) {
   return DataFolder::Instance->Path() / path;
 }
 
-// Earlier copies stay, and the same content is not kept twice however often the game starts on it.
-void KeepDamagedFile(const fs::path& file) {
-  std::optional<std::string> content;
-  try {
-    content = ReadFile(file);
-  } catch (const std::system_error&) {
-    // It cannot be copied, but it can still be moved out of the way.
-  }
+// Earlier copies stay, and the same content is not kept twice however often the game starts on it. A file whose
+// content cannot be had is moved out of the way instead.
+void KeepCopy(const fs::path& file, const std::optional<std::string>& content) {
   for (int number = 1;; ++number) {
     const fs::path copy = fmt::format("{}.damaged-{}", file.string(), number);
     if (!fs::exists(copy)) return content ? WriteFileAtomically(copy, *content) : fs::rename(file, copy);
@@ -32,11 +27,23 @@ void KeepDamagedFile(const fs::path& file) {
   }
 }
 
+std::optional<std::string> TryRead(const fs::path& file) {
+  try {
+    return ReadFile(file);
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 bool LocalSaveManager::Exists(std::string_view path) {
   std::error_code ignored;
   return fs::exists(FullPath(path), ignored);
+}
+
+void LocalSaveManager::KeepDamaged(std::string_view name, const std::string& content) {
+  KeepCopy(FullPath(name), content);
 }
 
 void LocalSaveManager::Write(const TypeInfo& type, const void* record, std::string_view path) {
@@ -56,7 +63,7 @@ bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view
     Log::Error("Loading of object {} is not completed: {}", type.name, error.what());
   }
   try {
-    KeepDamagedFile(FullPath(path));
+    KeepCopy(FullPath(path), TryRead(FullPath(path)));
   } catch (const std::exception& error) {
     Log::Error("No copy of the damaged file {} could be kept: {}", path, error.what());
   }

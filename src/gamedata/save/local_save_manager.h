@@ -43,6 +43,8 @@ class LocalSaveManager {
   }
 
   static bool Exists(std::string_view path);
+  // Puts content that could not be read into the data folder, as "<name>.damaged-N". Throws when it cannot.
+  static void KeepDamaged(std::string_view name, const std::string& content);
 
  private:
   static void Write(const TypeInfo& type, const void* record, std::string_view path);

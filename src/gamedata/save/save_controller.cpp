@@ -1,9 +1,205 @@
 #include "gamedata/save/save_controller.h"
 
+#include "core/log.h"
 #include "core/reset_each_run.h"
+#include "gamedata/player/player_frequencies.h"
+#include "gamedata/player/player_stats.h"
+#include "gamedata/player/player_timing.h"
+#include "gamedata/player_data.h"
+#include "gamedata/save/all_save_data.h"
+#include "gamedata/save/frequencies_data.h"
+#include "gamedata/save/general_data.h"
+#include "gamedata/save/local_save_manager.h"
+#include "gamedata/save/stats_data.h"
+#include "gamedata/save/timings_data.h"
+#include "liveops/events/equality_data.h"
+#include "liveops/events/player_equality_events.h"
+#include "modifiers/skills/player_skills.h"
+#include "modifiers/skills/skills_data.h"
+#include "platform/nrbf/nrbf.h"
+#include "platform/platform.h"
+#include "platform/reporting.h"
+#include "progression/crafting/crafting_data.h"
+#include "progression/crafting/player_crafting.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "progression/daily/daily_rewards_save_data.h"
+#include "progression/passes/player_vip_pass.h"
+#include "progression/passes/season_pass_data.h"
+#include "progression/passes/season_pass_progress.h"
+#include "progression/passes/vip_pass_data.h"
+#include "progression/quests/player_quests.h"
+#include "progression/quests/quests_data.h"
+#include "progression/rank/player_rank.h"
+#include "services/analytics_controller.h"
+#include "services/authentification.h"
+#include "shop/daily_deals.h"
+#include "shop/offer_bought_data.h"
+#include "shop/offers_save_data.h"
+#include "shop/player_purchases.h"
+#include "shop/promotion_packs_data.h"
+#include "shop/purchases_data.h"
+#include "shop/shop_save_data.h"
+#include "shop/special_offer_start_pack_data.h"
+#include "shop/special_offers.h"
+
+namespace {
+
+// A cached copy could be older than what another device has played since.
+constexpr auto dataSource = SavedGames::DataSource::NetworkOnly;
+constexpr auto conflictStrategy = SavedGames::ConflictStrategy::MostRecentlySaved;
+
+void OpenSavedGame(Answer<Result<SavedGames::Metadata>> answer) {
+  Platform::Instance->savedGames.Open(SaveController::_cloudSaveName, dataSource, conflictStrategy, std::move(answer));
+}
+
+// Runs `step` and tells whether it worked. A failure is logged and goes to the crash reporter.
+bool Attempt(std::string_view what, const Action& step) {
+  try {
+    step();
+    return true;
+  } catch (const std::exception& error) {
+    const std::string message = fmt::format("[Save_Controller] {} failed: {}", what, error.what());
+    Log::Error("{}", message);
+    Platform::Instance->crashReporter.ReportException(message);
+    return false;
+  }
+}
+
+template <class Record>
+std::shared_ptr<Record> Shared(Record record) {
+  return std::make_shared<Record>(std::move(record));
+}
+
+// Absent when the scene has no such owner.
+template <class Source>
+auto SnapshotOf(const Source& owner) {
+  return owner ? Shared(owner->GetSaveSnapshot()) : nullptr;
+}
+
+}  // namespace
 
 const ResetEachRun SaveController::reset_(SaveData, _saveScheduled);
 
-void SaveController::Load(LoadReason) {
-  // TODO(unbuilt)
+void SaveController::OnEndOfFrame() {
+  const bool mustWait = Authentification::Authenticated && (_saveInProcess || areUploadsHeld_);
+  if (!mustWait && std::exchange(_saveScheduled, false)) Save();
+}
+
+void SaveController::Save() {
+  Log::Info("[Save_Controller_Save]");
+  if (!Authentification::Authenticated) return;
+  _saveInProcess = true;
+  OpenSavedGame({*this, &SaveController::OnSaveResponse});
+}
+
+void SaveController::OnSaveResponse(const Opened& game) {
+  if (!game) {
+    _saveInProcess = false;
+    return Log::Error("[Save_Controller_OnSaveResponse]: Error! ({})", game.Error());
+  }
+  Log::Info("[Save_Controller_OnSaveResponse]: Success!");
+  _saveInProcess = Attempt("The upload", [&] {
+    const AllSaveData snapshot = CollectAllData();
+    Log::Info("[Save_Controller_OnSaveResponse]: RawData. Rank. Points: {}. Max: {}", snapshot.RatingPoints,
+              snapshot.MaxRaitngPoints);
+    Platform::Instance->savedGames.Commit(*game, ToNrbf(snapshot, kLibrary), {*this, &SaveController::SaveCallback});
+    Log::Info("[Save_Controller_OnSaveResponse_UpdateCommited]");
+  });
+}
+
+void SaveController::SaveCallback(const Result<>& status) {
+  _saveInProcess = false;
+  if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
+  Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
+}
+
+AllSaveData SaveController::CollectAllData() {
+  Log::Info("[Save_Controller_CollectAllData]");
+  AllSaveData all;
+  all.VipPass = SnapshotOf(PlayerData::VIPPass);
+  all.Stats = SnapshotOf(PlayerData::Stats);
+  all.Timings = SnapshotOf(PlayerData::Timings);
+  all.Frequencies = SnapshotOf(PlayerData::Frequencies);
+  all.Quests = SnapshotOf(PlayerData::Quests);
+  all.General = Shared(PlayerData::GetSaveSnapshot());
+  all.Shop = SnapshotOf(DailyDeals::Instance);
+  all.Offers = SnapshotOf(SpecialOffers::Instance);
+  all.StarterPackOffer = Shared(SpecialOfferStartPackData::GetSaveSnapshot());
+  all.StarterPackPromo = Shared(PromotionPacksData::GetSaveSnapshot());
+  all.DailyRewards = SnapshotOf(DailyRewards::DailyRewardsManager::Instance);
+  all.Purchases = SnapshotOf(PlayerData::Purchases);
+  all.Crafting = SnapshotOf(PlayerData::Crafting);
+  all.SeasonPass = SnapshotOf(PlayerData::SeasonPass);
+  all.Equality = SnapshotOf(PlayerData::Equality);
+  all.Skills = SnapshotOf(PlayerData::Skills);
+  all.RatingPoints = PlayerData::Rank->Points;
+  all.MaxRaitngPoints = PlayerData::Rank->MaxEarnedPoints;
+  return all;
+}
+
+void SaveController::Load(LoadReason reason) {
+  Log::Info("[Save_Controller_Load] Reason: {}", static_cast<int>(reason));
+  Instance->_loadReason = reason;
+  if (!Authentification::Authenticated) return;
+  Log::Info("[Save_Controller_Load] Authenticated");
+  Instance->areUploadsHeld_ = true;
+  OpenSavedGame({*Instance, &SaveController::OnLoadResponse});
+}
+
+void SaveController::OnLoadResponse(const Opened& game) {
+  if (!game) {
+    Log::Error("[Save_Controller_OnLoadResponse]: Error! ({})", game.Error());
+    return OnReadFailed();
+  }
+  Log::Info("[Save_Controller_OnLoadResponse]: Success!");
+  const Action read = [&] { Platform::Instance->savedGames.Read(*game, {*this, &SaveController::LoadCallback}); };
+  if (!Attempt("Starting the read", read)) return OnReadFailed();
+  Log::Info("[Save_Controller_OnLoadResponse]: Binary Read Started!");
+}
+
+void SaveController::LoadCallback(const Result<std::string>& content) {
+  if (!content) {
+    Log::Error("[Save_Controller_LoadCallback]: Data load from cloud error! ({})", content.Error());
+    return OnReadFailed();
+  }
+  Log::Info("[Save_Controller_LoadCallback]: Data loaded from cloud succesfully!");
+  std::shared_ptr<AllSaveData> snapshot;
+  const Action decode = [&] { snapshot = Shared(FromNrbf<AllSaveData>(*content)); };
+  // What cannot be decoded may be replaced, but only once a copy of it is safe.
+  const Action keepCopy = [&] { LocalSaveManager::KeepDamaged(_cloudSaveName, *content); };
+  if (content->empty() || Attempt("Decoding the snapshot", decode) || Attempt("Copying the snapshot", keepCopy)) {
+    ApplyCloudData(std::move(snapshot));
+  } else {
+    OnReadFailed();
+  }
+}
+
+void SaveController::ApplyCloudData(std::shared_ptr<AllSaveData> snapshot) {
+  Log::Info("[Save_Controller_ApplyCloudData]");
+  SaveData = std::move(snapshot);
+  if (SaveData) {
+    Log::Info("[Save_Controller_ApplyCloudData] Rank. Points: {}. Max: {}.", SaveData->RatingPoints,
+              SaveData->MaxRaitngPoints);
+  }
+  if (_loadReason == LoadReason::Settings) return OnReadForSettings.Raise(SaveData != nullptr);
+
+  Log::Info("[Save_Controller_ApplyCloudData] Reason: {}", static_cast<int>(_loadReason));
+  AnalyticsController::OnCloudSaveLoaded();
+  if (SaveData) {
+    Log::Info("[Save_Controller_ApplyCloudData] Data Exists");
+    PlayerData::Load(*SaveData);
+  } else {
+    Log::Info("[Save_Controller_ApplyCloudData] Data Not Exists");
+    PlayerData::CastOnDataLoadedEvent();
+    ScheduleSave();
+  }
+  // Last, so that a load that broke off half-way is not uploaded.
+  ReleaseUploads();
+}
+
+void SaveController::OnReadFailed() const {
+  Authentification::Authenticated = false;
+  if (_loadReason == LoadReason::Settings) return Authentification::OnManualSignInFailed.Raise();
+  Log::Info("[Save_Controller_UseLocalData]");
+  PlayerData::CastOnDataLoadedEvent();
 }

@@ -1,28 +1,57 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "core/signal.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
+#include "platform/saved_games.h"
 
 struct AllSaveData;
 
-// Carries the player state to and from the cloud saved game.
+// Carries the player state to and from the cloud saved game, one upload at a time.
+//
+// The cloud game is never replaced unread: uploads are held until a read has settled which state the player goes on
+// with. A read that fails settles nothing, and the run goes on as a guest's.
 class SaveController final : public Component, public Single<SaveController> {
  public:
   // At start-up a snapshot replaces the local state at once; from the settings, the player chooses.
   enum class LoadReason { StartUp, Settings };
 
-  // Asks for an upload at the end of the frame.
-  static void ScheduleSave() { _saveScheduled = true; }
-  static bool IsSaveScheduled() { return _saveScheduled; }
-  static void Load(LoadReason reason);
+  static constexpr const char* _cloudSaveName = "qtlnw_sv";
+  // Stored snapshots name it, so it never changes.
+  static constexpr const char* kLibrary = "Mergehold";
 
-  // The last snapshot read from the cloud.
+  // Asks for an upload at the end of the frame. A guest's request is dropped.
+  static void ScheduleSave() { _saveScheduled = true; }
+  // Does nothing for a guest. At start-up it always ends in `PlayerData::OnDataLoaded`.
+  static void Load(LoadReason reason);
+  // The player has chosen between the two states after a read from the settings.
+  static void ReleaseUploads() { Instance->areUploadsHeld_ = false; }
+
+  // With whether the cloud holds a snapshot.
+  static inline Signal<bool> OnReadForSettings;
+  // The last snapshot read from the cloud; null when there was none.
   static inline std::shared_ptr<AllSaveData> SaveData;
 
  private:
-  static const class ResetEachRun reset_;
+  using Opened = Result<SavedGames::Metadata>;
 
+  void OnEndOfFrame() override;
+  void Save();
+  void OnSaveResponse(const Opened& game);
+  void SaveCallback(const Result<>& status);
+  static AllSaveData CollectAllData();
+
+  void OnLoadResponse(const Opened& game);
+  void LoadCallback(const Result<std::string>& content);
+  void ApplyCloudData(std::shared_ptr<AllSaveData> snapshot);
+  void OnReadFailed() const;
+
+  static const class ResetEachRun reset_;
   static inline bool _saveScheduled = false;
+  bool _saveInProcess = false;
+  bool areUploadsHeld_ = true;
+  LoadReason _loadReason = LoadReason::StartUp;
 };

@@ -6,6 +6,7 @@
 #include "battle/game.h"
 #include "battle/player.h"
 #include "core/reset_each_run.h"
+#include "shell/screen_manager.h"
 
 namespace {
 
@@ -24,7 +25,8 @@ const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tut
 }  // namespace
 
 void TutorialController::StartTutorial() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): until there is a tutorial, a new player goes on to the main menu
+  ScreenManager::Instance->ShowScrollMenu();
 }
 
 void TutorialController::StartAdditionalTutorial() {

@@ -1,8 +1,22 @@
 #include "progression/daily/daily_rewards_manager.h"
 
+#include "core/reset_each_run.h"
 #include "progression/daily/daily_rewards_save_data.h"
 
 namespace DailyRewards {
+
+DailyRewardsManager::RewardsInfo DailyRewardsManager::MainRewards;
+
+namespace {
+
+const ResetEachRun reset(DailyRewardsManager::MainRewards);
+
+}  // namespace
+
+DateTime DailyRewardsManager::RewardsInfo::GetAvailabilityDate() const {
+  // TODO(unbuilt)
+  return DateTime::Min();
+}
 
 bool DailyRewardsManager::CanTakeSomething() {
   // TODO(unbuilt)

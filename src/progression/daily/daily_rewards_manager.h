@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "core/date_time.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
+#include "progression/daily/daily_reward_data.h"
 
 struct DailyRewardsSaveData;
 
@@ -10,6 +14,18 @@ namespace DailyRewards {
 // The four tracks of rewards for coming back each day.
 class DailyRewardsManager final : public Component, public Single<DailyRewardsManager> {
  public:
+  // One track.
+  struct RewardsInfo {
+    // The UTC midnight after the last claim; without one, the earliest date.
+    DateTime GetAvailabilityDate() const;
+
+    int CurrentReward = -1;  // -1 while there is no track.
+    bool HasGotReward = false;
+    std::vector<DailyRewardData> Rewards;
+  };
+
+  static RewardsInfo MainRewards;
+
   static bool CanTakeSomething();
   static bool BonusActivated();
 

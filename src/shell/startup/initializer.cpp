@@ -4,11 +4,12 @@
 
 #include "engine/engine.h"
 #include "gamedata/save/encryption_data.h"
+#include "services/services_initializer.h"
 
 Initializer::Initializer() {
   Engine::Instance->targetFrameRate = -1;
   EncryptionData().Init();
-  // TODO(unbuilt): ServicesInitializer::Initialize
+  ServicesInitializer::Initialize();
 }
 
 // The character type stays the user's, which input methods need.
