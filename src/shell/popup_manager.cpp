@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/reset_each_run.h"
+#include "services/backend_controller.h"
+#include "services/game_version_checker.h"
 #include "shell/popups/message_window.h"
 #include "shell/screen_manager.h"
 
@@ -24,14 +26,13 @@ Look ShortOf(Picture currency, std::string_view textKey) {
       .picture = currency, .textKey = textKey, .buttonKey = "To_Shop_Key", .hasCloseButton = true, .onClick = openShop};
 }
 
-// After these the run cannot go on, so all that they offer is to leave.
-Look DeadEnd(Picture picture, std::string_view textKey) {
-  return {.picture = picture, .textKey = textKey, .buttonKey = "Quit_Key", .onClick = ScreenManager::QuitTheGame};
-}
-
 }  // namespace
 
 PopupManager::PopupManager() : inputReceiver_(Add(At::Fill())) { inputReceiver_.catchesInput = false; }
+
+void PopupManager::OnStart() {
+  if (BackendController::Banned) ShowBannedWindow();
+}
 
 void PopupManager::ShowWindow(PopupWindow& window, Action clickCallback, std::optional<std::string_view> captionKey,
                               std::optional<std::string_view> textKey) {
@@ -39,6 +40,7 @@ void PopupManager::ShowWindow(PopupWindow& window, Action clickCallback, std::op
   if (clickCallback) window.SetClickCallback(std::move(clickCallback));
   const Action updateActivity = [this] { UpdateActivity(); };
   window.Show(updateActivity, updateActivity);
+  if (PopupWindow* ban = Existing(Slot::ban)) ban->BringToFront();
 }
 
 void PopupManager::CloseAllWindows() {
@@ -46,6 +48,12 @@ void PopupManager::CloseAllWindows() {
     for (PopupWindow* window : slots) {
       if (window) window->Hide();
     }
+  }
+}
+
+void PopupManager::HideCloudSaveWindows() {
+  for (PopupWindow* window : {Existing(Slot::save_differences), Existing(Slot::cloud_save)}) {
+    if (window) window->Hide();
   }
 }
 
@@ -104,11 +112,21 @@ void PopupManager::ShowNotEnoughCrystalsWindow() {
 }
 
 void PopupManager::ShowUpdateRequiredWindow() {
-  ShowWindow(WindowIn<MessageWindow>(Slot::update_required, DeadEnd("icons/refresh", "Update_Required_Key")));
+  const Look look{.picture = "icons/refresh",
+                  .textKey = "Update_Required_Key",
+                  .buttonKey = "Update_Game_Key",
+                  .onClick = GameVersionChecker::OpenGameInStore,
+                  .staysOpen = true};
+  ShowWindow(WindowIn<MessageWindow>(Slot::update_required, look));
 }
 
+// After it the run cannot go on, so all that it offers is to leave.
 void PopupManager::ShowConnectionErrorWindow() {
-  ShowWindow(WindowIn<MessageWindow>(Slot::connection_error, DeadEnd("icons/no_signal", "Connection_Error_Key")));
+  const Look look{.picture = "icons/no_signal",
+                  .textKey = "Connection_Error_Key",
+                  .buttonKey = "Quit_Key",
+                  .onClick = ScreenManager::QuitTheGame};
+  ShowWindow(WindowIn<MessageWindow>(Slot::connection_error, look));
 }
 
 void PopupManager::ShowAuthenticateForEventsWindow() {

@@ -134,6 +134,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowSaveCurrentDataWindow();
   void ShowLoadCloudSaveWindow();
   void ShowSaveDataDifferencesWindow();
+  void HideCloudSaveWindows();
   void ShowLogoutInfoWindow();
   void ShowChangeLogWindow();
   void ShowBannedWindow();
@@ -155,6 +156,9 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
     return static_cast<Window&>(*window);
   }
 
+  void OnStart() override;
+  // Null until it is first shown.
+  PopupWindow* Existing(Slot slot) const { return windows_[static_cast<std::size_t>(slot)]; }
   void ShowMessage(std::string_view textKey, std::string_view captionKey = "Message", Action clickCallback = {});
   void ShowInformation(std::string_view textKey);
   void UpdateActivity();

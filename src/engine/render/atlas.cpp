@@ -48,6 +48,12 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   return Write(framed, kSharedTexture, Vec2(width_, height_), x, shelf->top);
 }
 
+TextureRegion Atlas::AddChanging(const Bitmap& bitmap) { return AddAlone(Framed(bitmap)); }
+
+void Atlas::Rewrite(const TextureRegion& changing, const Bitmap& bitmap) {
+  if (store_) store_->WriteTexture(changing.texture, 0, 0, Framed(bitmap));
+}
+
 float Atlas::Fullness() const {
   if (hasOverflowed_) return 1;
   return std::max(static_cast<float>(usedHeight_) / height_, static_cast<float>(pixelsAlone_) / (width_ * height_));

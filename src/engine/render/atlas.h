@@ -32,6 +32,9 @@ class Atlas {
   // Empties it and gives the shared texture that size.
   void Reset(int width, int height);
   TextureRegion Add(const Bitmap& bitmap);
+  // For pixels that change: a texture of their own, and new content of the same size for it.
+  TextureRegion AddChanging(const Bitmap& bitmap);
+  void Rewrite(const TextureRegion& changing, const Bitmap& bitmap);
 
   // How much of its room is taken; 1 or more once it should be emptied.
   float Fullness() const;

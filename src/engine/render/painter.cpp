@@ -106,6 +106,12 @@ void Painter::DrawRect(const Rect& rect, Color color) {
   AddQuad(QuadOf(OnPixels(rect), {white.uv.Center(), white.uv.Center()}), white.texture, Blended(color));
 }
 
+void Painter::DrawVideoFrame(const Bitmap& frame, const Rect& rect, Color color) {
+  if (color.a <= 0 || !Shows(rect)) return;
+  const TextureRegion& region = rasters_.VideoFrame(frame);
+  AddQuad(QuadOf(OnPixels(rect), region.uv), region.texture, Blended(color));
+}
+
 void Painter::DrawLine(std::span<const Vec2> points, float width, Color color, Picture picture, float tileLength,
                        float scroll, const Paint& paint) {
   const float length = LengthOf(points);

@@ -37,6 +37,8 @@ class Painter {
   // An unsliced picture that `motion` moves, turns and scales within the local space, as if it were a child node.
   void DrawMovedPicture(Picture picture, const Rect& rect, const Affine& motion, Color color, bool additive);
   void DrawRect(const Rect& rect, Color color);
+  // Sends the pixels to the graphics card anew each time.
+  void DrawVideoFrame(const Bitmap& frame, const Rect& rect, Color color);
   // A band along the points. The picture, if any, repeats every `tileLength` (0 stretches it) and is shifted along
   // the band by `scroll` tiles.
   void DrawLine(std::span<const Vec2> points, float width, Color color, Picture picture = {}, float tileLength = 0,

@@ -101,7 +101,18 @@ const RasterCache::GlyphRaster& RasterCache::GlyphAt(Glyph glyph, float size, Gl
   return entry->second;
 }
 
+const TextureRegion& RasterCache::VideoFrame(const Bitmap& frame) {
+  const Vec2 size(frame.width, frame.height);
+  if (std::exchange(videoSize_, size) == size) {
+    atlas_.Rewrite(video_, frame);
+  } else {
+    video_ = atlas_.AddChanging(frame);
+  }
+  return video_;
+}
+
 void RasterCache::Clear() {
+  videoSize_ = {};
   pictures_.clear();
   glyphs_.clear();
   atlas_.Reset(kLongestTexture, scale_ > kLargestScaleForHalfAtlas ? kLongestTexture : kLongestTexture / 2);

@@ -37,6 +37,8 @@ class RasterCache : public Single<RasterCache> {
   // The picture for showing it that many canvas pixels wide.
   TextureRegion PictureAt(Picture picture, float width, PictureTone tone);
   const GlyphRaster& GlyphAt(Glyph glyph, float size, GlyphLayer layer);
+  // There is one texture for video, so one video can be shown at a time.
+  const TextureRegion& VideoFrame(const Bitmap& frame);
   // Opaque white along the middle of its height, fading to nothing at its top and bottom.
   const TextureRegion& WhiteBand() const { return whiteBand_; }
 
@@ -67,5 +69,7 @@ class RasterCache : public Single<RasterCache> {
   std::vector<std::array<Rasters, 3>> pictures_;  // By picture and tone.
   std::unordered_map<std::uint64_t, GlyphRaster> glyphs_;
   TextureRegion whiteBand_;
+  TextureRegion video_;
+  Vec2 videoSize_;
   int picturesRasterised_ = 0;
 };

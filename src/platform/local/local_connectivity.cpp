@@ -2,7 +2,7 @@
 
 #include <curl/curl.h>
 
-#include "platform/local/web_address.h"
+#include "core/web_address.h"
 
 namespace {
 

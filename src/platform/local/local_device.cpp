@@ -4,7 +4,7 @@
 #include <boost/algorithm/string/case_conv.hpp>
 
 #include "core/log.h"
-#include "platform/local/web_address.h"
+#include "core/web_address.h"
 #include "platform/platform_options.h"
 
 namespace {

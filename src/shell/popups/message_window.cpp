@@ -15,6 +15,7 @@ MessageWindow::MessageWindow(const Look& look)
 
   Body()
       .Add<PlainTextButton>(At::Size(320, Theme::kButtonHeight).Named("ok"), Theme::kMainButton, look.buttonKey)
-      .OnClick.Connect(*this, &PopupWindow::Click);
+      .OnClick.Connect(
+          *this, look.staysOpen ? look.onClick : [this] { Click(); });
   SetClickCallback(look.onClick);
 }

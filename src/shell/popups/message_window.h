@@ -14,6 +14,8 @@ class MessageWindow : public PopupWindow {
     bool hasCloseButton = false;
     // What confirming does, until a show operation replaces it.
     Action onClick;
+    // Confirming does not close it.
+    bool staysOpen = false;
   };
 
   explicit MessageWindow(const Look& look);

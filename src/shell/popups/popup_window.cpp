@@ -33,7 +33,7 @@ PopupWindow::PopupWindow(const Frame& frame)
     // A plain button, because a window may have to be closed during a match.
     const Place place = At::TopRight(kCloseSize, kCloseSize).Offset(12, -kCloseSize / 2).Named("close");
     transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")
-        .OnClick.Connect(*this, &PopupWindow::Hide);
+        .OnClick.Connect(*this, &PopupWindow::CloseClick);
   }
   transform_.scale = {};
   SetShown(false);

@@ -39,6 +39,9 @@ class PopupWindow : public PanelGroup {
   bool IsOpened() const { return isOpened_; }
 
  protected:
+  // The frame's close button.
+  virtual void CloseClick() { Hide(); }
+
   // What scales in and out; ornaments that overhang the panel go here.
   Widget& Transform() const { return transform_; }
   Column& Body() const { return body_; }

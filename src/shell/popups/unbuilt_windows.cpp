@@ -54,46 +54,6 @@ void PopupManager::ShowDonateOfferPromoWindow() {
   // TODO(unbuilt)
 }
 
-void PopupManager::ShowSettingsWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::UpdateSettingsWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowLanguageChooseWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowRateAppWindow(Action, Action) {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowSaveCurrentDataWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowLoadCloudSaveWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowSaveDataDifferencesWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowLogoutInfoWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowChangeLogWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowBannedWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowChestWindow(const Chest&, std::optional<ChestPriceData>, int, Action, bool, bool) {
   // TODO(unbuilt)
 }
