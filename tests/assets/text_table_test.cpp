@@ -37,6 +37,7 @@ std::set<std::string> KeysUsedIn(const std::string& source) {
   for (const char* call : {"GetTranslate(", "Localize(", "LocalizationManager::Format(", "<LocalizedText>("}) {
     collect(call, kByCall, std::identity());
   }
+  keys.erase("ChangeLog_Message_Key");  // A key of the remote configuration.
   return keys;
 }
 

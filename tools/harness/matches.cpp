@@ -14,7 +14,9 @@
 #include "gamedata/hero_data.h"
 #include "harness/headless_run.h"
 #include "harness/scene_search.h"
+#include "services/authentification.h"
 #include "shell/canvases_controller.h"
+#include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
 
 namespace {
@@ -66,8 +68,16 @@ std::vector<CardType> ParseDeck(const std::vector<std::string>& names) {
 }
 
 void WaitForMenu(HeadlessRun& run) {
-  Await(run, "the menu",
-        [] { return ScreenManager::Instance && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); });
+  using Screen = ScreenManager::Screen;
+  const auto isOn = [](Screen screen) { return ScreenManager::Instance && ScreenManager::Instance->IsCurrent(screen); };
+  Await(run, "the first screen", [&] { return isOn(Screen::menu) || isOn(Screen::sign_in); });
+  if (isOn(Screen::menu)) return;
+  // A new player goes on as a guest.
+  Authentification::Instance->GuestClick();
+  Await(run, "the guest's notice", [] { return FindVisible("guest/ok").has_value(); });
+  run.Wait(0.5f);
+  run.Tap("guest/ok");
+  Await(run, "the menu", [&] { return isOn(Screen::menu) && !PopupManager::AnyWindowIsActive; });
 }
 
 void StartMatch(HeadlessRun& run, GameModeType mode) {
