@@ -3,7 +3,6 @@
 #include "battle/deck_manager.h"
 #include "battle/heroes/game_hero.h"
 #include "battle/match_making.h"
-#include "battle/ui/in_game_ui_controller.h"
 #include "gamedata/balance_data.h"
 #include "gamedata/player/player_frequencies.h"
 #include "gamedata/player/player_stats.h"
@@ -87,7 +86,7 @@ TEST_F(GameFlowTest, ALongAbsenceLosesASharedMatchAndPausesASoloOne) {
   const float time = Game::GameTime;
   Wait(1);
   EXPECT_TRUE(Game::GameStarted);
-  EXPECT_TRUE(InGameUIController::Instance->IsPauseWindowOpen());
+  EXPECT_TRUE(FindVisible("pause_window"));
   EXPECT_EQ(Game::GameTime, time);
 }
 
