@@ -117,7 +117,7 @@ TEST_F(OpponentAITest, ItCastsMergesAndPowersUpButNotWhileTheMatchIsFrozen) {
   Game::Enemy->SetEnergy(100000);
   Game::FreezeTheGame();
   Wait(10);
-  EXPECT_EQ(Game::Enemy->CastedCardsCount, 0);
+  EXPECT_EQ(Game::Enemy->Energy, 100000);
 
   Game::UnfreezeTheGame();
   Wait(90);

@@ -28,7 +28,9 @@ void FillBoard(FieldSide& side) {
 }  // namespace
 
 HeavyScene::HeavyScene(HeadlessRun& run, int monsters) : run_(run), monsters_(monsters) {
-  StartTestMatch(run, {.criticalDamage = 200});
+  using enum CardType;
+  const TestMatch::Participant shooters{.cards = {FIRE, LIGHTNING, WIND, ARROW, CROSSBOW}};
+  StartTestMatch(run, {.player = shooters, .enemy = shooters, .criticalDamage = 200});
   FillBoard(*Game::GameField->PlayerSide);
   FillBoard(*Game::GameField->EnemySide);
 }

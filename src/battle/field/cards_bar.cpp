@@ -18,6 +18,7 @@ constexpr Vec2 kCastSize{240, 108};
 constexpr Vec2 kCastCenter{360, 1090};
 
 constexpr float kWellAlpha = 0.85f;
+constexpr Color kTooDearShade = Color::Hex(0xb49cb4);
 
 }  // namespace
 
@@ -51,5 +52,5 @@ void CardsBar::ShowMana(int energy, int castCost) {
   cardCastCost_->SetNumber(castCost);
   const bool isAffordable = energy >= castCost;
   cardCastCost_->color = isAffordable ? Color::White() : Theme::kTooDear;
-  castFace_->SetPicture(isAffordable ? affordableFace_ : tooDearFace_);
+  castFace_->color = isAffordable ? Color::White() : kTooDearShade;
 }

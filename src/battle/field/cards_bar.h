@@ -1,8 +1,6 @@
 #pragma once
 
-#include "engine/render/picture.h"
 #include "engine/scene/node.h"
-#include "shell/theme.h"
 
 class CustomButton;
 class Image;
@@ -33,6 +31,4 @@ class CardsBar final : public Node {
   Image* castFace_ = nullptr;
   Label* totalEnergy_ = nullptr;
   Label* cardCastCost_ = nullptr;
-  Picture affordableFace_ = Theme::kMainButton;
-  Picture tooDearFace_ = Theme::kIdleButton;
 };
