@@ -15,6 +15,7 @@
 #include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/utilities/preload.h"
 #include "gamedata/player_data.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "shell/theme.h"
@@ -88,6 +89,7 @@ void EmotionsController::OnGameStart() {
     bubble->SetActive(false);
     if (side) bubble->position = side->Layout().hero + kBubbleFromHero;
   }
+  if (IsActive()) PreloadLooks(*this, WorldLayer::kPixelsPerUnit);
   gameWithEmotions_ = IsActive() && !TutorialController::IsActive &&
                       Random::Looks().Range(0, 100) < PlayerData::InitDataValues.GameWithEmotionsChance;
 }

@@ -20,18 +20,19 @@ constexpr float kShowTime = 2.2f;
 }  // namespace
 
 EmoteBubble::EmoteBubble(std::string bubbleName, std::span<const Emote> emotes)
-    : face_(Add<Sprite>("emotes/bubble", kBubbleWidth, kBubbleCenter).Add<Sprite>(Picture(), kFaceSize)),
-      animator_(Attach<Animator>()) {
+    : head_(Add<Sprite>("emotes/bubble", kBubbleWidth, kBubbleCenter).Add()), animator_(Attach<Animator>()) {
   name = std::move(bubbleName);
   sortingOrder = Depth::kNumbers;
-  face_.position = kFaceCenter - kBubbleCenter;
-  for (const Emote& emote : emotes) looks_.push_back({emote.face, &face_.Add<Particles>(emote.effect)});
+  head_.position = kFaceCenter - kBubbleCenter;
+  for (const Emote& emote : emotes) {
+    looks_.push_back({&head_.Add<Sprite>(emote.face, kFaceSize), &head_.Add<Particles>(emote.effect)});
+  }
 
   animator_.AddClip("Show", kShowTime)
       .Scale(*this, {{0, 0}, {0.22f, 1, Ease::OutBack}, {kShowTime - 0.2f, 1}, {kShowTime, 0, Ease::InBack}})
-      .Scale(face_,
+      .Scale(head_,
              {{0.08f, 0.4f}, {0.32f, 1.12f}, {0.5f, 0.96f}, {0.75f, 1.06f}, {1, 0.97f}, {1.3f, 1.03f}, {1.6f, 1}})
-      .Rotation(face_, {{0.1f, -18}, {0.4f, 12}, {0.7f, -9}, {1, 6}, {1.3f, -3}, {1.6f, 0}})
+      .Rotation(head_, {{0.1f, -18}, {0.4f, 12}, {0.7f, -9}, {1, 6}, {1.3f, -3}, {1.6f, 0}})
       .Event(kShowTime, [this] { SetActive(false); });
   SetActive(false);
 }
@@ -42,7 +43,7 @@ void EmoteBubble::Play(int id) {
   // Switching off clears the particles of an emote that is still showing.
   SetActive(false);
   SetActive(true);
-  face_.picture = look.face;
+  for (const Look& other : looks_) other.face->visible = &other == &look;
   look.effect->Play();
   animator_.Play("Show");
 }

@@ -3,7 +3,6 @@
 #include <span>
 #include <vector>
 
-#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 class Animator;
@@ -22,11 +21,12 @@ class EmoteBubble final : public Node {
 
  private:
   struct Look {
-    Picture face;
+    Sprite* face;
     Particles* effect;
   };
 
-  Sprite& face_;
+  // Wobbles inside the bubble.
+  Node& head_;
   Animator& animator_;
   std::vector<Look> looks_;
 };

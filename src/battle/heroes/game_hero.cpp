@@ -13,12 +13,16 @@
 #include "battle/heroes/spell_dial.h"
 #include "battle/heroes/spells/hero_spell.h"
 #include "core/time.h"
+#include "engine/render/raster_cache.h"
+#include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
+#include "engine/utilities/preload.h"
 #include "gamedata/hero_data.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "shell/sounds_manager.h"
+#include "shell/theme.h"
 
 namespace {
 
@@ -78,6 +82,7 @@ void GameHero::SetHero(std::shared_ptr<HeroData> heroData, HeroAnimation& animat
   cooldown_ = CurrentHero->GetCooldown() - (IsPlayer && TutorialController::IsActive ? kTutorialCooldownCut : 0);
   currentCooldown_ = cooldown_;
   ShowHero();
+  PreloadPictures();
 }
 
 void GameHero::ResetHero() {
@@ -97,6 +102,14 @@ void GameHero::ShowHero() {
     if (Type == HeroType::GENIE) genieButtons_->Describe(*CurrentHero);
   }
   ShowCooldown();
+}
+
+void GameHero::PreloadPictures() {
+  Spell().Prepare();
+  for (const Node* looks : std::initializer_list<const Node*>{this, heroAnimation_, button_, genieButtons_}) {
+    if (looks) PreloadLooks(*looks, WorldLayer::kPixelsPerUnit);
+  }
+  if (IsPlayer) RasterCache::Preload("0123456789", Theme::kHeading);
 }
 
 void GameHero::ShowCooldown() {

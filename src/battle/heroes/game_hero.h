@@ -73,6 +73,7 @@ class GameHero final : public Node {
   void OnUpdate() override;
   void AddControls(Node& bar);
   void ShowHero();
+  void PreloadPictures();
   void ShowCooldown();
   void EndWishes();
   void EndSpells();

@@ -3,7 +3,9 @@
 #include "battle/battle_layers.h"
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world_layer.h"
 #include "gamedata/hero.h"
 
 namespace {
@@ -27,7 +29,9 @@ HeroFigure::HeroFigure()
       impact_(Add<Particles>("heroes/hit")),
       animator_(Attach<Animator>()) {
   body_.pivot = {0.5f, 1};
-  sign_.sortingOrder = impact_.sortingOrder = Depth::kEffects;
+  impact_.sortingOrder = Depth::kEffects;
+  // The opponent's rises over the top bar.
+  sign_.sortingOrder = Depth::kFlyingCards;
   AddClips();
 }
 
@@ -68,6 +72,7 @@ void HeroFigure::Show(const Hero& hero) {
   body_.picture = hero.Sprite();
   sign_.picture = hero.AbilityLogo();
   flourish_.color = hero.DamageSource.DamageColor;
+  RasterCache::Preload(body_.picture, WorldLayer::ToCanvas(kBodySize), {.flash = 1});
   Play("Idle");
 }
 

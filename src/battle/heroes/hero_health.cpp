@@ -9,10 +9,11 @@
 
 namespace {
 
-// In world units. A longer row is packed closer, to stay under the tower.
+// In world units. A longer row has smaller hearts, to stay under the tower.
 constexpr float kHeartSize = 0.3f;
 constexpr float kWidestPitch = 0.27f;
-constexpr float kLongestRow = 0.68f;
+constexpr float kClosestPitch = 0.24f;
+constexpr float kLongestRow = 0.74f;
 constexpr Vec2 kBackgroundSize{1, 0.32f};
 
 constexpr float kBackgroundAlpha = 0.75f;
@@ -43,6 +44,7 @@ void HeroHealth::SetMaxHealth(int max) {
   const float pitch = std::min(kWidestPitch, kLongestRow / std::max(gaps, 1.0f));
   for (int i = 0; Heart & heart : hearts_) {
     heart.socket->SetActive(i < max);
+    heart.socket->scale = Vec2(std::min(1.0f, pitch / kClosestPitch));
     heart.socket->position.x = pitch * (static_cast<float>(i++) - gaps / 2);
   }
   SetCurrentHealth(max);

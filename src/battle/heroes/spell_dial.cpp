@@ -8,7 +8,7 @@ namespace {
 constexpr float kLogoMargin = 0.17f;
 constexpr float kShadowMargin = 0.03f;
 
-constexpr float kShadowAlpha = 0.72f;
+constexpr float kShadowAlpha = 0.62f;
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "core/json.h"
+#include "engine/render/raster_cache.h"
 
 namespace {
 
@@ -104,5 +105,11 @@ void ParticleEffect::Validate() const {
   Require(duration >= 0, "duration cannot be below 0");
   for (const Emitter& emitter : emitters) {
     Require(emitter.rate == 0 || loops || duration > 0, "an emitter with a rate needs a duration or a loop");
+  }
+}
+
+void ParticleEffect::Preload() const {
+  for (const Emitter& emitter : emitters) {
+    RasterCache::Preload(emitter.picture, emitter.picture.Size() * (emitter.LargestSize() / emitter.picture.Size().x));
   }
 }

@@ -66,6 +66,8 @@ struct ParticleEffect {
   // The emission and the longest lifetime together, in seconds.
   float Length() const;
   float LongestLifetime() const;
+  // Rasterises its pictures ahead of need.
+  void Preload() const;
 
   // Seconds of emission. A loop emits until it is stopped, and repeats its bursts at this interval.
   float duration = 0;

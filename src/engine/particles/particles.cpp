@@ -5,7 +5,6 @@
 
 #include "core/time.h"
 #include "engine/render/painter.h"
-#include "engine/render/raster_cache.h"
 
 namespace {
 
@@ -37,11 +36,7 @@ void ForBeats(double interval, double from, double to, auto visit) {
 Particles::Particles(std::string_view effect, Playback playback)
     : effect_(ParticleEffect::Named(effect)), playback_(playback) {}
 
-void Particles::Preload(std::string_view effect) {
-  for (const Emitter& emitter : ParticleEffect::Named(effect).emitters) {
-    RasterCache::Preload(emitter.picture, emitter.picture.Size() * (emitter.LargestSize() / emitter.picture.Size().x));
-  }
-}
+void Particles::Preload(std::string_view effect) { ParticleEffect::Named(effect).Preload(); }
 
 void Particles::Play() {
   Stop();

@@ -28,6 +28,7 @@ class Particles : public Node {
   bool IsPlaying() const;
   // The emission and the longest lifetime together, in seconds.
   float Length() const;
+  const ParticleEffect& Effect() const { return effect_; }
 
   void Draw(Painter& painter) const override;
 

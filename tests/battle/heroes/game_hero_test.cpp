@@ -117,7 +117,8 @@ TEST_F(HeroTest, ARegionAnswersByChanceForUnitsInsideAndOnceForItsLine) {
   StartWith(HeroType::QUEEN);
   const Handle<Monster> monster = Stand(Mine(), 0.4f);
   const Vec2 place = monster->WorldPosition();
-  auto& region = Mine().Add<HeroRegionDetector>(RegionLayout{place + Vec2(2, 0), {2, 1}, place + Vec2(2.6f, 0), {0.1f, 1}});
+  auto& region =
+      Mine().Add<HeroRegionDetector>(RegionLayout{place + Vec2(2, 0), {2, 1}, place + Vec2(2.6f, 0), {0.1f, 1}});
   const auto moveBy = [&](float x) {
     monster->SetWorldPosition(place + Vec2(x, 0));
     Frames(2);

@@ -10,7 +10,6 @@
 // A quiet match in which both sides have the same hero.
 class HeroTest : public MatchTest {
  protected:
-
   static constexpr float kLongestCooldown = 120;
 
   void StartWith(HeroType kind, GameModeType mode = GameModeType::PVP) {

@@ -28,7 +28,7 @@ IceRoad::IceRoad(const RoadOutline& road, Action onMelted) : animator_(Attach<An
   // Under the portal and the tower.
   sortingOrder = Depth::kGround - 1;
   auto& sheet = Add<Line>(RoadOutline::kWidth, "spell_fx/ice_sheet", kSheetTile);
-  sheet.points = road.corners;
+  sheet.points = road.Curve();
 
   auto& freeze = animator_.AddClip(kFreeze, kSpreadTime + kGrowTime).Opacity(sheet, {{0, 0}, {kGrowTime, 1}});
   auto& melt = animator_.AddClip(kMelt, kMeltTime).Opacity(sheet, {{0, 1}, {kMeltTime, 0}});

@@ -15,6 +15,9 @@ struct RoadOutline {
   // Evenly spread along the road, about `spacing` apart.
   std::vector<Vec2> Spots(float spacing) const;
 
+  // The middle of the road with its bends rounded, for a band to lie along.
+  std::vector<Vec2> Curve() const;
+
   // From the portal on.
   std::vector<Vec2> corners;
 };

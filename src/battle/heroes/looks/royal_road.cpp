@@ -23,8 +23,8 @@ RoyalRoad::RoyalRoad(const RoadOutline& road)
     : haste_(AddCarpet(*this, kHasteTilesPerSecond)), hindrance_(AddCarpet(*this, kHindranceTilesPerSecond)) {
   // Under the queen's ice.
   sortingOrder = Depth::kGround - 2;
-  haste_.points = road.corners;
-  hindrance_.points.assign(road.corners.rbegin(), road.corners.rend());
+  haste_.points = road.Curve();
+  hindrance_.points.assign(haste_.points.rbegin(), haste_.points.rend());
   opacity = 0;
 }
 

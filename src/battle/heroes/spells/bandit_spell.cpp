@@ -18,6 +18,12 @@ constexpr float kSmokeSeconds = 0.15f;
 
 }  // namespace
 
+void BanditSpell::Prepare() {
+  if (explosion_) return;
+  explosion_ = &hero_.Add<Particles>(Definition<BanditHero>().ExplosionAnimation());
+  explosion_->sortingOrder = Depth::kEffects;
+}
+
 void BanditSpell::Cast() {
   if (Game::NoEnemyMode()) return;
   PlayAbilitySound();
@@ -47,10 +53,6 @@ void BanditSpell::Copy(const Cell& victim) const {
 
 Routine BanditSpell::Rob(Cell* victim) {
   victim->ResetCell(/*updateUI=*/false);
-  if (!explosion_) {
-    explosion_ = &hero_.Add<Particles>(Definition<BanditHero>().ExplosionAnimation());
-    explosion_->sortingOrder = Depth::kEffects;
-  }
   explosion_->SetWorldPosition(victim->WorldPosition());
   explosion_->Play();
   co_await Seconds(kSmokeSeconds);

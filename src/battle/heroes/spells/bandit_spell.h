@@ -10,6 +10,7 @@ class BanditSpell final : public HeroSpell {
  public:
   using HeroSpell::HeroSpell;
 
+  void Prepare() override;
   void Cast() override;
 
  private:

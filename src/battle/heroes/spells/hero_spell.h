@@ -15,6 +15,8 @@ class HeroSpell : public Component {
 
   explicit HeroSpell(GameHero& hero) : hero_(hero) {}
 
+  // Before each match of its hero: creates under the hero whatever a cast will show.
+  virtual void Prepare() {}
   virtual void Cast() = 0;
 
  protected:

@@ -11,6 +11,8 @@
 
 namespace {
 
+constexpr int kAxesToCards = 2;
+
 Cell* PickCard(const FieldSide* side) {
   const FieldSide::CellList cells = side ? side->GetCellsWithCards() : FieldSide::CellList();
   return cells.empty() ? nullptr : Random::Rules().Pick(cells);
@@ -19,6 +21,10 @@ Cell* PickCard(const FieldSide* side) {
 }  // namespace
 
 VikingSpell::VikingSpell(GameHero& hero) : HeroSpell(hero), axes_(hero) {}
+
+void VikingSpell::Prepare() { axes_.Reserve(AxesToUnits() + kAxesToCards); }
+
+int VikingSpell::AxesToUnits() const { return Truncate(ValueOf(Definition<VikingHero>().AxesToUnitsCount())); }
 
 void VikingSpell::Cast() {
   Cell* const ownCard = PickCard(&Side());
@@ -30,7 +36,7 @@ void VikingSpell::Cast() {
 
 void VikingSpell::ThrowAtUnits() {
   FieldSide::UnitList units = Side().GetUnitsOrder();
-  for (int left = Truncate(ValueOf(Definition<VikingHero>().AxesToUnitsCount())); left > 0 && !units.empty(); --left) {
+  for (int left = AxesToUnits(); left > 0 && !units.empty(); --left) {
     const auto picked = units.begin() + Random::Rules().Range(0, static_cast<int>(units.size()));
     NewAxe().SetUnitTarget(Side().Participant(), **picked, Data());
     units.erase(picked);

@@ -12,11 +12,13 @@ class VikingSpell final : public HeroSpell {
  public:
   explicit VikingSpell(GameHero& hero);
 
+  void Prepare() override;
   void Cast() override;
 
  private:
   // An axe that was in the air when the field was switched off does not fly on into the next match.
   void OnEnable() override { axes_.TakeAllBack(); }
+  int AxesToUnits() const;
   void ThrowAtUnits();
   void ThrowAtCard(Cell* cell, bool increase);
   VikingAxe& NewAxe();
