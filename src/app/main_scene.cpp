@@ -13,10 +13,16 @@
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
+#include "liveops/events/ui/events_menu.h"
+#include "menus/collection/cards_menu.h"
+#include "menus/fight/the_fight_menu.h"
+#include "menus/scrolling_menu.h"
+#include "menus/top_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
+#include "progression/crafting/ui/runes_menu.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
 #include "services/backend_controller.h"
@@ -24,13 +30,16 @@
 #include "services/network_controller.h"
 #include "services/push_notifications_manager.h"
 #include "shell/canvases_controller.h"
+#include "shell/currency/currency_refill_controller.h"
 #include "shell/localization_manager.h"
+#include "shell/pages/endless_background.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
 #include "shell/sounds_manager.h"
 #include "shell/startup/game_loading_controller.h"
 #include "shell/startup/initializer.h"
 #include "shell/ui_controller.h"
+#include "shop/ui/shop_menu.h"
 
 void BuildLoadingScene(Node& root) {
   root.Add().Attach<LocalizationManager>(Platform::Instance->device.Language());
@@ -65,7 +74,8 @@ void BuildMainScene(Node& root) {
   auto& canvases = root.Add<CanvasesController>();
   canvases.mainCanvas.Add<ScreenManager>(At::Fill());
   canvases.popupCanvas.Add<PopupManager>();
-  managers.Attach<UIController>();
+  managers.Attach<UIController>(canvases.overlayCanvas.Add<CurrencyRefillController>(At::Fill()));
+  managers.Attach<EndlessBackgroundController>();
 
   // The battle.
   managers.Attach<ProjectilesPoolsController>();
@@ -80,6 +90,13 @@ void BuildMainScene(Node& root) {
   canvases.world.Add<EmotionsController>();
 
   // The menus.
+  auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);
+  menu.AddPage<ShopMenu>();
+  menu.AddPage<CardsMenu>();
+  menu.AddPage<TheFightMenu>();
+  menu.AddPage<RunesMenu>();
+  menu.AddPage<EventsMenu>();
+  menu.Add<TopMenu>();
   managers.Attach<TutorialController>();
 
   // Starts after the features, whose state it announces.

@@ -144,6 +144,9 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
 
   // Promotions.
   void ShowDonateOfferPromoWindow();
+  void ShowSpecialPromoWindow();
+  void ShowNoAdsRotationOffer();
+  void ShowNew3LegendaryCardsPromo(bool fromTheFight);
   void ShowRandomPackWindow();
 
  private:

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
+#include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
@@ -61,7 +62,7 @@ void ScreenManager::ShowTutorialScreen() {
 void ScreenManager::ShowScrollMenu() {
   loadingBG_.SetActive(false);
   SwitchTo(&GroupOf(Screen::menu));
-  // TODO(unbuilt): ScrollingMenu::SetScrollingState(true)
+  ScrollingMenu::SetScrollingState(true);
   ChooseFollowUp();
   initMainScreenOpen_ = false;
 }
@@ -86,7 +87,7 @@ void ScreenManager::ShowEqualityEventScreen() { OpenOverMenu(Screen::equality); 
 
 void ScreenManager::OpenShop() {
   ShowScrollMenu();
-  // TODO(unbuilt): ScrollingMenu::OpenShopMenu
+  ScrollingMenu::Instance->OpenShopMenu();
 }
 
 void ScreenManager::StartGame(GameModeType gameMode) {
@@ -139,7 +140,7 @@ Routine ScreenManager::Switch(PanelGroup* screen) {
 
 void ScreenManager::OpenOverMenu(Screen screen) {
   loadingBG_.SetActive(false);
-  // TODO(unbuilt): ScrollingMenu::SetScrollingState(false)
+  ScrollingMenu::SetScrollingState(false);
   SwitchTo(&GroupOf(screen));
 }
 

@@ -1,121 +1,173 @@
 #include "shell/ui_controller.h"
 
 #include "battle/ui/in_game_ui_controller.h"
+#include "gamedata/player_data.h"
+#include "gamedata/utils/currency_extensions.h"
+#include "menus/collection/cards_menu.h"
+#include "menus/fight/the_fight_menu.h"
+#include "menus/scrolling_menu.h"
+#include "menus/top_menu.h"
+#include "modifiers/skills/player_skills.h"
+#include "modifiers/skills/ui/skills_screen.h"
+#include "progression/crafting/crafting_database.h"
+#include "progression/crafting/player_crafting.h"
+#include "shell/currency/currency_animation.h"
+#include "shell/currency/currency_refill_controller.h"
+#include "shell/screen_manager.h"
+#include "shell/widgets/progress/smooth_progress_text.h"
+#include "shop/ui/shop_menu.h"
+
+namespace {
+
+// The player's state asks for refreshes while it first loads, before the page is there to show it.
+template <class... Arguments>
+void OnFightPage(void (TheFightMenu::*refresh)(Arguments...), Arguments... arguments) {
+  TheFightMenu* const page = TheFightMenu::Instance;
+  if (page && page->IsBuilt()) (page->*refresh)(arguments...);
+}
+
+// Leaves out those that have been destroyed.
+template <class Counter>
+const std::vector<Handle<Counter>>& Living(std::vector<Handle<Counter>>& counters) {
+  std::erase(counters, nullptr);
+  return counters;
+}
+
+void ShowRunes(SmoothProgressText& counter, bool instant) {
+  counter.SetProgress(PlayerData::Crafting->GetTotalRunesCount(), Crafting::Database::MaxRunesCount, false, instant);
+}
+
+void ShowSkillPoints(Label& counter) {
+  counter.SetText(CurrencyExtensions::ToGroupedFormat(PlayerData::Skills->Points));
+}
+
+}  // namespace
+
+UIController::UIController(CurrencyRefillController& refill) : currencyRefill(refill) {}
+
+void UIController::OnStart() {
+  PlayerData::OnDataLoaded.Connect(*this, &UIController::OnDataLoaded);
+  OnDataLoaded();
+}
+
+void UIController::OnDataLoaded() {
+  UpdateCurrencies();
+  UpdateDeckSelectionPanels(kCurrentDeck);
+  UpdateCardsMenu();
+  OnRunesChanged();
+  OnBlanksChanged();
+  for (const auto& counter : Living(skillPoints)) ShowSkillPoints(*counter);
+}
+
+void UIController::AddRunesCounter(SmoothProgressText& counter) {
+  _runes.emplace_back(counter);
+  ShowRunes(counter, true);
+}
+
+void UIController::AddBlanksCounter(CurrencyAnimation& counter) {
+  _blanks.emplace_back(counter);
+  counter.SetValue(PlayerData::Crafting->Blanks);
+}
+
+void UIController::AddSkillPointsCounter(Label& counter) {
+  skillPoints.emplace_back(counter);
+  ShowSkillPoints(counter);
+}
+
+void UIController::AddFlyTarget(FlyingReward reward, Widget& target) {
+  currencyRefill->AnimationOf(reward).AddTarget(target);
+}
 
 bool UIController::IsMatchWindowOpen() { return InGameUIController::WindowOpened; }
 
-void UIController::SetMenuScrolling(bool) {
-  // TODO(unbuilt): ScrollingMenu::SetScrollingState
-}
+void UIController::SetMenuScrolling(bool isEnabled) { ScrollingMenu::SetScrollingState(isEnabled); }
 
 void UIController::UpdateCurrencies() {
-  // TODO(unbuilt)
+  UpdateTopMenu();
+  OnFriendlyPointsChanged();
 }
 
-void UIController::OnCoinsChanged() {
-  // TODO(unbuilt)
-}
+void UIController::OnCoinsChanged() { TopMenu::Instance->_coins.PlayAnimation(PlayerData::Coins); }
 
-void UIController::OnCrystalsChanged() {
-  // TODO(unbuilt)
-}
+void UIController::OnCrystalsChanged() { TopMenu::Instance->_crystals.PlayAnimation(PlayerData::Crystals); }
 
 void UIController::OnRunesChanged() {
-  // TODO(unbuilt)
+  for (const auto& counter : Living(_runes)) ShowRunes(*counter, false);
 }
 
 void UIController::OnBlanksChanged() {
-  // TODO(unbuilt)
+  for (const auto& counter : Living(_blanks)) counter->PlayAnimation(PlayerData::Crafting->Blanks);
 }
 
-void UIController::OnStarsChanged() {
-  // TODO(unbuilt)
-}
+void UIController::OnStarsChanged() { OnFightPage(&TheFightMenu::UpdateSeasonPassPanels, true); }
 
-void UIController::OnFriendlyPointsChanged() {
-  // TODO(unbuilt)
-}
+void UIController::OnFriendlyPointsChanged() { OnFightPage(&TheFightMenu::UpdateFriendlyChest, true); }
 
 void UIController::OnRatingChanged() {
-  // TODO(unbuilt)
+  OnFightPage(&TheFightMenu::UpdatePathToGloryPanel, true);
+  UpdateProfile();
 }
 
 void UIController::OnSkillPointsChanged() {
-  // TODO(unbuilt)
+  using UI::Screens::Skills::SkillsScreen;
+  for (const auto& counter : Living(skillPoints)) ShowSkillPoints(*counter);
+  if (SkillsScreen::Instance) SkillsScreen::Instance->UpdateSkills();
+  CardsMenu::Instance->UpdateActionsCount();
 }
 
-void UIController::UpdateDeckSelectionPanels(int) {
-  // TODO(unbuilt)
+void UIController::UpdateDeckSelectionPanels(int selectionId) {
+  CardsMenu::Instance->UpdateDeckPanels(selectionId == kCurrentDeck ? PlayerData::CurrentDeckId() : selectionId);
 }
 
-void UIController::UpdateCardsMenu() {
-  // TODO(unbuilt)
-}
+void UIController::UpdateCardsMenu() { CardsMenu::Instance->UpdateGrid(); }
 
-void UIController::UpdateCardsUI() {
-  // TODO(unbuilt)
-}
+void UIController::UpdateCardsUI() { CardsMenu::Instance->UpdateCardsUI(); }
 
-void UIController::UpdateTheFightMenu() {
-  // TODO(unbuilt)
-}
+void UIController::UpdateTheFightMenu() { OnFightPage(&TheFightMenu::UpdateScreen); }
 
 void UIController::OnCardUpdate() {
-  // TODO(unbuilt)
+  UpdateTheFightMenu();
+  UpdateCardsMenu();
 }
 
-void UIController::UpdateTopMenu() {
-  // TODO(unbuilt): TopMenu's counters
+void UIController::UpdateTopMenu() { TopMenu::Instance->UpdateUI(); }
+
+void UIController::UpdateProfile() { OnFightPage(&TheFightMenu::UpdateProfile); }
+
+void UIController::UpdateQuestsButton() { OnFightPage(&TheFightMenu::UpdateQuestsButton, true); }
+
+void UIController::UpdateMoneyBox() { OnFightPage(&TheFightMenu::UpdateMoneyBox); }
+
+void UIController::UpdatePromoButtons(bool updateTotal) { OnFightPage(&TheFightMenu::UpdatePromoButtons, updateTotal); }
+
+void UIController::UpdateGameModeButtons() { OnFightPage(&TheFightMenu::UpdateGameModeButtons); }
+
+void UIController::UpdateShopItemsPurchasedState() { ShopMenu::Instance->UpdateItemsPurchasedState(); }
+
+void UIController::AllowSeasonPassProgressUpdate() { TheFightMenu::CanUpdateSeasonPassProgress = true; }
+
+void UIController::PlayRefillAnimation(int coins, int crystals, Vec2 source) {
+  currencyRefill->PlayRefillAnimation(coins, crystals, source);
 }
 
-void UIController::UpdateProfile() {
-  // TODO(unbuilt): TheFightMenu::UpdateProfile
+void UIController::PlayPlusFriendlyPointsAnimation(Vec2 source) { currencyRefill->PlayFriendlyPointsAnimation(source); }
+
+void UIController::PlayPlusRatingPointsAnimation(Vec2 source) { currencyRefill->PlayRatingAnimation(source); }
+
+void UIController::PlayPlusStarsAnimation(int stars, Vec2 source) { currencyRefill->PlayStarsAnimation(stars, source); }
+
+void UIController::PlayRunesAnimation(const RuneCounts& runes, bool playAnimation, std::optional<Vec2> source) {
+  if (playAnimation) currencyRefill->PlayRunesAnimation(runes, source.value_or(ScreenManager::CenterOfScreen));
 }
 
-void UIController::UpdatePromoButtons(bool) {
-  // TODO(unbuilt): TheFightMenu::UpdatePromoButtons
+void UIController::PlayPlusBlanksAnimation(int blanks, Vec2 source) {
+  currencyRefill->PlayBlanksAnimation(blanks, source);
 }
 
-void UIController::UpdateGameModeButtons() {
-  // TODO(unbuilt): TheFightMenu::UpdateGameModeButtons
+void UIController::PlaySkillPointsAnimation(int points, Vec2 origin) {
+  currencyRefill->PlaySkillPointsAnimation(points, origin);
 }
 
-void UIController::UpdateShopItemsPurchasedState() {
-  // TODO(unbuilt): ShopMenu::UpdateItemsPurchasedState
-}
-
-void UIController::AllowSeasonPassProgressUpdate() {
-  // TODO(unbuilt): TheFightMenu::CanUpdateSeasonPassProgress = true
-}
-
-void UIController::PlayRefillAnimation(int, int, Vec2) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlayPlusFriendlyPointsAnimation(Vec2) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlayPlusRatingPointsAnimation(Vec2) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlayPlusStarsAnimation(int, Vec2) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlayRunesAnimation(const RuneCounts&, bool, std::optional<Vec2>) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlayPlusBlanksAnimation(int, Vec2) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlaySkillPointsAnimation(int, Vec2) {
-  // TODO(unbuilt)
-}
-
-void UIController::PlaySkillPointsVipPassAnimation(int, Vec2) {
-  // TODO(unbuilt)
+void UIController::PlaySkillPointsVipPassAnimation(int points, Vec2 origin) {
+  currencyRefill->PlaySkillPointsVipPassAnimation(points, origin);
 }

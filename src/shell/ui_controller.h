@@ -1,16 +1,36 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
+#include "core/handle.h"
 #include "core/math.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 #include "gamedata/rune_counts.h"
+#include "shell/currency/flying_reward.h"
+
+class CurrencyAnimation;
+class CurrencyRefillController;
+class Label;
+class Widget;
+namespace UI::CustomElements {
+class SmoothProgressText;
+}
 
 // The one place through which the rest of the game refreshes the main menu and flies rewards into its counters.
 class UIController : public Component, public Single<UIController> {
  public:
   static constexpr int kCurrentDeck = -1;
+
+  explicit UIController(CurrencyRefillController& refill);
+
+  // A screen hands over its counters as it builds them. Each shows the amount at once, and follows it from then on.
+  void AddRunesCounter(UI::CustomElements::SmoothProgressText& counter);
+  void AddBlanksCounter(CurrencyAnimation& counter);
+  void AddSkillPointsCounter(Label& counter);
+  // Rewards fly to the latest target of their kind that is showing, or else to the first.
+  void AddFlyTarget(FlyingReward reward, Widget& target);
 
   // A window lies over the battlefield and takes the taps.
   static bool IsMatchWindowOpen();
@@ -38,7 +58,9 @@ class UIController : public Component, public Single<UIController> {
 
   // Parts of the fight page and of the shop page. Nothing happens while the page does not exist.
   void UpdateProfile();
-  void UpdatePromoButtons(bool instant);
+  void UpdateQuestsButton();
+  void UpdateMoneyBox();
+  void UpdatePromoButtons(bool updateTotal);
   void UpdateGameModeButtons();
   void UpdateShopItemsPurchasedState();
   // The season pass button holds its progress from the end of a match until this.
@@ -55,4 +77,13 @@ class UIController : public Component, public Single<UIController> {
   void PlayPlusBlanksAnimation(int blanks, Vec2 source);
   void PlaySkillPointsAnimation(int points, Vec2 origin);
   void PlaySkillPointsVipPassAnimation(int points, Vec2 origin);
+
+ private:
+  void OnStart() override;
+  void OnDataLoaded();
+
+  Handle<CurrencyRefillController> currencyRefill;
+  std::vector<Handle<UI::CustomElements::SmoothProgressText>> _runes;
+  std::vector<Handle<CurrencyAnimation>> _blanks;
+  std::vector<Handle<Label>> skillPoints;
 };

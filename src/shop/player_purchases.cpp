@@ -1,6 +1,14 @@
 #include "shop/player_purchases.h"
 
+#include "core/reset_each_run.h"
 #include "shop/purchases_data.h"
+
+namespace {
+
+const ResetEachRun reset(PlayerPurchases::RotationEnabled, PlayerPurchases::RotationId,
+                         PlayerPurchases::LastRefreshDate);
+
+}  // namespace
 
 PlayerPurchases::PlayerPurchases(const PurchasesData*) {
   // TODO(unbuilt)
@@ -16,5 +24,9 @@ PurchasesData PlayerPurchases::GetSaveSnapshot() const {
 }
 
 void PlayerPurchases::OnPurchaseDone(const std::optional<std::string>&) {
+  // TODO(unbuilt)
+}
+
+void PlayerPurchases::UpdateRotation(const std::optional<std::string>&, bool) {
   // TODO(unbuilt)
 }

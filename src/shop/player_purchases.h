@@ -2,6 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "core/date_time.h"
 
 struct PurchasesData;
 
@@ -16,4 +19,12 @@ class PlayerPurchases {
 
   // With a key, it also counts a purchase of that product.
   void OnPurchaseDone(const std::optional<std::string>& productKey);
+  // Steps the rotation if that is due, or past the product that was bought, and refreshes the fight page.
+  void UpdateRotation(const std::optional<std::string>& purchaseKey, bool saveToCloud);
+
+  static inline bool RotationEnabled = false;
+  static inline int RotationId = 0;
+  static inline std::optional<DateTime> LastRefreshDate;  // Local time.
+  // Store product ids.
+  std::vector<std::string> RotationList;
 };

@@ -39,3 +39,24 @@ std::string ToLowerCase(std::string_view text) {
   }
   return lower;
 }
+
+int CountCharacters(std::string_view text) {
+  int count = 0;
+  for (std::size_t byte = 0; byte < text.size(); ++count) DecodeUtf8(text, byte);
+  return count;
+}
+
+std::string_view TrimWhiteSpace(std::string_view text) {
+  constexpr std::u32string_view kWhiteSpace =
+      U" \t\n\v\f\r\x85\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a\u2028\u2029"
+      U"\u202f\u205f\u3000";
+  std::size_t first = text.size();
+  std::size_t end = text.size();
+  for (std::size_t byte = 0; byte < text.size();) {
+    const std::size_t start = byte;
+    if (kWhiteSpace.find(DecodeUtf8(text, byte)) != std::u32string_view::npos) continue;
+    first = std::min(first, start);
+    end = byte;
+  }
+  return text.substr(first, end - first);
+}

@@ -12,3 +12,7 @@ std::string EncodeUtf8(char32_t code);
 
 // Knows the capitals of the Western European and the Cyrillic alphabets.
 std::string ToLowerCase(std::string_view text);
+
+int CountCharacters(std::string_view text);
+// Without the white space at both ends, be it ASCII's or any other of Unicode's.
+std::string_view TrimWhiteSpace(std::string_view text);

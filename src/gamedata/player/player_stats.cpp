@@ -114,4 +114,6 @@ void PlayerStats::CalculateWinRate() {
   PVPWinRate = Clamp01(static_cast<float>(PVPWon) / static_cast<float>(std::max(PVPPlayed, 1)));
 }
 
-int PlayerStats::TotalWinRatePercent() const { return Truncate(PVPWinRate * 100); }
+int PlayerStats::TotalWinRatePercent() const {
+  return std::min(Saturate(std::int64_t{PVPWon} * 100 / std::max(PVPPlayed, 1)), 100);
+}

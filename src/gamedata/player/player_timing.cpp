@@ -61,6 +61,10 @@ struct PlayerTiming::LimitedMode {
   void RunClock() {
     if (clockStart && IsCooldownSpan(*clockStart, restoreCooldown)) available = maximum;
     if (available == maximum) clockStart.reset();
+    UpdateCooldown();
+  }
+
+  void UpdateCooldown() {
     // The fight page asks again only when its countdown ends, so the last second must not read as 0.
     cooldown = clockStart ? std::max<std::int64_t>(GetCurrentCooldown(*clockStart, restoreCooldown), 1) : 0;
   }
@@ -163,6 +167,11 @@ void PlayerTiming::CalculateTimings(bool saveToCloud) {
   Pve().RunClock();
   RogueLike().RunClock();
   Save(saveToCloud);
+}
+
+void PlayerTiming::UpdateCooldowns() {
+  Pve().UpdateCooldown();
+  RogueLike().UpdateCooldown();
 }
 
 void PlayerTiming::OnPVEGameStarted() {

@@ -26,6 +26,8 @@ class PlayerTiming {
 
   // Gives back the games whose clock has run out, brings both cooldowns up to date, and saves.
   void CalculateTimings(bool saveToCloud);
+  // Only the cooldowns.
+  void UpdateCooldowns();
   void OnPVEGameStarted();
   void OnRogueLikeGameStarted();
   void AddPVEGame();
@@ -49,7 +51,7 @@ class PlayerTiming {
 
   int PVEGamesAvailable;
   int MaxPVEGamesCount;
-  std::int64_t PVECurrentCooldown = 0;  // Seconds as of the last `CalculateTimings`; at least 1 while the clock runs.
+  std::int64_t PVECurrentCooldown = 0;  // Seconds as of the last update; at least 1 while the clock runs.
   int RogueLikeGamesAvailable;
   int MaxRogueLikeGamesCount;
   std::int64_t RogueLikeCurrentCooldown = 0;

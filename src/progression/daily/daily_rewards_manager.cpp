@@ -23,6 +23,11 @@ bool DailyRewardsManager::CanTakeSomething() {
   return false;
 }
 
+int DailyRewardsManager::GetAvailableRewardsCount() {
+  // TODO(unbuilt)
+  return 0;
+}
+
 bool DailyRewardsManager::BonusActivated() {
   // TODO(unbuilt)
   return false;

@@ -28,6 +28,8 @@ class DailyRewardsManager final : public Component, public Single<DailyRewardsMa
 
   static bool CanTakeSomething();
   static bool BonusActivated();
+  // The tracks whose reward can be taken now.
+  static int GetAvailableRewardsCount();
 
   // Without a record it reads its local file.
   void Load(const DailyRewardsSaveData* saved);

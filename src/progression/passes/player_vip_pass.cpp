@@ -18,3 +18,8 @@ VipPassData PlayerVIPPass::GetSaveSnapshot() const {
 void PlayerVIPPass::UpdateItemsState(bool) {
   // TODO(unbuilt)
 }
+
+int PlayerVIPPass::GetAvailableItemsNumber() const {
+  // TODO(unbuilt)
+  return 0;
+}

@@ -14,5 +14,8 @@ class PlayerVIPPass {
   // Unlocks the steps that the rating has reached, and saves.
   void UpdateItemsState(bool doCloudSave);
 
+  // Rewards that are reached and not taken.
+  int GetAvailableItemsNumber() const;
+
   bool IsActive = false;  // The paid side of the track is unlocked.
 };

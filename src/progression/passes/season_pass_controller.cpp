@@ -5,7 +5,7 @@
 namespace SeasonPass {
 namespace {
 
-const ResetEachRun reset(Controller::NextSeason);
+const ResetEachRun reset(Controller::CurrentSeason, Controller::NextSeason);
 
 }  // namespace
 

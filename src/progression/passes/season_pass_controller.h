@@ -20,6 +20,7 @@ class Controller final : public Component, public Single<Controller> {
   static void LoadActualData();
 
   // Null while none is known.
+  static inline std::shared_ptr<const Season> CurrentSeason;
   static inline std::shared_ptr<const Season> NextSeason;
 };
 

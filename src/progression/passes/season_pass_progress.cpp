@@ -1,10 +1,12 @@
 #include "progression/passes/season_pass_progress.h"
 
+#include "gamedata/player_data.h"
 #include "progression/passes/season_pass_data.h"
+#include "progression/passes/season_pass_general_data.h"
 
 namespace SeasonPass {
 
-Progress::Progress(const SeasonPassData*) {
+Progress::Progress(const SeasonPassData*) : MoneyBox(PlayerData::SeasonPassData->GetMoneyBoxMaxStars()) {
   // TODO(unbuilt)
 }
 
@@ -15,6 +17,27 @@ void Progress::Save(bool) const {
 SeasonPassData Progress::GetSaveSnapshot() const {
   // TODO(unbuilt)
   return {};
+}
+
+int Progress::GetNextLevelStars() const {
+  // TODO(unbuilt)
+  return 0;
+}
+
+int Progress::GetAvailableItemsNumber() const {
+  // TODO(unbuilt)
+  return 0;
+}
+
+bool Progress::MoneyBoxFull() const { return MoneyBox >= PlayerData::SeasonPassData->GetMoneyBoxMaxStars(); }
+
+int Progress::GetSecondsToNextMoneyBoxIncome() const {
+  // TODO(unbuilt)
+  return 0;
+}
+
+void Progress::CheckMoneyBoxStatus(bool) {
+  // TODO(unbuilt)
 }
 
 int Progress::GetAvailableStarsInMoneybox() const {

@@ -20,11 +20,21 @@ class Progress {
   void Save(bool saveToCloud) const;
   SeasonPassData GetSaveSnapshot() const;
 
+  int GetNextLevelStars() const;
+  // Rewards that are reached and not taken.
+  int GetAvailableItemsNumber() const;
+
+  bool MoneyBoxFull() const;
+  int GetSecondsToNextMoneyBoxIncome() const;
+  // Adds the stars that have come in since, and refreshes the fight page's moneybox.
+  void CheckMoneyBoxStatus(bool doSave);
   int GetAvailableStarsInMoneybox() const;
   // With a `source`, icons fly from that point of the canvas.
   void PlusStars(int amount, bool fromMoneybox, std::optional<Vec2> source = std::nullopt);
   void ApplyReward(const Reward& reward, Vec2 origin);
 
+  int Stars = 0;
+  int MoneyBox = 0;
   bool SeasonPassActive = false;  // The player owns this season's paid pass.
 };
 

@@ -4,3 +4,8 @@ bool VIPPassRewardsManager::CanPayThePrice(const ChestPriceData&) {
   // TODO(unbuilt)
   return false;
 }
+
+int VIPPassRewardsManager::GetFinalRewardAvailableNumber() {
+  // TODO(unbuilt)
+  return 0;
+}

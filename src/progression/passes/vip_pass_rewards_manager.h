@@ -10,4 +10,6 @@ class VIPPassRewardsManager final : public Component, public Single<VIPPassRewar
  public:
   // Only the rating beyond the last step can be spent.
   static bool CanPayThePrice(const ChestPriceData& price);
+  // The final chests that this rating pays for.
+  static int GetFinalRewardAvailableNumber();
 };

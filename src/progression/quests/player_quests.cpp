@@ -54,3 +54,8 @@ void PlayerQuests::OnCardLevelUp(const CardData&) {
 void PlayerQuests::OnHeroLevelUp(const HeroData&) {
   // TODO(unbuilt)
 }
+
+int PlayerQuests::TotalAvailableRewardsCount() const {
+  // TODO(unbuilt)
+  return 0;
+}

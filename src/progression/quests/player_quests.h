@@ -28,5 +28,8 @@ class PlayerQuests {
   void OnCardLevelUp(const CardData& card);
   void OnHeroLevelUp(const HeroData& hero);
 
+  // Finished quests and daily gifts that wait to be collected.
+  int TotalAvailableRewardsCount() const;
+
   bool MoreQuests = false;  // The extra quests are unlocked.
 };

@@ -83,6 +83,12 @@ void PlayerRank::OnGameLost() {
 
 int PlayerRank::NextPoints() const { return IsMaxLevel() ? Points : GetLevelPoints(PublicLevel() + 1); }
 
+float PlayerRank::ShareOfLevel() const {
+  if (IsMaxLevel()) return 1;
+  const int threshold = GetLevelPoints(PublicLevel());
+  return static_cast<float>(Points - threshold) / static_cast<float>(NextPoints() - threshold);
+}
+
 Picture PlayerRank::RankLogo() const { return PlayerData::RankLogos[currentLevel]; }
 
 void PlayerRank::UpdateLevel() { currentLevel = GetLevelForCurrentPoints(Points) - 1; }

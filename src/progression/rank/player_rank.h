@@ -35,6 +35,8 @@ class PlayerRank {
   bool IsMaxLevel() const { return PublicLevel() == MaxLevel; }
   // The next threshold; at the highest level, the current points.
   int NextPoints() const;
+  // How much of the way to the next level is done, from 0 to 1; 1 at the highest level.
+  float ShareOfLevel() const;
   Picture RankLogo() const;
 
   int Points = 0;

@@ -2,31 +2,11 @@
 
 #include "shell/popup_manager.h"
 
-void PopupManager::ShowMatchMakingWindow(GameModeType, Action) {
-  // TODO(unbuilt)
-}
-
-void PopupManager::HideMatchMakingWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowResetSkillsWindow() {
   // TODO(unbuilt)
 }
 
-void PopupManager::ShowRestoreGamesWindow(GameModeType) {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowDailyRewardsWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowProfileWindow() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowNameChangeWindow() {
   // TODO(unbuilt)
 }
 
@@ -47,6 +27,18 @@ void PopupManager::ShowSeasonPassLevelUpWindow() {
 }
 
 void PopupManager::ShowRandomPackWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowSpecialPromoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowNoAdsRotationOffer() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
   // TODO(unbuilt)
 }
 

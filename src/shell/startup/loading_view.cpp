@@ -3,19 +3,9 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/layout.h"
 #include "shell/theme.h"
+#include "shell/widgets/figure.h"
 #include "shell/widgets/localized_text.h"
 #include "shell/widgets/sunburst.h"
-
-namespace {
-
-// Puts a figure on the ground, with its shadow; `feet` is where it stands.
-void AddFigure(Widget& parent, Picture picture, Vec2 feet, float size) {
-  const Color shade = Theme::kInk.WithAlpha(0.25f);
-  parent.Add<Image>(At::Box(feet.x - size * 0.4f, feet.y - size * 0.18f, size * 0.8f, size * 0.3f), "fx/shadow", shade);
-  parent.Add<Image>(At::Box(feet.x - size / 2, feet.y - size * 0.96f, size, size), picture);
-}
-
-}  // namespace
 
 TitleBackdrop::TitleBackdrop() {
   Add<Image>(At::Fill(), "scenery/menu_backdrop");

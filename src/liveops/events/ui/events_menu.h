@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/single.h"
+#include "shell/pages/scrolling_menu_page.h"
+
+// The events page: the live events that are running and those to come.
+// TODO(unbuilt): the page itself
+class EventsMenu final : public ScrollingMenuPage, public Single<EventsMenu> {
+ public:
+  using ScrollingMenuPage::ScrollingMenuPage;
+};

@@ -1,0 +1,25 @@
+#include "shop/ads_manager.h"
+
+void AdsManager::GetPVPBonus() {
+  // TODO(unbuilt)
+}
+
+void AdsManager::GetPVEBonus() {
+  // TODO(unbuilt)
+}
+
+void AdsManager::GetRogueLikeBonus() {
+  // TODO(unbuilt)
+}
+
+void AdsManager::GetPVEPlusGame() {
+  // TODO(unbuilt)
+}
+
+void AdsManager::GetRogueLikePlusGame() {
+  // TODO(unbuilt)
+}
+
+void AdsManager::GetFriendshipPoints() {
+  // TODO(unbuilt)
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/single.h"
+#include "engine/scene/component.h"
+
+// The rewarded videos. Each operation shows the video of one placement, and grants its reward once it is watched.
+class AdsManager final : public Component, public Single<AdsManager> {
+ public:
+  static void GetPVPBonus();
+  static void GetPVEBonus();
+  static void GetRogueLikeBonus();
+  static void GetPVEPlusGame();
+  static void GetRogueLikePlusGame();
+  static void GetFriendshipPoints();
+};

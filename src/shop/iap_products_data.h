@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+// The store's id of each product.
+// TODO(unbuilt): the other products, and loading them from the assets
+struct IAPProductsData {
+  std::string ThreeDayPromoId = "three_day_promo";
+  std::string DonateOfferPromoId = "donate_offer_promo";
+  std::string NoAdsOfferId = "no_ads_offer";
+};
