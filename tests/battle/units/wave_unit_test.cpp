@@ -1,0 +1,133 @@
+#include "battle/units/look/damage_effect.h"
+#include "battle/units/look/unit_feedback.h"
+#include "battle/units/unit_queries.h"
+#include "support/units_test.h"
+
+namespace {
+
+using WaveUnitTest = UnitsTest;
+using testing::ElementsAre;
+using testing::Pair;
+using testing::UnorderedElementsAre;
+
+const DamageSource& kPlain = DamageSource::Default;
+
+std::vector<std::pair<long long, Color>> DamageNumbers() {
+  std::vector<std::pair<long long, Color>> numbers;
+  for (Node* node : UnitFeedback::Instance->Children()) {
+    const auto* number = node->Find<DamageEffect>();
+    if (number && number->IsActive()) numbers.emplace_back(number->Value(), number->color);
+  }
+  return numbers;
+}
+
+TEST_F(WaveUnitTest, AHitPassesThroughTheAmplifiersTheCritAndTheWitch) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f, 10000);
+  Cell& cell = CellAt(Mine(), 0);
+  const auto taken = [&](float critChance) {
+    const float before = monster->Health;
+    monster->GetDamage(100, kPlain, 200, critChance, &cell);
+    return before - monster->Health;
+  };
+
+  EXPECT_EQ(taken(0.9f), 100);
+  EXPECT_EQ(taken(150), 200);
+  Mine().Hero->CardsDamageAmplify = 20;
+  Mine().Hero->GenieCardsDamageAmplify = 10;
+  EXPECT_EQ(taken(0), 132);
+  cell.MutationDamageAmplifyBuff = 50;
+  EXPECT_EQ(taken(0), 198);
+  cell.WitchBuff = -50;
+  EXPECT_EQ(taken(100), -198);
+
+  monster->Heal(-1e6f, /*updateMaxHealth=*/false);
+  EXPECT_EQ(monster->Health, 10000);
+  monster->Heal(5, /*updateMaxHealth=*/true);
+  EXPECT_EQ(monster->MaxHealth, 10005);
+}
+
+TEST_F(WaveUnitTest, NumbersAreRoundedUpAndColouredByWhatHappened) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f);
+  const DamageSource red{true, Color::Hex(0xff0000)};
+  monster->GetDamage(12.2f, kPlain);
+  monster->GetDamage(20, red);
+  monster->GetDamage(20, red, 200, 100, nullptr);
+  monster->GetDamage(-3.7f, red);
+  EXPECT_THAT(DamageNumbers(),
+              UnorderedElementsAre(Pair(13, Color::White()), Pair(20, red.DamageColor),
+                                   Pair(40, DamageEffect::kCriticalColor), Pair(3, DamageEffect::kHealColor)));
+  Wait(1);
+  monster->GetDamage(WaveUnit::kLethalDamage, kPlain);
+  EXPECT_FALSE(monster->IsAlive);
+  EXPECT_THAT(DamageNumbers(), ElementsAre());
+}
+
+TEST_F(WaveUnitTest, AUnitDiesOnceAndNeverWhileInvulnerable) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f, 1e12f);
+  const int mana = Game::Player->Energy;
+  const auto tryEverything = [&] {
+    monster->GetDamage(WaveUnit::kLethalDamage, kPlain);
+    monster->InstaKill();
+    monster->GetLethalDamage(kPlain, nullptr);
+  };
+
+  monster->DebuffHandler().SetInvulnerable(1);
+  tryEverything();
+  EXPECT_EQ(monster->Health, 1e12f);
+  Wait(1.1f);
+  tryEverything();
+  EXPECT_EQ(Game::Player->Energy, mana + Balance().MonsterKillEnergyBounty);
+  EXPECT_EQ(Mine().GetWave().UnitsKilled, 1);
+  Wait(1);
+  EXPECT_FALSE(monster);
+}
+
+TEST_F(WaveUnitTest, APooledMonsterBringsNothingIntoItsNextLife) {
+  StartMatch();
+  Monster& first = Mine().SpawnMonster(0, Monster::kBig, 0, false);
+  first.SetManaBountyMultiplier(3);
+  first.DebuffHandler().SetSlow(30, 50, true);
+  first.DebuffHandler().SetPoison(30, 1, kPlain);
+  first.DebuffHandler().SetScare(100, 30, false);
+  first.TransformToMummy(500);
+  first.TransformToZombie(10, 30, kPlain);
+  first.KillUnit();
+  Wait(1);
+
+  Monster& second = Mine().SpawnMonster(0, Monster::kSmall, 0, false);
+  ASSERT_EQ(&second, &first);
+  EXPECT_TRUE(second.IsSmall && second.IsTargetable);
+  EXPECT_FALSE(second.IsBig || second.IsMummy || second.IsZombie || second.IsInvulnerable);
+  EXPECT_EQ(second.ManaBountyMultiplier, 1);
+  EXPECT_LT(second.DebuffHandler().LastFearDebuff, 0);
+  const Handle<Monster> neighbour = Spawn(Mine());
+  const float speed = Balance().UnitMovespeed * (1 + Balance().SmallMonstersMovespeedBonusPercent / 100);
+  EXPECT_NEAR(DistanceCovered(second, 1.5f), speed * 1.5f, 0.01f);
+  EXPECT_EQ(second.Health, second.BaseWaveHealth);
+  EXPECT_EQ(neighbour->Health, kPlentyOfHealth);
+}
+
+TEST_F(WaveUnitTest, AnAreaQuerySkipsThoseKilledByAQueryInsideIt) {
+  StartMatch();
+  const Vec2 place = Stand(Mine(), 0.5f)->position;
+  Stand(Mine(), 0.5f);
+  Stand(Mine(), 0.5f);
+  const Handle<Monster> far = Stand(Mine(), 0.8f);
+
+  int outer = 0, inner = 0;
+  for (WaveUnit& unit : UnitsInCircle(place, 0.5f)) {
+    ++outer;
+    for (WaveUnit& other : UnitsInCircle(unit.position, 0.5f)) {
+      ++inner;
+      other.InstaKill();
+    }
+  }
+  EXPECT_EQ(outer, 1);
+  EXPECT_EQ(inner, 3);
+  EXPECT_TRUE(far->IsAlive);
+}
+
+}  // namespace
