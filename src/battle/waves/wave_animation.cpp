@@ -2,6 +2,7 @@
 
 #include "battle/units/unit_templates.h"
 #include "battle/waves/wave_controller.h"
+#include "engine/render/raster_cache.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kWaveBanner = "units/wave_banner";
+constexpr const char* kBossBanner = "units/boss_banner";
 // Both cross the river between the two boards.
 constexpr float kAboveCenter = -70;
 
@@ -24,6 +27,7 @@ constexpr float kLeaveAt = 1.3f;
 constexpr float kBossEntryTime = 0.35f;
 constexpr float kBossExitTime = 0.25f;
 constexpr float kBossLogoSize = 280;
+constexpr float kBossLightSize = 640;
 constexpr Color kBossLight = Color::Hex(0xff5a4a, 0.6f);
 
 }  // namespace
@@ -34,8 +38,14 @@ WaveAnimation::WaveAnimation() {
   Hide();
 }
 
+void WaveAnimation::Preload() {
+  for (const Picture banner : {kWaveBanner, kBossBanner}) RasterCache::Preload(banner, banner.Size());
+  RasterCache::Preload("fx/rays", Vec2(kBossLightSize));
+  for (const BossTemplate& boss : UnitTemplates::Get().bosses) RasterCache::Preload(boss.BossLogo, Vec2(kBossLogoSize));
+}
+
 void WaveAnimation::AddWaveBanner() {
-  waveBanner_ = &Add<Image>(At::Center(600, 132).Offset(0, kAboveCenter).Named("wave_banner"), "units/wave_banner");
+  waveBanner_ = &Add<Image>(At::Center(600, 132).Offset(0, kAboveCenter).Named("wave_banner"), kWaveBanner);
   text_ = &waveBanner_->Add<Label>(At::Center(400, 90).Offset(0, -4).Named("text"), "", Theme::kTitle.Sized(64));
 }
 
@@ -43,9 +53,9 @@ void WaveAnimation::AddBossBanner() {
   bossBanner_ = &Add<Widget>(At::Fill().Named("boss_banner"));
   bossBanner_->Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0.55f));
   Widget& middle = bossBanner_->Add<Widget>(At::Center(Canvas::kSize.x, 0).Offset(0, kAboveCenter));
-  middle.Add<Sunburst>(At::Center(640, 640).Offset(0, -90), kBossLight);
+  middle.Add<Sunburst>(At::Center(kBossLightSize, kBossLightSize).Offset(0, -90), kBossLight);
   bossLogo_ = &middle.Add<Image>(At::Center(kBossLogoSize, kBossLogoSize).Offset(0, -110));
-  bossBand_ = &middle.Add<Image>(At::Center(Canvas::kSize.x, 150).Offset(0, 80), "units/boss_banner");
+  bossBand_ = &middle.Add<Image>(At::Center(Canvas::kSize.x, 150).Offset(0, 80), kBossBanner);
   bossName_ = &bossBand_->Add<Label>(At::Center(500, 84).Named("name"), "", Theme::kTitle.Sized(60));
 }
 

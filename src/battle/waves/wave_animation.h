@@ -15,6 +15,9 @@ class WaveAnimation final : public Widget {
 
   WaveAnimation();
 
+  // Rasterises the banners' pictures ahead of a match.
+  static void Preload();
+
   // Takes the public number.
   void AnnounceWave(int wave);
   void AnnounceBoss();

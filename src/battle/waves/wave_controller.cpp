@@ -44,6 +44,7 @@ WaveController::WaveController()
   // Now, so that a bad asset stops the start and not a match.
   UnitTemplates::Get();
   CanvasesController::Instance->world.Add<UnitFeedback>();
+  Game::OnGameStarted.Connect(*this, &WaveAnimation::Preload);
 }
 
 bool WaveController::IsItBossWaveCondition(int waveId) {

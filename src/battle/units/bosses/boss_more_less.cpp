@@ -15,7 +15,6 @@ namespace {
 
 constexpr float kSphereDegreesPerSecond = -90;
 constexpr float kOrbitRadius = 0.76f;
-constexpr float kOrbWidth = 0.34f;
 constexpr float kSwollenScale = 1.2f;
 constexpr float kShrinkTime = 0.25f;
 constexpr float kRestTime = 0.5f;

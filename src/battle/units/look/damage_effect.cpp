@@ -21,9 +21,10 @@ void DamageEffect::SetData(float damage, const DamageSource& source, bool isCrit
   sortingOrder = Depth::kNumbers + (isCritical ? 1 : 0);
 }
 
-void DamageEffect::Throw(float side, float clearance) {
+void DamageEffect::Throw(Vec2 offset) {
   Random& random = Random::Looks();
-  position += Vec2(side * clearance, random.Range(-0.12f, 0.2f));
+  const float side = std::copysign(1.0f, offset.x);
+  position += offset;
   drift_ = side * random.Range(0.6f, 2.2f);
   rotation = side * random.Range(2.0f, 10.0f);
 }

@@ -14,6 +14,6 @@ class DamageEffect final : public FloatingNumber {
   static constexpr Color kHealColor = Theme::kGain;
 
   void SetData(float damage, const DamageSource& source, bool isCritical);
-  // Sends it off to one side, -1 or +1, starting that far from where it is.
-  void Throw(float side, float clearance);
+  // Moves it that far, and lets it drift on to the same side.
+  void Throw(Vec2 offset);
 };

@@ -30,7 +30,7 @@ struct Pieces {
   }
 
   Piece runes{"units/runes", 1.3f}, glow{"fx/glow", 1}, frost{"units/frost", 1}, iceBlock{"units/ice_block", 1.1f},
-      net{"units/net", 1.1f}, streak{"fx/streak", 0.5f}, sweat{"units/sweat", 0.24f}, wisp{"units/wisp", 0.3f},
+      net{"units/net", 1.1f}, streak{"units/speed_line", 0.5f}, sweat{"units/sweat", 0.24f}, wisp{"units/wisp", 0.3f},
       bubble{"units/bubble", 0.28f}, scythe{"units/scythe", 1.3f}, shield{"units/shield", 1.3f};
 };
 
@@ -85,12 +85,11 @@ class EffectPainter {
   }
 
   void DrawHaste() {
-    constexpr Color kGold = Color::Hex(0xfff4a8);
     const Vec2 ahead(unit_.Movement.Direction);
     for (int i = 0; i < kStreamCount; ++i) {
       const float cycle = Cycle(i, 2.6f);
-      const Vec2 at = Vec2(ahead.y, ahead.x) * (0.8f * Lane(i)) - ahead * (0.25f + 0.55f * cycle);
-      Put(pieces_.streak, at, Vec2(0.7f * Swell(cycle)), AngleOf(ahead), kGold);
+      const Vec2 at = Vec2(ahead.y, ahead.x) * (0.8f * Lane(i)) - ahead * (0.4f + 0.5f * cycle);
+      Put(pieces_.streak, at, Vec2(0.55f * Swell(cycle)), AngleOf(ahead));
     }
   }
 

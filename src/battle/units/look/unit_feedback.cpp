@@ -9,6 +9,8 @@
 #include "battle/units/wave_unit.h"
 #include "engine/particles/particles.h"
 #include "engine/render/painter.h"
+#include "engine/render/raster_cache.h"
+#include "engine/scene/world_layer.h"
 #include "engine/tween/ease.h"
 #include "shell/theme.h"
 
@@ -46,6 +48,8 @@ class UnitFeedback::BurstParticles final : public Particles {
 // An arc of light that shoots from the boss to a card, and whose tail follows it in.
 class UnitFeedback::Bolt final : public Node {
  public:
+  static void Preload() { RasterCache::Preload(kTip, WorldLayer::ToCanvas(Vec2(kTipWidth))); }
+
   void Begin(Vec2 reach, Color tint) {
     reach_ = reach;
     color = tint;
@@ -69,7 +73,8 @@ class UnitFeedback::Bolt final : public Node {
  private:
   static constexpr std::size_t kPoints = 14;
   static constexpr float kDuration = 0.5f;
-  static constexpr float kWidth = 0.13f;
+  static constexpr float kWidth = 0.1f;
+  static constexpr const char* kTip = "fx/hit";
   static constexpr float kTipWidth = 0.56f;
 
   Vec2 PointAt(float share) const {
@@ -77,7 +82,7 @@ class UnitFeedback::Bolt final : public Node {
     return reach_ * share + Vec2(reach_.y, -reach_.x) * (std::copysign(kBow, reach_.x) * share * (1 - share));
   }
 
-  Picture tip_{"fx/hit"};
+  Picture tip_{kTip};
   Vec2 reach_{};
   LookClock begun_;
 };
@@ -97,6 +102,8 @@ void UnitFeedback::Prepare() {
   damageEffects_.Reserve(kSpareNumbers);
   manaGains_.Reserve(kSpareBursts);
   for (const auto& pool : bursts_) pool->Reserve(kSpareBursts);
+  for (const char* effect : kBurstEffects) Particles::Preload(effect);
+  Bolt::Preload();
   PreloadUnitPictures();
 }
 

@@ -20,6 +20,7 @@ constexpr float kFeetInPicture = 0.96f;
 constexpr float kAppearTime = 0.5f;
 constexpr float kTransformTime = 0.3f;
 constexpr float kFlashTime = 0.08f;
+constexpr float kFlashStrength = 0.7f;
 constexpr float kFlinchTime = 0.18f;
 constexpr float kDeathFadeTime = 0.1f;
 // A unit that is stopped in mid-stride comes to rest within this time.
@@ -147,18 +148,19 @@ float UnitGraphic::Opacity() const {
 
 void UnitGraphic::Draw(Painter& painter) const {
   static const Picture shadow("fx/shadow");
+  constexpr float kShadowShare = 0.88f;
   constexpr float kShadowAlpha = 0.28f;
   const float alpha = Opacity();
   if (alpha <= 0) return;
 
   const Pose pose = CurrentPose();
   const float width = Width();
-  painter.DrawMovedPicture(shadow, Rect::Around({}, Vec2(defaultWidth_)),
-                           Affine::Of({0, -0.02f}, 0, Vec2((width - pose.lift) / defaultWidth_)),
+  painter.DrawMovedPicture(shadow, Rect::Around({}, shadow.Size() * (defaultWidth_ / shadow.Size().x)),
+                           Affine::Of({0, -0.02f}, 0, Vec2(kShadowShare * (width - pose.lift) / defaultWidth_)),
                            Theme::kInk.WithAlpha(kShadowAlpha * alpha), /*additive=*/false);
 
   const Rect figure = Rect::Around({0, width * (0.5f - kFeetInPicture)}, Vec2(width));
-  const Paint paint{.flash = isDying_ ? 1 : 0.8f * (1 - Eased(Ease::InQuad, hit_.Progress(kFlashTime)))};
+  const Paint paint{.flash = isDying_ ? 1 : kFlashStrength * (1 - Eased(Ease::InQuad, hit_.Progress(kFlashTime)))};
   painter.Moved(Affine::Of({0, -pose.lift}, pose.tilt, pose.scale),
-                 [&](Painter& posed) { posed.DrawPicture(Shown().picture, figure, color.WithAlpha(alpha), paint); });
+                [&](Painter& posed) { posed.DrawPicture(Shown().picture, figure, color.WithAlpha(alpha), paint); });
 }

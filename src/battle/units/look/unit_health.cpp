@@ -53,13 +53,15 @@ float UnitHealth::LingeringFill() const {
 }
 
 void UnitHealth::CreateDamageEffect(float damage, const DamageSource& source, bool isCritical) {
-  Handle<DamageEffect>& slot = numbers_[numbersShown_++ % kReadableNumbers];
+  // Each number that can be read has a place of its own beside the unit, clear of the face and the bar.
+  static constexpr std::array<Vec2, kReadableNumbers> kPlaces{
+      {{1, 0}, {-1, 0.24f}, {1, -0.26f}, {-1, -0.02f}, {1, 0.26f}, {-1, -0.28f}}};
+  const std::size_t turn = numbersShown_++ % kReadableNumbers;
+  Handle<DamageEffect>& slot = numbers_[turn];
   if (slot) slot->Hurry();
-  // To the right and to the left in turn, clear of the face and the bar.
-  const float side = numbersShown_ % 2 == 0 ? -1 : 1;
   slot = UnitFeedback::Instance->AddDamageEffect(unit_.SpritePosition());
   slot->SetData(damage, source, isCritical);
-  slot->Throw(side, unit_.Graphic().Width() / 2);
+  slot->Throw(kPlaces[turn] * Vec2(unit_.Graphic().Width() / 2, 1));
 }
 
 Rect UnitHealth::Bounds() const {

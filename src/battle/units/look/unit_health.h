@@ -15,8 +15,8 @@ struct DamageSource;
 class UnitHealth final : public Node {
  public:
   static constexpr Vec2 kMonsterBar{0.62f, 0.24f};
-  static constexpr Vec2 kBossBar{1.24f, 0.28f};
-  static constexpr TextStyle kMonsterText = Theme::kSmall.Sized(19).WithoutMarkup();
+  static constexpr Vec2 kBossBar{1.06f, 0.28f};
+  static constexpr TextStyle kMonsterText = Theme::kSmall.Sized(18).WithoutMarkup();
   static constexpr TextStyle kBossText = Theme::kSmall.Sized(22).WithoutMarkup();
 
   explicit UnitHealth(WaveUnit& unit);
@@ -33,7 +33,7 @@ class UnitHealth final : public Node {
 
  private:
   // More numbers than this over one unit cannot be read, so the older ones are hurried away.
-  static constexpr std::size_t kReadableNumbers = 4;
+  static constexpr std::size_t kReadableNumbers = 6;
 
   float LingeringFill() const;
   const TextLayout& Text() const;

@@ -1,6 +1,8 @@
 #include "battle/units/look/unit_preload.h"
 
 #include "battle/game.h"
+#include "battle/units/bosses/boss_icy.h"
+#include "battle/units/bosses/boss_more_less.h"
 #include "battle/units/look/damage_effect.h"
 #include "battle/units/look/mana_gain.h"
 #include "battle/units/look/unit_effects_look.h"
@@ -8,6 +10,7 @@
 #include "battle/units/look/unit_health.h"
 #include "battle/units/look/unit_status.h"
 #include "battle/units/unit_templates.h"
+#include "engine/particles/particles.h"
 #include "engine/render/raster_cache.h"
 #include "engine/scene/world_layer.h"
 #include "gamedata/balance_data.h"
@@ -34,6 +37,15 @@ void PreloadCreatures() {
   Preload("fx/shadow", UnitGraphic::kBossWidth);
 }
 
+void PreloadBossPowers() {
+  Preload("units/ice_ring", 2 * BossIcy::kRingRadius);
+  for (const char* orb : {"units/orb_more", "units/orb_less"}) Preload(orb, BossMoreLess::kOrbWidth);
+  for (const char* effect : {"units/snowfall", "units/magic_trail", "units/slime_trail", "units/gather",
+                             "units/more_less", "units/belch", "units/juggle", "units/trick"}) {
+    Particles::Preload(effect);
+  }
+}
+
 void PreloadBarsAndNumbers() {
   for (const char* part : {"units/bar_track", "units/bar_lost", "units/bar_fill"}) {
     Preload(part, UnitHealth::kMonsterBar.x);
@@ -55,6 +67,7 @@ void PreloadBarsAndNumbers() {
 
 void PreloadUnitPictures() {
   PreloadCreatures();
+  PreloadBossPowers();
   PreloadBarsAndNumbers();
   UnitEffectsLook::Preload();
 }
