@@ -42,9 +42,14 @@ constexpr float kSpiralOpacity = 0.7f;
 constexpr float kSpiralWindTime = 0.3f;
 constexpr float kSpiralTurnTime = 1.6f;
 
+// Inlined, it makes g++ 12 take the node for its smaller base class and warn of an overflow.
+[[gnu::noinline]] Node& AddShape(Node& parent, const MarkLook& look) {
+  if (look.badge) return parent.Add<Sprite>(look.badge, kBadgeSize);
+  return parent.Add<Particles>(look.effect, Particles::Playback::ByItself);
+}
+
 Node& AddMark(Node& parent, const MarkLook& look) {
-  Node& mark = look.badge ? static_cast<Node&>(parent.Add<Sprite>(look.badge, kBadgeSize))
-                          : parent.Add<Particles>(look.effect, Particles::Playback::ByItself);
+  Node& mark = AddShape(parent, look);
   mark.position = look.at;
   mark.sortingOrder = look.depth;
   return mark;
