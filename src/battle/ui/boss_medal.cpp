@@ -16,7 +16,7 @@ constexpr float kPopTime = 0.35f;
 }  // namespace
 
 BossMedal::BossMedal()
-    : Image("ui/round_button"),
+    : Image("hud/medal"),
       logo_(Add<Image>(At::Fill({5, 2, 5, 8}).Named("next_boss"))),
       unknown_(Add<Label>(At::Fill(), "?", Theme::kHeading)) {
   Clear();

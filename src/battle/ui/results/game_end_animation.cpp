@@ -23,6 +23,7 @@ constexpr float kRowGap = 14;
 constexpr float kHeadlineHeight = 290;
 constexpr float kBackdropAlpha = 0.93f;
 constexpr Color kWinLight = Color::Hex(0x9440ee);
+constexpr Color kWinRays = Color::Hex(0xf08cff).WithAlpha(0.45f);
 constexpr Color kLossLight = Color::Hex(0x3a3f9c);
 
 // The entry, in seconds.
@@ -68,7 +69,7 @@ GameEndAnimation::GameEndAnimation() : _animator(&Attach<Animator>()) {
 void GameEndAnimation::AddBackgrounds(Widget& crest) {
   constexpr float kLightSize = 400;
   winBg = &crest.Add<Image>(At::Center(kLightSize, kLightSize).Named("win_background"), "fx/glow", kWinLight);
-  winBg->Add<Sunburst>(At::Fill(kLightSize / 8), Theme::kValueColor.WithAlpha(0.55f));
+  winBg->Add<Sunburst>(At::Fill(kLightSize / 8), kWinRays);
   lossBg = &crest.Add<Image>(At::Center(kLightSize, kLightSize).Named("loss_background"), "fx/glow", kLossLight);
   // Soft light may be enlarged, and so takes little room in the atlas.
   winBg->scale = lossBg->scale = Vec2(3.6f);
