@@ -20,7 +20,7 @@ EqualityGameEndAnimation::EqualityGameEndAnimation()
 
 void EqualityGameEndAnimation::PlayAnimation(bool result) {
   GameEndAnimation::PlayAnimation(result);
-  player_.ShowPlayerWithLevels();
+  player_.SetPlayerInfoWithLevels();
   _currentTime.SetValue(MatchTimeText());
   _bestTime.SetValue(BestTimeText());
   Enter(kMood);

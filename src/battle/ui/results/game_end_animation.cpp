@@ -96,6 +96,11 @@ ParticipantPanel& GameEndAnimation::AddParticipant(std::string rowName, Picture 
   return panel;
 }
 
+void GameEndAnimation::SetGeneralInfo(ParticipantPanel& player, ParticipantPanel& enemy) {
+  player.SetPlayerInfo();
+  enemy.SetEnemyInfo();
+}
+
 void GameEndAnimation::AddClips(const Mood& mood) {
   const Ease ease = mood.isFestive ? Ease::OutBack : Ease::OutQuad;
   ::Clip& entry = _animator->AddClip(mood.startAnimName, kButtonAt + kPopTime);

@@ -42,6 +42,7 @@ class GameEndAnimation : public PanelGroup {
 
   void SetHeadline(std::string_view titleKey, Picture emblem);
   ParticipantPanel& AddParticipant(std::string rowName, Picture face);
+  static void SetGeneralInfo(ParticipantPanel& player, ParticipantPanel& enemy);
   // A variant calls it last in its constructor, once for each mood: the clips move all the rows that it has added.
   void AddClips(const Mood& mood);
   void Enter(const Mood& mood);

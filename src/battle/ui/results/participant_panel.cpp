@@ -52,18 +52,18 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   winrate_ = &record.Add<Label>(At::Size(kFill, 36).Named("win_rate"), "", Theme::kValue);
 }
 
-void ParticipantPanel::ShowPlayer() {
+void ParticipantPanel::SetPlayerInfo() {
   Show(*Game::Player, PlayerData::Rank->PublicLevel(), PlayerData::SeasonPass->SeasonPassActive,
        PlayerData::Stats->TotalWinRatePercent());
 }
 
-void ParticipantPanel::ShowEnemy() {
+void ParticipantPanel::SetEnemyInfo() {
   const Player& enemy = *Game::Enemy;
   Show(enemy, enemy.PublicRankLevel(), enemy.SeasonPassActive, Random::Looks().Range(kLowestEnemyWinRate, 101));
 }
 
-void ParticipantPanel::ShowPlayerWithLevels() {
-  ShowPlayer();
+void ParticipantPanel::SetPlayerInfoWithLevels() {
+  SetPlayerInfo();
   winrate_->Parent()->SetActive(false);
   const Player& player = *Game::Player;
   heroLevelTag_->SetActive(true);

@@ -21,11 +21,11 @@ class ParticipantPanel final : public Image {
 
   explicit ParticipantPanel(Picture face);
 
-  void ShowPlayer();
+  void SetPlayerInfo();
   // The opponent or the partner.
-  void ShowEnemy();
+  void SetEnemyInfo();
   // The player, with the levels of hero and cards in place of the win rate.
-  void ShowPlayerWithLevels();
+  void SetPlayerInfoWithLevels();
   void ShowStatus(std::string_view key, Color tint);
   void SwitchHighlightOff();
 

@@ -24,8 +24,7 @@ PVEGameEndAnimation::PVEGameEndAnimation()
 
 void PVEGameEndAnimation::PlayAnimation(bool result) {
   GameEndAnimation::PlayAnimation(result);
-  player_.ShowPlayer();
-  partner_.ShowEnemy();
+  SetGeneralInfo(player_, partner_);
   wave.SetValue(std::to_string(WaveController::PublicWaveNumber()));
   const MatchReward reward = ShownReward();
   friendshipPoints->RollTo(reward.FriendshipPoints);

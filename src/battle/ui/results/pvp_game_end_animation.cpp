@@ -93,8 +93,7 @@ PVPGameEndAnimation::Line PVPGameEndAnimation::AddLine(Widget& table, std::strin
 void PVPGameEndAnimation::PlayAnimation(bool result) {
   GameEndAnimation::PlayAnimation(result);
   SetHeadline(result ? "Victory_Key" : "Loss_Key", result ? "hud/cup" : "hud/broken_shield");
-  player_.ShowPlayer();
-  enemy_.ShowEnemy();
+  SetGeneralInfo(player_, enemy_);
   ShowOutcome(player_, result);
   ShowOutcome(enemy_, !result);
   ShowRewards(result);

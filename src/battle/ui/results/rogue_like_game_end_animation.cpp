@@ -44,7 +44,7 @@ void RogueLikeGameEndAnimation::AddRuneSlots() {
 
 void RogueLikeGameEndAnimation::PlayAnimation(bool result) {
   GameEndAnimation::PlayAnimation(result);
-  player_.ShowPlayer();
+  player_.SetPlayerInfo();
   _timeSpan.SetValue(MatchTimeText());
   const MatchReward reward = ShownReward();
   ShowRunes(reward.Runes);
