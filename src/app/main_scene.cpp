@@ -19,6 +19,8 @@
 #include "menus/scrolling_menu.h"
 #include "menus/top_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "modifiers/buffs/buffs_controller.h"
+#include "modifiers/buffs/ui/buff_choose_window.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
@@ -88,6 +90,10 @@ void BuildMainScene(Node& root) {
   managers.Attach<MatchMaking>();
   managers.Attach<EqualityController>();
   canvases.world.Add<EmotionsController>();
+
+  // What modifies the battle.
+  managers.Attach<BuffSystem::BuffsController>();
+  canvases.inGameCanvas.Add<BuffSystem::BuffChooseWindow>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

@@ -312,6 +312,8 @@ void Game::SetObjectsFrozen(bool areFrozen) {
   OnObjectsFrozenStateChanged.Raise(areFrozen);
 }
 
+void Game::ResumeUnlessHeld() { InGameUIController::Instance->ResumeUnlessHeld(); }
+
 void Game::UpdateUI() {
   GameField->cardsBar.ShowMana(Player->Energy, Player->GetCardManaCost());
   GameField->PlayerSide->UpdateHandUI();

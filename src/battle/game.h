@@ -73,6 +73,8 @@ class Game final : public Component, public Single<Game> {
   static void UnfreezeObjects() { SetObjectsFrozen(false); }
   static void EnableInputs() { InputsEnabled = true; }
   static void DisableInputs() { InputsEnabled = false; }
+  // Lets a held match go on, unless the pause window or the buff choice is still open.
+  static void ResumeUnlessHeld();
 
   // Shows the player's mana and the price of the next cast, and refreshes the hand.
   static void UpdateUI();

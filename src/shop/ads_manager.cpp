@@ -23,3 +23,7 @@ void AdsManager::GetRogueLikePlusGame() {
 void AdsManager::GetFriendshipPoints() {
   // TODO(unbuilt)
 }
+
+void AdsManager::RefreshRogueLikeBonuses() {
+  // TODO(unbuilt)
+}

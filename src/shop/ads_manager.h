@@ -12,4 +12,5 @@ class AdsManager final : public Component, public Single<AdsManager> {
   static void GetPVEPlusGame();
   static void GetRogueLikePlusGame();
   static void GetFriendshipPoints();
+  static void RefreshRogueLikeBonuses();
 };

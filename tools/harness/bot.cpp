@@ -69,8 +69,8 @@ void Bot::OnUpdate() {
 }
 
 void Bot::PickBuff() {
-  // TODO(unbuilt): pick one of the offered buffs
-  BuffSystem::BuffsController::HideChooseWindow();
+  auto& buffs = *BuffSystem::BuffsController::Instance;
+  buffs.OnBuffPicked(buffs.Offer().front());
 }
 
 bool Bot::TryCastSpell(FieldSide& side) {

@@ -114,6 +114,12 @@ void Cell::SetCard(GameCardData& card, bool casted, bool summoned, int level) {
   CheckForShamanBuff();
 }
 
+void Cell::Summon(GameCardData& card, int level) {
+  SetCard(card, /*casted=*/false, /*summoned=*/true, 1);
+  SetFieldLevel(level, /*updateUI=*/false);
+  UpdateFieldBuffsOfBothSides();
+}
+
 void Cell::OnCardCast() {
   UpdateBehaviour();
   UpdateUI();

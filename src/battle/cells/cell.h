@@ -56,6 +56,8 @@ class Cell final : public Node {
 
   // The card counts from now on, but shows only once it is redrawn.
   void SetCard(GameCardData& card, bool casted, bool summoned, int level);
+  // An effect puts a card here at that level. The caller makes it show, with an animation or `UpdateUI`.
+  void Summon(GameCardData& card, int level);
   // The card's cast flight has landed.
   void OnCardCast();
   // Between 1 and 6, and tells nobody.

@@ -4,6 +4,7 @@
 #include "battle/ui/in_game_ui_controller.h"
 #include "battle/ui/match_facts.h"
 #include "battle/ui/score_plate.h"
+#include "modifiers/buffs/ui/buff_choose_window.h"
 #include "shell/widgets/buttons.h"
 
 using Interface::ScorePlate;
@@ -27,4 +28,11 @@ PauseWindow::PauseWindow() : PopupWindow({.captionKey = "Pause_Key", .width = 60
 void PauseWindow::Show() {
   Show({}, {});
   _timeSpan->SetValue(Interface::MatchTimeText());
+}
+
+RogueLikePauseWindow::RogueLikePauseWindow() {
+  const Place place = At::Size(kFill, Theme::kTouchSize).Margin({0, Theme::kMargin, 0, 0}).Named("owned_buffs");
+  auto& button = Extras().Add<PlainTextButton>(place, Theme::kSpecialButton, "Buffs_Owned_Key", 30);
+  button.content.SetIcon("buffs/heavy_duty");
+  button.OnClick.Connect(*this, [] { BuffSystem::BuffChooseWindow::Instance->ShowOnlyPickedBuffs(); });
 }

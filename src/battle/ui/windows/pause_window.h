@@ -24,7 +24,8 @@ class PauseWindow : public PopupWindow {
 };
 
 class RogueLikePauseWindow final : public PauseWindow {
-  // TODO(unbuilt): the button that lists the owned buffs, in `Extras()`.
+ public:
+  RogueLikePauseWindow();
 };
 
 class EqualityPauseWindow final : public PauseWindow {};
