@@ -32,7 +32,7 @@
 #define DERIVED_RECORD(Type, Base, ...) DESCRIBE_RECORD(Type, (Base), __VA_ARGS__)
 #define DESCRIBE_RECORD(Type, Bases, ...)                  \
   BOOST_DESCRIBE_CLASS(Type, Bases, (__VA_ARGS__), (), ()) \
-  friend constexpr std::string_view RecordNameOf(Type**) { return #Type; }
+  [[maybe_unused]] friend constexpr std::string_view RecordNameOf(Type**) { return #Type; }
 
 // For `Validate`: refuses the asset, saying what is wrong with it.
 inline void Require(bool holds, std::string_view whatIsWrong) {

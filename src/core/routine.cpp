@@ -36,7 +36,7 @@ class FrameStore {
   };
 
   static constexpr std::size_t kStep = 128;
-#ifdef __SANITIZE_ADDRESS__
+#ifdef MERGEHOLD_SANITIZE
   static constexpr std::size_t kLargest = 1;  // Recycling would hide a use after free from the sanitizer.
 #else
   static constexpr std::size_t kLargest = 16 * kStep;

@@ -11,7 +11,7 @@ class Single {
 
  protected:
   // The sanitizer would object that the object is not a `T` yet.
-  [[gnu::no_sanitize("vptr")]] Single() : isInstance_(Instance == nullptr) {
+  __attribute__((no_sanitize("vptr"))) Single() : isInstance_(Instance == nullptr) {
     if (isInstance_) Instance = static_cast<T*>(this);
   }
   ~Single() {

@@ -32,7 +32,7 @@ float StringPeriod(float frequency) {
 
 }  // namespace
 
-float Noise::Next() { return 2 * static_cast<float>(engine_()) / std::minstd_rand::max() - 1; }
+float Noise::Next() { return 2 * static_cast<float>(engine_()) / static_cast<float>(std::minstd_rand::max()) - 1; }
 
 PluckedString::PluckedString(float frequency, Noise& noise) : line_(kStringLineLength) {
   Samples burst(static_cast<std::size_t>(StringPeriod(frequency)));

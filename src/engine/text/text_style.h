@@ -8,6 +8,13 @@ enum class Align { Start, Center, End };
 struct TextStyle {
   enum class Weight { Bold, Black };
 
+  template <class T>
+  constexpr TextStyle With(T TextStyle::*field, T value) const {
+    TextStyle changed = *this;
+    changed.*field = value;
+    return changed;
+  }
+
   constexpr TextStyle Sized(float pixels) const { return With(&TextStyle::size, pixels); }
   constexpr TextStyle Colored(Color fill) const { return With(&TextStyle::color, fill); }
   constexpr TextStyle Left() const { return With(&TextStyle::align, Align::Start); }
@@ -17,13 +24,6 @@ struct TextStyle {
   constexpr TextStyle WithoutOutline() const { return With(&TextStyle::outline, Color::Clear()); }
   // For text that a player typed.
   constexpr TextStyle WithoutMarkup() const { return With(&TextStyle::hasMarkup, false); }
-
-  template <class T>
-  constexpr TextStyle With(T TextStyle::*field, T value) const {
-    TextStyle changed = *this;
-    changed.*field = value;
-    return changed;
-  }
 
   bool operator==(const TextStyle&) const = default;
 

@@ -3,7 +3,7 @@
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef MERGEHOLD_SANITIZE
 #include <sanitizer/lsan_interface.h>
 
 // The graphics driver keeps memory in its own variables, which would count as leaked once it was unloaded.
@@ -14,7 +14,7 @@ namespace {
 
 // What the graphics driver allocates while one of these exists is not reported as a leak.
 struct DriverAllocations {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef MERGEHOLD_SANITIZE
   __lsan::ScopedDisabler disabler;
 #endif
 };

@@ -18,13 +18,13 @@ class DatabaseValue {
   using Scalar = std::variant<std::monostate, bool, std::int64_t, double, std::string>;
 
   // Nothing. Writing it removes a node.
-  DatabaseValue() = default;
-  DatabaseValue(bool value) : scalar_(value) {}
-  DatabaseValue(int value) : scalar_(std::int64_t{value}) {}
-  DatabaseValue(std::int64_t value) : scalar_(value) {}
-  DatabaseValue(double value) : scalar_(value) {}
-  DatabaseValue(std::string value) : scalar_(std::move(value)) {}
-  DatabaseValue(const char* value) : scalar_(std::string(value)) {}
+  DatabaseValue();
+  DatabaseValue(bool value);
+  DatabaseValue(int value);
+  DatabaseValue(std::int64_t value);
+  DatabaseValue(double value);
+  DatabaseValue(std::string value);
+  DatabaseValue(const char* value);
 
   // `DatabaseValue::Object({{"Name", name}, {"Score", 3}})`. Children that are nothing are left out.
   static DatabaseValue Object(std::vector<Child> children);
@@ -61,3 +61,11 @@ struct DatabaseValue::Child {
   std::string key;
   DatabaseValue value;
 };
+
+inline DatabaseValue::DatabaseValue() = default;
+inline DatabaseValue::DatabaseValue(bool value) : scalar_(value) {}
+inline DatabaseValue::DatabaseValue(int value) : scalar_(std::int64_t{value}) {}
+inline DatabaseValue::DatabaseValue(std::int64_t value) : scalar_(value) {}
+inline DatabaseValue::DatabaseValue(double value) : scalar_(value) {}
+inline DatabaseValue::DatabaseValue(std::string value) : scalar_(std::move(value)) {}
+inline DatabaseValue::DatabaseValue(const char* value) : scalar_(std::string(value)) {}

@@ -6,8 +6,6 @@
 #include "shell/widgets/custom_ui_button.h"
 #include "shell/widgets/localized_text.h"
 
-
-
 namespace BuffSystem {
 
 // One buff of an offer: a wide card that says what it does.
