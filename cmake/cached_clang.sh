@@ -8,7 +8,15 @@ ccache=$1
 shift
 case " $* " in
   *" -emit-pch "*) ;;
-  *) exec env CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 "$ccache" "$@" ;;
+  *)
+    # ccache does not make this one path relative by itself.
+    for argument; do
+      shift
+      case $argument in "$PWD"/*/cmake_pch.hxx) argument=${argument#"$PWD"/} ;; esac
+      set -- "$@" "$argument"
+    done
+    exec env CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1 "$ccache" "$@"
+    ;;
 esac
 
 "$@"
