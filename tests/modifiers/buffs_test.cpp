@@ -86,6 +86,7 @@ TEST_F(Buffs, TimedBuffsCountOnlyWhileTheMatchRuns) {
 
   Mine().UnitsParent().DestroyChildren();
   buffs.OnBuffPicked(buffs.Offer().back());
+  ASSERT_TRUE(WaitUntil(Game::IsPlaying, 10));
   const float withoutWinner = damage() / 2;
   Wait(2.2f);
   EXPECT_EQ(damage(), withoutWinner);
@@ -113,13 +114,13 @@ TEST_F(Buffs, OffersAvoidRepeatsHoldGreedBackAndRunThePoolDry) {
   buffs.OnBuffPicked(GREED);
   KillBoss();
   buffs.OnBuffPicked(buffs.Offer().front());
-  EXPECT_TRUE(Game::IsFrozen) << "Greed allows a second pick";
+  EXPECT_TRUE(BuffsController::IsChooseWindowOpen()) << "Greed allows a second pick";
   buffs.OnBuffPicked(buffs.Offer().front());
-  EXPECT_TRUE(Game::IsPlaying());
+  EXPECT_FALSE(BuffsController::IsChooseWindowOpen());
 
   for (const auto& info : data.BuffInfos) Give({info.Type});
   KillBoss();
-  EXPECT_TRUE(Game::IsPlaying()) << "nothing is left to offer";
+  EXPECT_FALSE(BuffsController::IsChooseWindowOpen()) << "nothing is left to offer";
 }
 
 TEST_F(Buffs, AChoiceLeftOpenByTheEndOfTheMatchDoesNothingMore) {
