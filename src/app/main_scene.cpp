@@ -21,6 +21,7 @@
 #include "menus/tutorial/tutorial_controller.h"
 #include "modifiers/buffs/buffs_controller.h"
 #include "modifiers/buffs/ui/buff_choose_window.h"
+#include "modifiers/locations/random_effects.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
@@ -92,6 +93,7 @@ void BuildMainScene(Node& root) {
   canvases.world.Add<EmotionsController>();
 
   // What modifies the battle.
+  canvases.world.Add<RandomEffects>();
   managers.Attach<BuffSystem::BuffsController>();
   canvases.inGameCanvas.Add<BuffSystem::BuffChooseWindow>();
 

@@ -132,6 +132,7 @@ void Cell::OnCardCast() {
 
 void Cell::SetFieldLevel(int level, bool updateUI) {
   FieldLevel = std::clamp(level, 1, MaxFieldLevel);
+  CurrentDiamondId = 0;
   if (updateUI) UpdateUI();
 }
 

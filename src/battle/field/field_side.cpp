@@ -73,9 +73,15 @@ void FieldSide::AddBoard() {
   }
 }
 
+void FieldSide::SetLandmarks(Picture portal, Picture tower) {
+  portal_->picture = portal;
+  tower_->picture = tower;
+}
+
 void FieldSide::AddLandmarks() {
-  Add<Sprite>("scenery/portal", kPortalWidth, layout_.portal).sortingOrder = Depth::kGround;
-  Add<Sprite>("scenery/tower", kTowerWidth, layout_.hero + kTowerFromHero).sortingOrder = Depth::kGround;
+  portal_ = &Add<Sprite>("scenery/portal", kPortalWidth, layout_.portal);
+  tower_ = &Add<Sprite>("scenery/tower", kTowerWidth, layout_.hero + kTowerFromHero);
+  portal_->sortingOrder = tower_->sortingOrder = Depth::kGround;
 }
 
 void FieldSide::AddHand(Node& parent) {

@@ -19,6 +19,7 @@ class HandCard;
 class HeroAnimation;
 class Monster;
 class Player;
+class Sprite;
 class UnitsOrder;
 class Wave;
 class WaveUnit;
@@ -54,6 +55,7 @@ class FieldSide final : public Node {
   FieldSide* Opposite() const;
   Wave& GetWave() const;
 
+  void SetLandmarks(Picture portal, Picture tower);
   void InitCells();
   void OnGameStart(std::span<GameCardData> cards);
   void OnGameEnd();
@@ -140,6 +142,8 @@ class FieldSide final : public Node {
   std::array<Cell*, kCellCount> cells_{};
   std::vector<HandCard*> hand_;
   ::HeroAnimation* heroAnimation_ = nullptr;
+  Sprite* portal_ = nullptr;
+  Sprite* tower_ = nullptr;
   Node* unitsParent_ = nullptr;
   FieldSideAI* ai_ = nullptr;
   std::unique_ptr<UnitsOrder> order_;
