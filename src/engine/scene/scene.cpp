@@ -31,7 +31,6 @@ void Scene::StartNewComponents() {
     Component* const component = starting_[i].Get();
     if (!component || !component->isRunning_ || component->hasStarted_) continue;
     component->hasStarted_ = true;
-    Join(*component);
     Failures::Contain([component] { component->OnStart(); });
   }
   starting_.clear();
@@ -53,8 +52,10 @@ void Scene::EndFrame() {
   DeleteDestroyed();
 }
 
+// A new component takes its place at once, as one from a pool does, so that the order of the steps does not depend on
+// how full the pools are.
 void Scene::Join(Component& component) {
-  if (!component.hasStarted_) return starting_.push_back(component);
+  if (!component.hasStarted_) starting_.push_back(component);
   for (int step = 0; step < Component::kStepCount; ++step) {
     if (component.placeInStep_[step] != Component::kNotListed) continue;
     component.placeInStep_[step] = static_cast<std::int32_t>(steps_[step].size());
@@ -83,7 +84,7 @@ void Scene::RunStep(Component::Step step, void (Component::*work)()) {
     if (!component) continue;
     component->placeInStep_[step] = static_cast<std::int32_t>(kept);
     list[kept++] = component;
-    if (i < due) Failures::Contain([&] { (component->*work)(); });
+    if (i < due && component->hasStarted_) Failures::Contain([&] { (component->*work)(); });
   }
   list.resize(kept);
 }
