@@ -26,6 +26,8 @@
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/crafting/ui/runes_menu.h"
+#include "progression/chests/open_chest_manager.h"
+#include "progression/upgrade/card_upgrade_manager.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
 #include "services/backend_controller.h"
@@ -96,6 +98,10 @@ void BuildMainScene(Node& root) {
   canvases.world.Add<RandomEffects>();
   managers.Attach<BuffSystem::BuffsController>();
   canvases.inGameCanvas.Add<BuffSystem::BuffChooseWindow>();
+
+  // Progression.
+  managers.Attach<OpenChestManager>();
+  managers.Attach<CardUpgradeManager>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

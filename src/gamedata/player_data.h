@@ -12,6 +12,8 @@
 #include "core/single.h"
 #include "engine/render/picture.h"
 #include "engine/scene/component.h"
+#include "gamedata/card_type.h"
+#include "gamedata/hero_type.h"
 #include "gamedata/player/match_reward.h"
 #include "gamedata/player/player_data_values.h"
 #include "gamedata/player/rate_app_data.h"
@@ -121,6 +123,8 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static inline std::vector<std::shared_ptr<CardData>> AllCards;
   static inline std::vector<std::shared_ptr<HeroData>> AllHeroes;
   static std::vector<Deck> Decks;
+  static CardData& CardOf(CardType type) { return *AllCards.at(static_cast<int>(type)); }
+  static HeroData& HeroOf(HeroType type) { return *AllHeroes.at(static_cast<int>(type)); }
 
   static std::unique_ptr<SkillSystem::PlayerSkills> Skills;
   static std::unique_ptr<PlayerVIPPass> VIPPass;

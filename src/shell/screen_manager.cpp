@@ -8,6 +8,8 @@
 #include "gamedata/player_data.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "progression/chests/ui/open_chest_screen.h"
+#include "progression/upgrade/ui/card_upgrade_screen.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
@@ -67,14 +69,20 @@ void ScreenManager::ShowScrollMenu() {
   initMainScreenOpen_ = false;
 }
 
-void ScreenManager::ShowOpenChestScreen() { OpenOverMenu(Screen::open_chest); }
+void ScreenManager::ShowOpenChestScreen() {
+  ContentOf<OpenChestScreen>(Screen::open_chest).SetActive(true);
+  OpenOverMenu(Screen::open_chest);
+}
 
 void ScreenManager::ShowPathToGloryScreen() {
   // TODO(unbuilt): VIPPassScreen::ShowScreen
   OpenOverMenu(Screen::path_to_glory);
 }
 
-void ScreenManager::ShowCardUpgradeScreen() { OpenOverMenu(Screen::card_upgrade); }
+void ScreenManager::ShowCardUpgradeScreen() {
+  ContentOf<CardUpgradeScreen>(Screen::card_upgrade).SetActive(true);
+  OpenOverMenu(Screen::card_upgrade);
+}
 
 void ScreenManager::ShowEventScreen() { OpenOverMenu(Screen::event); }
 

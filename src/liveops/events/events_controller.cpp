@@ -23,3 +23,7 @@ void EventsController::OnEqualityMatchEnded() {
 void EventsController::OnPVEWaveCompleted() {
   // TODO(unbuilt)
 }
+
+void EventsController::SendGotRewardState(const EventCurrent&) {
+  // TODO(unbuilt)
+}

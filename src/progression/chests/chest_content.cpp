@@ -32,13 +32,9 @@ ChestContent::ChestContent(const CollectibleData& record, int amount) : ChestCon
 
 bool ChestContent::IsUnlocked() const { return !IsCurrency() && Record()->IsUnlocked; }
 
-CardData* ChestContent::Card() const {
-  return IsCard() ? PlayerData::AllCards.at(static_cast<int>(cardType_)).get() : nullptr;
-}
+CardData* ChestContent::Card() const { return IsCard() ? &PlayerData::CardOf(cardType_) : nullptr; }
 
-HeroData* ChestContent::Hero() const {
-  return IsHero() ? PlayerData::AllHeroes.at(static_cast<int>(heroType_)).get() : nullptr;
-}
+HeroData* ChestContent::Hero() const { return IsHero() ? &PlayerData::HeroOf(heroType_) : nullptr; }
 
 CollectibleData* ChestContent::Record() const {
   if (IsCard()) return Card();

@@ -39,6 +39,8 @@ class ChestContent {
   CardRarity Rarity = CardRarity::COMMON;
   // The player did not own it before it was granted.
   bool IsNew = false;
+  // The copies that the player had once it was granted.
+  int PointsHeld = 0;
 
  private:
   CardType cardType_{};

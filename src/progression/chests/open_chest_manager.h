@@ -33,6 +33,8 @@ class OpenChestManager final : public Component, public Single<OpenChestManager>
     bool canClose = true;
     // The rest of the batch, or the friendly chests that the player can pay for.
     int chestsToOpen = 0;
+    // Of the next one, in friendship points.
+    int price = 0;
   };
 
   static inline ChestsAdditionalData AdditionalData;
@@ -97,10 +99,12 @@ class OpenChestManager final : public Component, public Single<OpenChestManager>
   static void ReportOpened(const Chest& chest, int amount);
 
   void Present(Batch batch, bool isVipPass, bool isSeasonPass);
+  void PresentNextInQueue();
   void ShowCurrentChest();
   void ShowFirstScreen();
   void ShowSecondScreen();
-  void ReturnToCaller() const;
+  void BuyAnotherFriendlyChest();
+  void ReturnToCaller();
 
   bool IsFriendlyChest() const;
   int ChestsLeft() const { return static_cast<int>(current_.contents.size()) - chestId; }

@@ -9,3 +9,12 @@ int VIPPassRewardsManager::GetFinalRewardAvailableNumber() {
   // TODO(unbuilt)
   return 0;
 }
+
+bool VIPPassRewardsManager::CanGetFinalReward() {
+  // TODO(unbuilt)
+  return false;
+}
+
+void VIPPassRewardsManager::TakeFinalReward(const Chest&, Vec2) {
+  // TODO(unbuilt)
+}

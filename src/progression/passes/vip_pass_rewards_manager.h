@@ -1,8 +1,10 @@
 #pragma once
 
+#include "core/math.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 
+class Chest;
 struct ChestPriceData;
 
 // The steps of the path to glory.
@@ -12,4 +14,7 @@ class VIPPassRewardsManager final : public Component, public Single<VIPPassRewar
   static bool CanPayThePrice(const ChestPriceData& price);
   // The final chests that this rating pays for.
   static int GetFinalRewardAvailableNumber();
+  static bool CanGetFinalReward();
+  // Grants one final chest, which the chest window has paid for.
+  static void TakeFinalReward(const Chest& chest, Vec2 origin);
 };

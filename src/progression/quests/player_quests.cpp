@@ -59,3 +59,7 @@ int PlayerQuests::TotalAvailableRewardsCount() const {
   // TODO(unbuilt)
   return 0;
 }
+
+void PlayerQuests::OnChestOpened() {
+  // TODO(unbuilt)
+}

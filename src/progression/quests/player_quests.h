@@ -25,6 +25,7 @@ class PlayerQuests {
   void OnMatchEnded(bool isWin, bool pvpBonusActive, bool pveBonusActive);
   void OnGoldEarned(int amount);
 
+  void OnChestOpened();
   void OnCardLevelUp(const CardData& card);
   void OnHeroLevelUp(const HeroData& hero);
 

@@ -45,7 +45,3 @@ void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
 void PopupManager::ShowDonateOfferPromoWindow() {
   // TODO(unbuilt)
 }
-
-void PopupManager::ShowChestWindow(const Chest&, std::optional<ChestPriceData>, int, Action, bool, bool) {
-  // TODO(unbuilt)
-}

@@ -1,0 +1,5 @@
+#include "shop/ads/ads_manager.h"
+
+void AdsManager::GetFreePostMatchChest() {
+  // TODO(unbuilt)
+}
