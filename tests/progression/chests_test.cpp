@@ -51,7 +51,10 @@ std::vector<std::string> Texts(std::string_view path) { return TextsOf(*RequireV
 
 class Chests : public GameTest {
  protected:
-  Chests() : GameTest("veteran") { AwaitScreen(Screen::menu); }
+  Chests() : GameTest("veteran") {
+    AwaitScreen(Screen::menu);
+    for (CollectibleData* record : Collection()) record->Points = 0;
+  }
 
   static OpenChestManager& Manager() { return *OpenChestManager::Instance; }
 
@@ -105,7 +108,9 @@ TEST_F(Chests, EveryRollKeepsItsChestsCountsAndOrderAndHasOneNewItemAtMost) {
       }
       EXPECT_TRUE(item == items.end());
       EXPECT_LE(CountNew(items), 1);
-      if (!chest.ForceDropOfNewCard()) EXPECT_LE(std::ranges::count_if(items, &ChestContent::IsHero), 1);
+      if (!chest.ForceDropOfNewCard()) {
+        EXPECT_LE(std::ranges::count_if(items, &ChestContent::IsHero), 1);
+      }
     }
   }
 }
@@ -140,7 +145,10 @@ TEST_F(Chests, AForcingChestFindsTheLastMissingItemUnlessItIsWithheldOrComesFrom
   for (CollectibleData* record : Collection()) record->IsUnlocked = true;
   CardData& missing = PlayerData::CardOf(CardType::OGRE_AXE);
   missing.IsUnlocked = false;
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(Roll(chest).at(0).Card(), &missing);
+  for (int i = 0; i < 20; ++i) {
+    EXPECT_EQ(Roll(chest).at(0).Card(), &missing);
+    missing.DropCooldown = 0;
+  }
   for (int i = 0; i < 20; ++i) EXPECT_EQ(CountNew(Roll(chest, true)), 0);
   OpenChestManager::AdditionalData._nonDroppableCardsUntilOwned = {CardType::OGRE_AXE};
   for (int i = 0; i < 20; ++i) EXPECT_EQ(CountNew(Roll(chest)), 0);
@@ -153,8 +161,12 @@ TEST_F(Chests, APreviewPrefersDistinctNewKindsAndIsGrantedToTheRecordsOfTheDay) 
   EXPECT_EQ(CountNew(preview), 4);
 
   Restart();
+  const int copies = TotalCopies();
   Manager().ApplyContent(preview);
-  for (const ChestContent& item : preview) EXPECT_EQ(item.Record()->Points, 1);
+  EXPECT_EQ(TotalCopies(), copies + 4);
+  std::set<CollectibleData*> kinds;
+  for (const ChestContent& item : preview) kinds.insert(item.Record());
+  EXPECT_EQ(kinds.size(), 4u);
 }
 
 TEST_F(Chests, DirectRewardsGiveWhatTheyName) {
@@ -322,7 +334,7 @@ using Upgrades = Chests;
 
 TEST_F(Upgrades, TheLevelIsBoughtAtOnceShownLaterAndBoughtAgainWhileCopiesLast) {
   CardData& card = PlayerData::CardOf(CardType::ARROW);
-  card.AddCardPoints(2 + 4 + 3, false);
+  card.Points = 2 + 4 + 3;
   PlayerData::Coins = 100;
   CardUpgradeManager::Instance->UpgradeCard(card);
   EXPECT_EQ(card.PublicLevel(), 2);

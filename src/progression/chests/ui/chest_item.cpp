@@ -22,6 +22,7 @@ constexpr const char* kOpenState = "Открытие";
 
 constexpr float kAppearTime = 0.4f;
 constexpr float kEdgeOnTime = 0.12f;
+constexpr int kFewestToCount = 10;
 // The picture's side for which the particle effects are made.
 constexpr float kEffectSize = 150;
 
@@ -43,8 +44,7 @@ ChestItem::ChestItem(const ChestContent& content, float size)
       caption_(Add<Column>(At::Top(kFill, kAuto).Offset(0, size * kCaptionTop), 4)),
       animator_(Attach<Animator>()) {
   dipsWhileHeld = false;
-  // Only a legendary card gives itself away while it is face down.
-  back_.ShowUnknown(IsLegendary() ? CardRarity::LEGENDARY : CardRarity::RARE);
+  back_.ShowUnknown(content_.Rarity);
   if (IsLegendary()) {
     halo_.Add<Sunburst>(At::Center(size * kHaloSize, size * kHaloSize), Theme::kValueColor);
     card_.Add<Particles>("common/glitter", Particles::Playback::ByItself).scale = Vec2(size / kEffectSize * 1.3f);
@@ -154,4 +154,6 @@ void ChestItem::ShowCopies(int copies, bool instant) {
   }
   copies_->SetFillPicture(copies >= record.PointsToUpgrade() ? "ui/bar_fill_green" : "ui/bar_fill_blue");
   copies_->SetProgress(copies, record.PointsToUpgrade(), false, instant);
+  // The counter rolls in whole tenths, so a few copies would stand still and arrive late.
+  if (content_.Amount < kFewestToCount) copies_->_progress.SetProgress(copies, record.PointsToUpgrade(), false, true);
 }

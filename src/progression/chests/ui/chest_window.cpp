@@ -19,7 +19,7 @@ namespace {
 using CurrencyExtensions::ToGroupedFormat;
 using Currency = ChestPriceData::CurrencyType;
 
-constexpr float kLogoSize = 250;
+constexpr float kLogoSize = 244;
 constexpr float kEntrySize = 112;
 constexpr float kEntryWidth = 132;
 
@@ -56,7 +56,7 @@ void PopupManager::ShowChestWindow(const Chest& chest, std::optional<ChestPriceD
 ChestWindow::ChestWindow()
     : PopupWindow({}),
       background_(Body().Add<Image>(At::Size(576, 280))),
-      logoParent_(background_.Add(At::Box(35, 8, kLogoSize, kLogoSize))),
+      logoParent_(background_.Add(At::Box(38, 17, kLogoSize, kLogoSize))),
       logo_(logoParent_.Add<Image>(At::Fill())),
       totals_(background_.Add<Column>(At::Right(240, kAuto).Offset(-22, -2), Theme::kGap)),
       entries_(AddEntriesWell(Body())),

@@ -25,6 +25,8 @@ constexpr float kShowTime = 1.9f;
 
 constexpr float kPortraitSize = 320;
 constexpr float kPortraitLift = 262;  // Above the middle of the screen.
+// The word above the number has a size of its own, and both shrink into the badge together.
+constexpr TextStyle kLevelStyle = Theme::kOutlined.Sized(120).With(&TextStyle::smallestShare, 0.3f);
 constexpr Vec2 kButtonSize{316, 116};
 
 void AddStatRow(Widget& column, const UpgradeSheet::Stat& stat) {
@@ -48,9 +50,9 @@ CardUpgradeScreen::CardUpgradeScreen()
       charge_(holder_.Add<Particles>("rewards/charge")),
       cardLogo(holder_.Add<FramedPortrait>(At::Fill(), kPortraitSize)),
       burst_(holder_.Add<Particles>("rewards/level_up")),
-      levelBadge_(holder_.Add<Image>(At::Bottom(200, 144).Offset(0, 106), "rewards/level_badge")),
-      cardLevel(levelBadge_.Add<Label>(At::Fill({36, 14, 36, 26}).Named("level"), "", Theme::kOutlined.Sized(100))),
-      cardPoints(Add<SmoothProgressFill>(At::Center(420, 52).Offset(0, 46).Named("points"))),
+      levelBadge_(holder_.Add<Image>(At::Bottom(228, 164).Offset(0, 114), "rewards/level_badge")),
+      cardLevel(levelBadge_.Add<Label>(At::Fill({42, 18, 42, 24}).Named("level"), "", kLevelStyle)),
+      cardPoints(Add<SmoothProgressFill>(At::Center(420, 52).Offset(0, 54).Named("points"))),
       stats_(Add<Column>(At::Center(580, 232).Offset(0, 240), 14, Align::Center)),
       buttons_(Add<Row>(At::Bottom().Offset(0, -56), 24)),
       ok_(buttons_.Add<TextButton>(At::Size(kButtonSize.x, kButtonSize.y).Named("ok"), Theme::kMainButton, "Ok_Key",
