@@ -14,6 +14,10 @@
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
 #include "shell/startup/sign_in_screen.h"
+#include "liveops/gifts/in_game_rewards_controller.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "services/game_version_checker.h"
+#include "services/push_notifications_manager.h"
 
 namespace {
 
@@ -153,8 +157,21 @@ void ScreenManager::OpenOverMenu(Screen screen) {
 }
 
 void ScreenManager::ChooseFollowUp() {
-  // TODO(unbuilt): the tutorial, gifts, place rewards, the change log and the first opening come before this
+  if (TutorialController::IsActive) return TutorialController::OnMenuOpened();
+  if (InGameRewardsController::SuggestingRewards()) return InGameRewardsController::SuggestOpenReward();
+  //EVENTS
+  if (GameVersionChecker::ShowChangelog) {
+    // To a player who has just had the tutorial, nothing is news.
+    if (TutorialController::WasActive) return GameVersionChecker::OnChangelogShown();
+    return PopupManager::Instance->ShowChangeLogWindow();
+  }
+  if (initMainScreenOpen_) return GreetOnFirstOpening();
   if (DonateOfferPromoEnabled) ShowDonateOfferPromo();
+}
+
+void ScreenManager::GreetOnFirstOpening() {
+  //PAGES
+  if (DailyRewards::DailyRewardsManager::CanTakeSomething()) PopupManager::Instance->ShowDailyRewardsWindow();
 }
 
 Routine ScreenManager::StartGameAnimation() {

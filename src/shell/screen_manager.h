@@ -74,6 +74,7 @@ class ScreenManager : public Widget, public Single<ScreenManager> {
   Routine Switch(PanelGroup* screen);
   void OpenOverMenu(Screen screen);
   void ChooseFollowUp();
+  void GreetOnFirstOpening();
 
   Routine StartGameAnimation();
   Routine GameEndAnimation();

@@ -1,4 +1,5 @@
-// Feeds the cloud graph's reader mutated graphs, and keeps those that reach new code to mutate them further.
+// Feeds the cloud graph's reader mutated graphs, and keeps those that reach new code to mutate them further. It reads
+// each as a sample record with every kind of field, and as the game's own snapshot.
 //
 //   fuzz_graph [SECONDS] [SEED]      (build it with the sanitize preset)
 //
@@ -16,6 +17,22 @@
 #include "core/random.h"
 #include "platform/nrbf/nrbf.h"
 #include "platform/sample_graphs.h"
+#include "gamedata/save/frequencies_data.h"
+#include "gamedata/save/general_data.h"
+#include "gamedata/save/stats_data.h"
+#include "gamedata/save/timings_data.h"
+#include "liveops/events/equality_data.h"
+#include "modifiers/skills/skills_data.h"
+#include "progression/crafting/crafting_data.h"
+#include "progression/daily/daily_rewards_save_data.h"
+#include "progression/passes/season_pass_data.h"
+#include "progression/passes/vip_pass_data.h"
+#include "progression/quests/quests_data.h"
+#include "shop/offer_bought_data.h"
+#include "shop/offers_save_data.h"
+#include "shop/purchases_data.h"
+#include "shop/shop_save_data.h"
+#include "gamedata/save/all_save_data.h"
 
 namespace {
 
@@ -53,18 +70,33 @@ void Mutate(std::string& bytes, const std::string& donor, Random& random) {
   bytes.resize(std::min(bytes.size(), kLongestInput));
 }
 
+// Gives every optional its record and every list an element, whatever records the game has by now.
+void Populate(const TypeInfo& type, void* value) {
+  for (const TypeInfo::Field& field : type.fields) Populate(field.type(), field.in(value));
+  if (!type.resize) return;
+  type.resize(value, 1);
+  Populate(type.element(), type.at(value, 0));
+}
+
+std::string FullSnapshot() {
+  AllSaveData snapshot;
+  Populate(TypeOf<AllSaveData>(), &snapshot);
+  return ToNrbf(snapshot, kLibrary);
+}
+
 // Tells whether the input was accepted. What is accepted must survive being written and read again.
+template <class Record>
 bool Check() {
   // A copy of the exact size, so that the sanitizer sees a read of even one byte too many.
   const std::vector<char> exact(input.begin(), input.end());
-  Sample::Purse purse;
+  Record record;
   try {
-    purse = FromNrbf<Sample::Purse>({exact.data(), exact.size()});
+    record = FromNrbf<Record>({exact.data(), exact.size()});
   } catch (const std::invalid_argument&) {
     return false;
   }
-  const std::string written = ToNrbf(purse, kLibrary);
-  if (ToNrbf(FromNrbf<Sample::Purse>(written), kLibrary) != written) std::abort();
+  const std::string written = ToNrbf(record, kLibrary);
+  if (ToNrbf(FromNrbf<Record>(written), kLibrary) != written) std::abort();
   return true;
 }
 
@@ -92,7 +124,7 @@ int main(int count, char** arguments) {
   std::signal(SIGALRM, KeepInputAndExit);
 
   const std::array seeds{ToNrbf(Sample::FullPurse(), kLibrary), ToNrbf(Sample::Purse(), kLibrary),
-                         Sample::ForeignPurse()};
+                         Sample::ForeignPurse(), FullSnapshot(), ToNrbf(AllSaveData(), kLibrary)};
   std::vector<std::string> corpus(seeds.begin(), seeds.end());
   std::int64_t runs = 0, accepted = 0;
   std::chrono::duration<double, std::milli> slowest{};
@@ -102,7 +134,7 @@ int main(int count, char** arguments) {
     sawNewEdge = false;
     alarm(kHangSeconds);
     const auto start = Clock::now();
-    accepted += Check();
+    accepted += Check<Sample::Purse>() || Check<AllSaveData>();
     slowest = std::max<decltype(slowest)>(slowest, Clock::now() - start);
     if (sawNewEdge) corpus.push_back(input);
   }

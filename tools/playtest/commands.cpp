@@ -16,6 +16,8 @@
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
+#include "core/files.h"
+#include "services/backend_controller.h"
 
 namespace {
 
@@ -114,6 +116,19 @@ void HangService(Playtest& game, ScriptLine& line) { game.HangService(line.Word(
 
 void RestoreService(Playtest& game, ScriptLine& line) { game.RestoreService(line.Word()); }
 
+void Config(Playtest& game, ScriptLine& line) {
+  std::vector<DatabaseValue::Child> values;
+  while (!line.IsAtEnd()) values.push_back({line.Word(), line.Word()});
+  std::filesystem::path& file = game.options.game.platform.remoteConfigFile;
+  file = game.DataPath() / "remote_config.json";
+  WriteFileAtomically(file, DatabaseValue::Object(std::move(values)).ToJson());
+}
+
+void Ban(Playtest&, ScriptLine&) {
+  if (!BackendController::Authenticated()) Fail("Nobody is signed in");
+  BackendController::BannedPlayersRef.Child(BackendController::UID()).Set(1);
+}
+
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
 void Gallery(Playtest& game, ScriptLine&) {
@@ -158,6 +173,8 @@ constexpr Command kCommands[] = {
     {"fail", "SERVICE", "makes a stand-in refuse its requests, also after a restart", FailService},
     {"hang", "SERVICE", "makes it keep them unanswered", HangService},
     {"restore", "SERVICE", "makes it work again", RestoreService},
+    {"config", "KEY VALUE...", "is the remote configuration from the next restart on", Config},
+    {"ban", "", "bans the signed-in account, which finds out at its next sign-in", Ban},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},

@@ -1,0 +1,193 @@
+#include "core/files.h"
+#include "core/log.h"
+#include "core/preferences.h"
+#include "gamedata/player_data.h"
+#include "gamedata/save/all_save_data.h"
+#include "gamedata/save/save_controller.h"
+#include "menus/settings/settings_window.h"
+#include "platform/platform.h"
+#include "progression/rank/player_rank.h"
+#include "services/authentification.h"
+#include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kCloudCoins = 4321;
+constexpr float kStartUpTime = 1.6f;
+constexpr float kWindowTime = 0.6f;
+
+// The account's game is in the cloud, with `kCloudCoins`.
+class CloudSave : public GameTest {
+ protected:
+  CloudSave() : GameTest("signed_in") {
+    Wait(kStartUpTime);
+    PlayerData::PlusCoins(kCloudCoins - PlayerData::Coins);
+    Wait(0.2f);
+  }
+
+  void StartNewDevice() {
+    options.game.dataDir = fmt::format("device_{}", ++devices_);
+    Restart();
+  }
+
+  void SignInAtStart() {
+    StartNewDevice();
+    Authentification::SaveGamesServicesLoginMethod();
+    Wait(kStartUpTime);
+  }
+
+  void SignInFromSettings() {
+    PopupManager::Instance->ShowSettingsWindow();
+    Wait(kWindowTime);
+    Tap("settings/connection");
+    Wait(kWindowTime + 0.2f);
+  }
+
+  void StartAsGuest() {
+    StartNewDevice();
+    Authentification::SaveGuestLoginMethod();
+    Wait(kStartUpTime);
+  }
+
+  void Choose(const std::string& side) {
+    Tap(side + "/choose");
+    Wait(kWindowTime);
+    Tap("cloud_save/confirm");
+    Wait(kWindowTime);
+  }
+
+  // Anything that a running game might save.
+  void AskForUpload() {
+    PlayerData::ScheduleSave();
+    Wait(0.2f);
+  }
+
+  int CoinsInCloud() {
+    SignInAtStart();
+    return PlayerData::Coins;
+  }
+
+  void Store(const std::string& bytes) {
+    Platform::Instance->savedGames.Commit({SaveController::_cloudSaveName}, bytes, {});
+    Frames(3);
+  }
+
+  int Logged(std::string_view text) const {
+    return std::ranges::count_if(log.lines, [&](const std::string& line) { return line.ends_with(text); });
+  }
+
+  LogCapture log;
+
+ private:
+  int devices_ = 0;
+};
+
+TEST_F(CloudSave, NoOutageLetsANewDeviceReplaceItUnread) {
+  for (const std::string& service : Platform::ServiceNames()) {
+    for (const auto outage : {&HeadlessRun::FailService, &HeadlessRun::HangService}) {
+      for (const bool isFromSettings : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} {} {}", service, outage == &HeadlessRun::FailService, isFromSettings));
+        (this->*outage)(service);
+        isFromSettings ? StartAsGuest() : SignInAtStart();
+        if (isFromSettings) SignInFromSettings();
+        AskForUpload();
+        RestoreService(service);
+        AskForUpload();
+        AskForUpload();
+        ASSERT_EQ(CoinsInCloud(), kCloudCoins);
+      }
+    }
+  }
+}
+
+TEST_F(CloudSave, RequestsAreFoldedIntoOneUploadAtATime) {
+  log.lines.clear();
+  HangService("saved-games");
+  for (int i = 0; i < 10; ++i) AskForUpload();
+  EXPECT_EQ(Logged("[Save_Controller_Save]"), 1);
+  RestoreService("saved-games");
+  Wait(1);
+  EXPECT_EQ(Logged("Data saved to cloud successfully!"), 2);
+
+  FailService("saved-games");
+  AskForUpload();
+  RestoreService("saved-games");
+  PlayerData::PlusCoins(1);
+  PlayerData::Rank->AddPoints(650);
+  Wait(0.2f);
+  EXPECT_EQ(CoinsInCloud(), kCloudCoins + 1) << "A failed upload must not block the next";
+  EXPECT_EQ(PlayerData::Rank->Points, 650);
+}
+
+TEST_F(CloudSave, AFailedReadMakesItAGuestsRun) {
+  FailService("saved-games");
+  SignInAtStart();
+  EXPECT_TRUE(ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu));
+  EXPECT_FALSE(Authentification::Authenticated);
+
+  StartAsGuest();
+  SignInFromSettings();
+  EXPECT_FALSE(Authentification::Authenticated);
+  EXPECT_EQ(Preferences::GetInt("AuthenticationMethod"), 1);
+  Tap("settings/close");
+  EXPECT_FALSE(SettingsWindow::Instance->IsOpened());
+}
+
+TEST_F(CloudSave, WhatCannotBeDecodedIsReplacedOnlyOnceItIsCopied) {
+  Store("not a graph");
+  StartNewDevice();
+  const std::filesystem::path inTheWay = DataPath() / "qtlnw_sv.damaged-1";
+  std::filesystem::create_symlink(inTheWay, inTheWay);  // A loop, which makes the copy fail.
+  Authentification::SaveGamesServicesLoginMethod();
+  Wait(kStartUpTime);
+  EXPECT_FALSE(Authentification::Authenticated);
+
+  SignInAtStart();
+  EXPECT_EQ(ReadFile(DataPath() / "qtlnw_sv.damaged-1"), "not a graph");
+  EXPECT_THAT(ReadFile(DataPath() / "crashes.jsonl"), testing::HasSubstr("Decoding"));
+  SignInAtStart();
+  EXPECT_NE(SaveController::SaveData, nullptr);
+}
+
+TEST_F(CloudSave, QuittingAtTheComparisonCostsNeitherGame) {
+  StartAsGuest();
+  SignInFromSettings();
+  PlayerData::PlusCoins(77 - PlayerData::Coins);
+  Wait(0.2f);
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_FALSE(Authentification::Authenticated);
+  EXPECT_EQ(PlayerData::Coins, 77);
+  EXPECT_EQ(CoinsInCloud(), kCloudCoins);
+}
+
+TEST_F(CloudSave, OnceTheAllowanceIsSpentTheCurrentGameIsKeptUnasked) {
+  StartAsGuest();
+  for (int i = 0; i < 3; ++i) {
+    SignInFromSettings();
+    Choose("cloud");
+    Authentification::Authenticated = false;
+  }
+  PlayerData::PlusCoins(5);
+  SignInFromSettings();
+  EXPECT_FALSE(FindVisible("save_differences"));
+  EXPECT_EQ(CoinsInCloud(), kCloudCoins + 5);
+}
+
+TEST_F(CloudSave, TheComparisonBearsAnySnapshot) {
+  const std::pair<int, const char*> ratings[] = {{-40, "0/200"}, {650, "650/800"}, {123456, "123456/123456"}};
+  for (const auto& [points, text] : ratings) {
+    SaveController::SaveData = std::make_shared<AllSaveData>(AllSaveData{.RatingPoints = points});
+    PopupManager::Instance->ShowSaveDataDifferencesWindow();
+    Wait(kWindowTime);
+    EXPECT_THAT(TextsOf(*RequireVisible("cloud/rating").node), ElementsAre(text));
+    EXPECT_THAT(TextsOf(*RequireVisible("cloud/coins").node), ElementsAre("0"));
+    EXPECT_THAT(TextsOf(*RequireVisible("current/coins").node), ElementsAre("4.321"));
+  }
+}
+
+}  // namespace
