@@ -1,9 +1,3 @@
-#include <arpa/inet.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <thread>
-
 #include "core/files.h"
 #include "core/log.h"
 #include "platform/backend.h"
@@ -15,6 +9,7 @@
 #include "platform/remote_config.h"
 #include "platform/reporting.h"
 #include "platform/saved_games.h"
+#include "support/loopback_server.h"
 
 namespace {
 
@@ -136,31 +131,12 @@ TEST_F(ServicesTest, TheProbeReallyFetchesItsAddress) {
   platform->Fail("network");
   EXPECT_FALSE(Probe());
 
-  const int server = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-  socklen_t size = sizeof address;
-  ASSERT_EQ(bind(server, reinterpret_cast<sockaddr*>(&address), size), 0);
-  ASSERT_EQ(listen(server, 1), 0);
-  getsockname(server, reinterpret_cast<sockaddr*>(&address), &size);
-  std::string request(1024, ' ');
-  std::jthread serving([&] {
-    for (const std::string status : {"200 OK", "511 Network Authentication Required"}) {
-      const int client = accept(server, nullptr, nullptr);
-      const std::string response = "HTTP/1.1 " + status + "\r\nContent-Length: 2\r\n\r\nhi";
-      recv(client, request.data(), request.size(), 0);
-      send(client, response.data(), response.size(), MSG_NOSIGNAL);
-      close(client);
-    }
-  });
-  setenv("no_proxy", "127.0.0.1", 1);
-  options.probeAddress = fmt::format("http://127.0.0.1:{}/ping", ntohs(address.sin_port));
+  LoopbackServer server({{"200 OK", "hi"}, {"511 Network Authentication Required", "hi"}});
+  options.probeAddress = server.Address();
   Restart();
   EXPECT_TRUE(Probe());
   EXPECT_FALSE(Probe());
-  shutdown(server, SHUT_RDWR);
-  serving.join();
-  close(server);
-  EXPECT_THAT(request, testing::StartsWith("GET /ping "));
+  EXPECT_THAT(server.Stop(), testing::StartsWith("GET /ping "));
   EXPECT_FALSE(Probe());
 }
 
