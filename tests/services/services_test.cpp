@@ -1,5 +1,6 @@
 #include <sstream>
 
+#include "battle/waves/wave_controller.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/preferences.h"
@@ -179,11 +180,12 @@ TEST_F(Services, TheSignInIsReportedOnceARunAndAMatchWithItsCount) {
   Open();
   Wait(kStartUpTime);
   AnalyticsController::OnAuthorizationCompleted();
+  WaveController::WaveNumber = 6;
   AnalyticsController::OnPVELoss();
   EXPECT_THAT(EventsIn("analytics.jsonl"),
               ElementsAre(testing::StartsWith("Успешная авторизация 0."), testing::StartsWith("Успешная загрузка"),
                           "PVE игра окончена", "level_finish PVE 0"));
-  EXPECT_THAT(EventsIn("attribution.jsonl"), ElementsAre("progress 1 PVE Loss"));
+  EXPECT_THAT(EventsIn("attribution.jsonl"), ElementsAre("progress 7 PVE Loss"));
 }
 
 TEST_F(Services, TheNextDailyRewardIsAnnouncedAndAfterTheLastComeReminders) {

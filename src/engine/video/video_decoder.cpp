@@ -22,24 +22,13 @@ std::vector<std::string> CommandFor(const std::string& address, int width, int h
   const std::string filters =
       fmt::format("fps={},scale={}:{}:force_original_aspect_ratio=decrease,format=rgb24,pad={}:{}:-1:-1",
                   VideoDecoder::kFramesPerSecond, width, height, width, height);
+  std::vector<std::string> command{"ffmpeg", "-nostdin", "-loglevel", "quiet"};
   // The list of protocols also binds redirects and playlists, which therefore cannot name a local file.
-  return {"ffmpeg",
-          "-nostdin",
-          "-loglevel",
-          "quiet",
-          "-protocol_whitelist",
-          "http,https,tcp,tls",
-          "-tls_verify",
-          "1",
-          "-i",
-          address,
-          "-vf",
-          filters,
-          "-f",
-          "rawvideo",
-          "-pix_fmt",
-          "rgba",
-          "pipe:1"};
+  command.insert(command.end(), {"-protocol_whitelist", "http,https,tcp,tls"});
+  // By itself FFmpeg checks no certificate, and it refuses this option for plain http.
+  if (address.starts_with("https:")) command.insert(command.end(), {"-tls_verify", "1"});
+  command.insert(command.end(), {"-i", address, "-vf", filters, "-f", "rawvideo", "-pix_fmt", "rgba", "pipe:1"});
+  return command;
 }
 
 // Gives 0 or the error's number. The process gets `output` as its standard output, and none of the game's other files.
