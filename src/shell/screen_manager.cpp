@@ -6,18 +6,19 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
+#include "liveops/events/ui/events_menu.h"
+#include "liveops/gifts/in_game_rewards_controller.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/chests/ui/open_chest_screen.h"
 #include "progression/upgrade/ui/card_upgrade_screen.h"
+#include "progression/daily/daily_rewards_manager.h"
 #include "services/backend_controller.h"
+#include "services/game_version_checker.h"
+#include "services/push_notifications_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
 #include "shell/startup/sign_in_screen.h"
-#include "liveops/gifts/in_game_rewards_controller.h"
-#include "progression/daily/daily_rewards_manager.h"
-#include "services/game_version_checker.h"
-#include "services/push_notifications_manager.h"
 
 namespace {
 
@@ -159,7 +160,7 @@ void ScreenManager::OpenOverMenu(Screen screen) {
 void ScreenManager::ChooseFollowUp() {
   if (TutorialController::IsActive) return TutorialController::OnMenuOpened();
   if (InGameRewardsController::SuggestingRewards()) return InGameRewardsController::SuggestOpenReward();
-  //EVENTS
+  if (EventsMenu::IsGettingRewards()) return EventsMenu::SuggestOpenReward();
   if (GameVersionChecker::ShowChangelog) {
     // To a player who has just had the tutorial, nothing is news.
     if (TutorialController::WasActive) return GameVersionChecker::OnChangelogShown();
@@ -170,7 +171,11 @@ void ScreenManager::ChooseFollowUp() {
 }
 
 void ScreenManager::GreetOnFirstOpening() {
-  //PAGES
+  if (PushNotificationsManager::OpenedFromCraftNotify) {
+    ScrollingMenu::Instance->OpenRunesMenu();
+  } else if (PushNotificationsManager::OpenedFromEventsNotify) {
+    ScrollingMenu::Instance->OpenEventsMenu();
+  }
   if (DailyRewards::DailyRewardsManager::CanTakeSomething()) PopupManager::Instance->ShowDailyRewardsWindow();
 }
 

@@ -24,8 +24,7 @@ TEST(Video, PlaysFromTheWebAtItsOwnPaceAndKeepsItsShape) {
   // A square that is black for a second and then white for one, as an uncompressed YUV4MPEG2 stream.
   const std::string clip =
       "YUV4MPEG2 W4 H4 F1:1 Ip A1:1 Cmono\nFRAME\n" + std::string(16, '\0') + "FRAME\n" + std::string(16, '\xff');
-  const std::vector<Bitmap> frames =
-      FramesFrom({"200 OK", clip});
+  const std::vector<Bitmap> frames = FramesFrom({"200 OK", clip});
   const Pixel black{0, 0, 0, 255}, white{255, 255, 255, 255};
   ASSERT_EQ(frames.size(), 2 * VideoDecoder::kFramesPerSecond);
   EXPECT_EQ(frames.front().At(16, 8), black);

@@ -5,6 +5,7 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "gamedata/player_data.h"
+#include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
@@ -164,6 +165,21 @@ TEST_F(Services, TheChangeLogIsDueOnlyForTheRequiredBuild) {
   EXPECT_FALSE(GameVersionChecker::ShowChangelog);
 }
 
+TEST_F(Services, TheFirstOpeningOfTheMenuShowsThePageThatANotificationPointsTo) {
+  const std::pair<const char*, int> cases[] = {{"CRAFT_COMPLETED", ScrollingMenu::kRunes},
+                                               {"EVENTS_IS_LIVE", ScrollingMenu::kEvents},
+                                               {"", ScrollingMenu::kFight}};
+  for (const auto& [intent, page] : cases) {
+    options.game.platform.intent = intent;
+    Restart();
+    Wait(kStartUpTime);
+    EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), page) << intent;
+    ScrollingMenu::Instance->OpenCardsMenu();
+    ScreenManager::Instance->ShowScrollMenu();
+    EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), ScrollingMenu::kCards) << intent;
+  }
+}
+
 TEST_F(Services, MinutesAreCountedUpToAnHourAndOnlyTheFirstPurchaseIsUnique) {
   Preferences::SetInt("SESSIONS_TIME", 59);
   options.framesPerSecond = 5;
@@ -190,7 +206,8 @@ TEST_F(Services, TheSignInIsReportedOnceARunAndAMatchWithItsCount) {
 
 TEST_F(Services, TheNextDailyRewardIsAnnouncedAndAfterTheLastComeReminders) {
   RestartInTokyo("2027-03-01T10:30:00");  // 19:30 there.
-  if (!DailyRewards::DailyRewardsManager::Instance) PlayerData::Instance->Host().Attach<DailyRewards::DailyRewardsManager>();
+  if (!DailyRewards::DailyRewardsManager::Instance)
+    PlayerData::Instance->Host().Attach<DailyRewards::DailyRewardsManager>();
   auto& track = DailyRewards::DailyRewardsManager::MainRewards;
   track.Rewards.assign(2, {});
   track.Rewards[1].NotificationCaption = "Yes_Key";

@@ -15,14 +15,15 @@
 #include <csignal>
 
 #include "core/random.h"
-#include "platform/nrbf/nrbf.h"
-#include "platform/sample_graphs.h"
+#include "gamedata/save/all_save_data.h"
 #include "gamedata/save/frequencies_data.h"
 #include "gamedata/save/general_data.h"
 #include "gamedata/save/stats_data.h"
 #include "gamedata/save/timings_data.h"
 #include "liveops/events/equality_data.h"
 #include "modifiers/skills/skills_data.h"
+#include "platform/nrbf/nrbf.h"
+#include "platform/sample_graphs.h"
 #include "progression/crafting/crafting_data.h"
 #include "progression/daily/daily_rewards_save_data.h"
 #include "progression/passes/season_pass_data.h"
@@ -32,7 +33,6 @@
 #include "shop/offers_save_data.h"
 #include "shop/purchases_data.h"
 #include "shop/shop_save_data.h"
-#include "gamedata/save/all_save_data.h"
 
 namespace {
 

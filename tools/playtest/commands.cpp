@@ -6,6 +6,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "core/files.h"
 #include "engine/input/input.h"
 #include "engine/ui/scroll_view.h"
 #include "harness/bot.h"
@@ -16,7 +17,6 @@
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
-#include "core/files.h"
 #include "services/backend_controller.h"
 
 namespace {

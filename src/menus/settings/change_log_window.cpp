@@ -21,10 +21,7 @@ ChangeLogWindow::ChangeLogWindow() : PopupWindow({.captionKey = "Change_Log_Capt
   frame.Add<Image>(At::Center(200, 200), "brand/crest");
   _player = &frame.Add<VideoPlayer>(At::Center(kVideoSize.x, kVideoSize.y));
 
-  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
-  well.SetPadding(20);
-  _changeMessage = &AddMessage();
-  _changeMessage->SetParent(well);
+  _changeMessage = &AddMessageInWell();
   Body()
       .Add<PlainTextButton>(At::Size(320, Theme::kButtonHeight).Named("ok"), Theme::kMainButton, "Ok_Key")
       .OnClick.Connect(*this, &PopupWindow::Click);

@@ -22,9 +22,7 @@ CloudSaveHandlingWindow::CloudSaveHandlingWindow()
   auto& emblem = Body().Add(At::Size(kFill, 150));
   emblem.Add<Sunburst>(At::Center(250, 250));
   emblem.Add<Image>(At::Center(128, 128), "icons/warning");
-  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
-  well.SetPadding(20);
-  AddMessage().SetParent(well);
+  AddMessageInWell();
 
   auto& buttons = Body().Add<Row>(At::Size(kFill, Theme::kButtonHeight), Theme::kMargin);
   buttons.Add<TextButton>(At::Fill().Named("cancel"), Theme::kIdleButton, "Cancel_Key")

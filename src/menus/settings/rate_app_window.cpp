@@ -37,19 +37,17 @@ namespace Windows {
 
 RateAppWindow::RateAppWindow() : PopupWindow({.captionKey = "Rate_App_Caption_Key", .width = 620}) {
   BuildStage(Body().Add(At::Size(kFill, 336)));
-  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
-  well.SetPadding(20);
-  AddMessage("Rate_App_Message_Key").SetParent(well);
+  AddMessageInWell("Rate_App_Message_Key");
 
   auto& buttons = Body().Add<Row>(At::Size(kFill, Theme::kButtonHeight), Theme::kMargin);
-  const auto addButton = [&](const char* buttonName, Picture face, const char* stars) {
+  const auto addButton = [&](const char* buttonName, Picture face, const char* stars, auto onClick) {
     auto& button = buttons.Add<TextButton>(At::Fill().Named(buttonName), face, "", Theme::kAction.size);
     button.content.caption.SetPlainText(stars);
     button.content.SetIcon("icons/star");
-    button.OnClick.Connect(*this, &RateAppWindow::StarsClicked);
+    button.OnClick.Connect(*this, onClick);
   };
-  addButton("up_to_four_stars", Theme::kSelectButton, "1-4");
-  addButton("five_stars", Theme::kBuyButton, "5");
+  addButton("up_to_four_stars", Theme::kSelectButton, "1-4", &RateAppWindow::Rate1To4StarsClicked);
+  addButton("five_stars", Theme::kBuyButton, "5", &RateAppWindow::Rate5StarsClicked);
 }
 
 void RateAppWindow::SetCallbacks(Action onShown, Action onRated) {
@@ -67,7 +65,7 @@ void RateAppWindow::Hide() {
   _onRated = nullptr;
 }
 
-void RateAppWindow::StarsClicked() {
+void RateAppWindow::Rate() {
   GameVersionChecker::OpenGameInStore();
   if (_onRated) _onRated();
   Hide();

@@ -14,7 +14,9 @@ class RateAppWindow final : public PopupWindow {
   void Hide() override;
 
  private:
-  void StarsClicked();
+  void Rate1To4StarsClicked() { Rate(); }
+  void Rate5StarsClicked() { Rate(); }
+  void Rate();
 
   Action _onShown;
   Action _onRated;

@@ -9,9 +9,7 @@ MessageWindow::MessageWindow(const Look& look)
   emblem.Add<Sunburst>(At::Center(250, 250));
   emblem.Add<Image>(At::Center(128, 128), look.picture);
 
-  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
-  well.SetPadding(20);
-  AddMessage(look.textKey).SetParent(well);
+  AddMessageInWell(look.textKey);
 
   Body()
       .Add<PlainTextButton>(At::Size(320, Theme::kButtonHeight).Named("ok"), Theme::kMainButton, look.buttonKey)

@@ -86,6 +86,13 @@ LocalizedText& PopupWindow::AddMessage(std::string_view textKey) {
   return *message;
 }
 
+LocalizedText& PopupWindow::AddMessageInWell(std::string_view textKey) {
+  auto& well = body_.Add<Image>(At::Size(kFill, kAuto), "ui/well");
+  well.SetPadding(20);
+  AddMessage(textKey).SetParent(well);
+  return *message;
+}
+
 void PopupWindow::SetBlockerState(bool isVisible) {
   blockerAnimation_.Stop();
   blockerAnimation_ = Tween::Alpha(blocker_, isVisible ? kBlockerAlpha : 0, kAnimationTime);

@@ -47,6 +47,7 @@ class PopupWindow : public PanelGroup {
   Column& Body() const { return body_; }
   // Adds the label that `SetText` writes to, at the end of the body.
   LocalizedText& AddMessage(std::string_view textKey = {});
+  LocalizedText& AddMessageInWell(std::string_view textKey = {});
 
   LocalizedText* caption = nullptr;
   LocalizedText* message = nullptr;

@@ -8,4 +8,13 @@
 class EventsMenu final : public ScrollingMenuPage, public Single<EventsMenu> {
  public:
   using ScrollingMenuPage::ScrollingMenuPage;
+
+  // Place rewards of events that have ended are waiting to be collected.
+  static bool IsGettingRewards() {
+    // TODO(unbuilt)
+    return false;
+  }
+  static void SuggestOpenReward() {
+    // TODO(unbuilt)
+  }
 };
