@@ -27,3 +27,7 @@ void AdsManager::GetFriendshipPoints() {
 void AdsManager::RefreshRogueLikeBonuses() {
   // TODO(unbuilt)
 }
+
+void AdsManager::GetFreePostMatchChest() {
+  // TODO(unbuilt)
+}

@@ -12,5 +12,6 @@ class AdsManager final : public Component, public Single<AdsManager> {
   static void GetPVEPlusGame();
   static void GetRogueLikePlusGame();
   static void GetFriendshipPoints();
+  static void GetFreePostMatchChest();
   static void RefreshRogueLikeBonuses();
 };

@@ -12,7 +12,7 @@
 #include "shell/widgets/rewards/framed_portrait.h"
 #include "shell/widgets/rewards/rarity_look.h"
 #include "shell/widgets/rewards/reward_tile.h"
-#include "shop/ads/ads_manager.h"
+#include "shop/ads_manager.h"
 
 namespace {
 

@@ -1,5 +1,0 @@
-#include "shop/ads/ads_manager.h"
-
-void AdsManager::GetFreePostMatchChest() {
-  // TODO(unbuilt)
-}
