@@ -15,7 +15,7 @@
 //   const Kind<StormCard, StormProjectile, StormBehaviour> kind(CardType::STORM);
 //
 // A projectile is constructed from the definition, and a behaviour from the definition and its cell. The definition's
-// fields are read from assets/data/cards/<kind>.json; those whose names end in "AttributeID" are checked against
+// fields are read from assets/data/cards/<kind>.json; those whose names end in "ID" or "Id" are checked against
 // `Attributes`.
 
 // A definition whose shot is the standard one: a projectile from the cell's next shooting point to the front unit.
@@ -48,6 +48,12 @@ class ProjectileOf : public CardProjectile {
       : CardProjectile(cardDefinition), definition(cardDefinition) {}
 
  protected:
+  // The kind's behaviour on the cell that shot. It is there at the launch, and null once the card has left.
+  template <class Behaviour>
+  const Behaviour* CellBehaviour() const {
+    return cell->Holds(definition.Type()) ? static_cast<const Behaviour*>(cell->CardBehaviour()) : nullptr;
+  }
+
   const Definition& definition;
 };
 

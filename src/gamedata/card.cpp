@@ -14,7 +14,7 @@ constexpr std::array targetTexts{"Nothing", "First", "The_strongest", "Accidenta
 constexpr std::array behaviourTexts{"Damage inflicted", "Utility", "Buff", "Attenuation", "Transformation", "Install"};
 
 bool IsAttributeIndex(std::string_view field) {
-  return field.ends_with("AttributeID") || field.ends_with("AttributeId");
+  return field.ends_with("ID") || field.ends_with("Id");
 }
 
 bool IsKindsOwnIndex(std::string_view field) { return IsAttributeIndex(field) && field != "_cooldownAttributeId"; }

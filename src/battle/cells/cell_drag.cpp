@@ -99,7 +99,9 @@ Node& CellDrag::Copy() {
 }
 
 void CellDrag::RedrawCopy() {
-  if (draggingCard_ && draggingCard_->IsActive()) face_->Show(cell_);
+  if (!draggingCard_ || !draggingCard_->IsActive()) return;
+  face_->Show(cell_);
+  face_->picture.picture = cell_.CardSprite().picture;  // Some kinds have several faces.
 }
 
 void CellDrag::HideCopy() {

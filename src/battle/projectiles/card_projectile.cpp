@@ -45,7 +45,7 @@ void CardProjectile::SetTarget(Cell& source, WaveUnit& unit, bool enableSprite) 
   streak_->scale.x = 0;
   body_.rotation = AngleOf(unit.ProjectilesTarget() - WorldPosition());
   body_.opacity = enableSprite ? 1 : 0;
-  if (explosionAnimation_) explosionAnimation_->Clear();
+  HideImpact();
   if (trail_) trail_->Clear();
   if (trail_ && enableSprite) trail_->Play();
 }
@@ -57,6 +57,10 @@ void CardProjectile::OnTargetAchieved() {
   if (trail_) trail_->Stop();
   if (explosionAnimation_) explosionAnimation_->Play();
   DestroyAfter(definition_.Projectile()->_despawnDelay);
+}
+
+void CardProjectile::HideImpact() {
+  if (explosionAnimation_) explosionAnimation_->Clear();
 }
 
 float CardProjectile::Value(int attributeId) const { return card->GetAttributeGameValue(attributeId); }

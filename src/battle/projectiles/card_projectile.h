@@ -26,6 +26,8 @@ class CardProjectile : public Node {
 
   // Ends the flight with the hit effect, and deals no damage. An override that does not call it flies on to `target`.
   virtual void OnTargetAchieved();
+  // Takes the hit effect back, for a hit that shows another.
+  void HideImpact();
 
   // The game value of one of the card's attributes.
   float Value(int attributeId) const;

@@ -1,0 +1,22 @@
+#include "cards/kind.h"
+
+namespace {
+
+// Dwarves in both top corners raise their whole side's critical chance, and in both bottom corners its attack speed.
+// The side finds the pairs.
+class DwarfCard final : public ShooterCard {
+ public:
+  FormationBonus GetFormationBonus(const CardData& card) const override {
+    return {.critChance = card.GetAttributeValue(Attributes.at(_critChanceAmplifyAttributeID)),
+            .attackSpeed = card.GetAttributeValue(Attributes.at(_attackSpeedAmplifyAttributeID))};
+  }
+
+  int _attackSpeedAmplifyAttributeID = -1;
+  int _critChanceAmplifyAttributeID = -1;
+
+  DERIVED_RECORD(DwarfCard, ShooterCard, _attackSpeedAmplifyAttributeID, _critChanceAmplifyAttributeID)
+};
+
+const Kind<DwarfCard> kind(CardType::DWARF);
+
+}  // namespace
