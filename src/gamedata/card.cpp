@@ -13,9 +13,7 @@ namespace {
 constexpr std::array targetTexts{"Nothing", "First", "The_strongest", "Accidentally", "Cards_near"};
 constexpr std::array behaviourTexts{"Damage inflicted", "Utility", "Buff", "Attenuation", "Transformation", "Install"};
 
-bool IsAttributeIndex(std::string_view field) {
-  return field.ends_with("ID") || field.ends_with("Id");
-}
+bool IsAttributeIndex(std::string_view field) { return field.ends_with("ID") || field.ends_with("Id"); }
 
 bool IsKindsOwnIndex(std::string_view field) { return IsAttributeIndex(field) && field != "_cooldownAttributeId"; }
 

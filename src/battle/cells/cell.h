@@ -88,6 +88,8 @@ class Cell final : public Node {
   bool CanMergeWithCell(Cell& otherCell);
   // Gives this card to the other cell. With `flyAnimation` it is seen flying there first.
   void MergeWithCell(Cell& otherCell, bool flyAnimation);
+  // Tells the opposite side, the skills and the quests that this cell's card has gone into the other one.
+  void ReportMerge(Cell& otherCell);
   // Whether a drop may swap the two: they are one participant's, of one level, and on different colours.
   bool CanSwapWithCell(const Cell& otherCell) const;
   // Everything but a freeze travels with its card. The caller chooses the pair: any two cards can be swapped.

@@ -66,6 +66,10 @@ void Cell::MergeWithCell(Cell& otherCell, bool flyAnimation) {
   otherCell.IncreaseFieldLevel(true, 0);
   otherCell.ClearBuffs();
   ResetCell(true);
+  ReportMerge(otherCell);
+}
+
+void Cell::ReportMerge(Cell& otherCell) {
   if (EnemyFieldSide) EnemyFieldSide->EnemyMergedCards(otherCell);
   Player->Skills().OnCardsMerged();
 

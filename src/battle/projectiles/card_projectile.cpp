@@ -19,8 +19,10 @@ constexpr float kStreakAlpha = 0.75f;
 
 }  // namespace
 
-CardProjectile::CardProjectile(const Card& definition) : definition_(definition), body_(Add()) {
-  const ProjectileTemplate& look = definition.Projectile().value();
+CardProjectile::CardProjectile(const Card& definition) : CardProjectile(definition, definition.Projectile().value()) {}
+
+CardProjectile::CardProjectile(const Card& definition, const ProjectileTemplate& look)
+    : definition_(definition), look_(look), body_(Add()) {
   sortingOrder = Depth::kProjectiles;
 
   // The body points to the right, and the pictures are drawn pointing up.
@@ -56,7 +58,7 @@ void CardProjectile::OnTargetAchieved() {
   if (IsLocalPlayers()) SoundsManager::PlayMonsterHitSound();
   if (trail_) trail_->Stop();
   if (explosionAnimation_) explosionAnimation_->Play();
-  DestroyAfter(definition_.Projectile()->_despawnDelay);
+  DestroyAfter(look_._despawnDelay);
 }
 
 void CardProjectile::HideImpact() {
@@ -84,7 +86,7 @@ void CardProjectile::Fly() {
   if (!target || !target->IsAlive) return Destroy();
   const Vec2 here = WorldPosition();
   const Vec2 aim = target->ProjectilesTarget();
-  const float step = definition_.Projectile()->_moveSpeed * Time::Delta();
+  const float step = look_._moveSpeed * Time::Delta();
   const Vec2 next = MoveTowards(here, aim, step);
   SetWorldPosition(next);
   flown_ += step;

@@ -8,6 +8,7 @@ class GameCardData;
 class Particles;
 class Sprite;
 class WaveUnit;
+struct ProjectileTemplate;
 
 // A shot on its way from a cell to a unit. It homes in, and is lost when its target dies first. Projectiles are
 // pooled, so a kind that adds a field sets it in `SetTarget`.
@@ -15,6 +16,8 @@ class CardProjectile : public Node {
  public:
   // Takes its looks and its speed from the definition's projectile template.
   explicit CardProjectile(const Card& definition);
+  // For a kind's second sort of projectile. The template is part of the definition.
+  CardProjectile(const Card& definition, const ProjectileTemplate& look);
 
   // Arms it with the cell's card, field level and crit chance of this moment.
   virtual void SetTarget(Cell& source, WaveUnit& unit, bool enableSprite);
@@ -48,6 +51,7 @@ class CardProjectile : public Node {
   void Fly();
 
   const Card& definition_;
+  const ProjectileTemplate& look_;
   Node& body_;
   Sprite* streak_;
   Particles* trail_ = nullptr;

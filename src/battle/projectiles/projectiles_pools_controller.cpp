@@ -11,16 +11,29 @@ ProjectilesPoolsController::ProjectilesPoolsController() {
 ProjectilesPoolsController::~ProjectilesPoolsController() = default;
 
 CardProjectile& ProjectilesPoolsController::SpawnProjectile(const Card& definition, Vec2 position, Node& parent) {
-  auto& pool = pools_.at(static_cast<std::size_t>(definition.Type()));
+  const Factory create = [](const Card& card, Node& home) -> CardProjectile& { return card.AddProjectile(home); };
+  return PoolOf(pools_, definition, create, parent).Spawn(position, parent);
+}
+
+CardProjectile& ProjectilesPoolsController::SpawnProjectile(const Card& definition, Factory create, Vec2 position,
+                                                            Node& parent) {
+  return PoolOf(secondPools_, definition, create, parent).Spawn(position, parent);
+}
+
+Pool<CardProjectile>& ProjectilesPoolsController::PoolOf(Pools& pools, const Card& definition, Factory create,
+                                                         Node& home) {
+  auto& pool = pools.at(static_cast<std::size_t>(definition.Type()));
   if (!pool) {
-    const auto create = [&definition](Node& home) -> Node& { return definition.AddProjectile(home); };
-    pool = std::make_unique<Pool<CardProjectile>>(parent, create);
+    const auto add = [&definition, create](Node& parent) -> Node& { return create(definition, parent); };
+    pool = std::make_unique<Pool<CardProjectile>>(home, add);
   }
-  return pool->Spawn(position, parent);
+  return *pool;
 }
 
 void ProjectilesPoolsController::TakeAllBack() {
-  for (const auto& pool : pools_) {
-    if (pool) pool->TakeAllBack();
+  for (const Pools* pools : {&pools_, &secondPools_}) {
+    for (const auto& pool : *pools) {
+      if (pool) pool->TakeAllBack();
+    }
   }
 }

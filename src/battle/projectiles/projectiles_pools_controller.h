@@ -13,14 +13,22 @@ class CardProjectile;
 // Keeps one pool of projectiles for each kind of card that has launched any. No shot outlives its match.
 class ProjectilesPoolsController : public Component, public Single<ProjectilesPoolsController> {
  public:
+  using Factory = CardProjectile& (*)(const Card& definition, Node& parent);
+
   ProjectilesPoolsController();
   ~ProjectilesPoolsController() override;
 
   // The projectile still has to be armed with `SetTarget`.
   CardProjectile& SpawnProjectile(const Card& definition, Vec2 position, Node& parent);
+  // The same for a kind's second sort of projectile, which `create` makes.
+  CardProjectile& SpawnProjectile(const Card& definition, Factory create, Vec2 position, Node& parent);
 
  private:
+  using Pools = std::array<std::unique_ptr<Pool<CardProjectile>>, kCardTypeCount>;
+
+  static Pool<CardProjectile>& PoolOf(Pools& pools, const Card& definition, Factory create, Node& home);
   void TakeAllBack();
 
-  std::array<std::unique_ptr<Pool<CardProjectile>>, kCardTypeCount> pools_;
+  Pools pools_;
+  Pools secondPools_;
 };
