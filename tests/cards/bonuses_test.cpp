@@ -112,16 +112,16 @@ TEST_P(Counters, GrowWithTheirOwnEventUpToTheCap) {
   EXPECT_NEAR(bonus(other), 0, 0.1f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    , Counters,
-    testing::Values(
-        Counter{CardType::BATTLE_BANNER, "Damage_Per_Legendary", Counters::RivalCastsLegendary,
-                Counters::RivalCastsCommon, true},
-        Counter{CardType::ARTIFACT, "Damage_Per_Cast", Counters::RivalCastsCommon, Counters::PlayerCasts, true},
-        Counter{CardType::HELM_OF_VENGEANCE, "Damage_Per_Loss", Counters::OwnCardSinks, Counters::RivalsCardSinks,
-                false},
-        Counter{CardType::DAO_BLADES, "Damage_Per_Kill", Counters::OwnMonsterDies, Counters::RivalsMonsterDies, true}),
-    [](const auto& counter) { return std::string(EnumName(counter.param.kind)); });
+INSTANTIATE_TEST_SUITE_P(, Counters,
+                         testing::Values(Counter{CardType::BATTLE_BANNER, "Damage_Per_Legendary",
+                                                 Counters::RivalCastsLegendary, Counters::RivalCastsCommon, true},
+                                         Counter{CardType::ARTIFACT, "Damage_Per_Cast", Counters::RivalCastsCommon,
+                                                 Counters::PlayerCasts, true},
+                                         Counter{CardType::HELM_OF_VENGEANCE, "Damage_Per_Loss", Counters::OwnCardSinks,
+                                                 Counters::RivalsCardSinks, false},
+                                         Counter{CardType::DAO_BLADES, "Damage_Per_Kill", Counters::OwnMonsterDies,
+                                                 Counters::RivalsMonsterDies, true}),
+                         [](const auto& counter) { return std::string(EnumName(counter.param.kind)); });
 
 class Conditions : public ShotTest {
  protected:

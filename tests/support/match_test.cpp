@@ -1,6 +1,7 @@
 #include "support/match_test.h"
 
 #include "battle/units/waypoints_movement.h"
+#include "battle/waves/wave.h"
 
 namespace {
 
@@ -31,4 +32,13 @@ Handle<Monster> MatchTest::Stand(FieldSide& side, float share, float health) {
   Frames();
   monster->IsTargetable = true;
   return monster;
+}
+
+Handle<Boss> MatchTest::StandBoss(FieldSide& side, float health) {
+  Boss& boss = side.SpawnBoss();
+  side.GetWave().AddExtraUnit(boss);
+  boss.Health = boss.MaxHealth = health;
+  Frames(2);
+  boss.Movement.SetCasting(true);
+  return boss;
 }

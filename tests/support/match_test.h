@@ -5,6 +5,7 @@
 #include "battle/field/field_side.h"
 #include "battle/game.h"
 #include "battle/player.h"
+#include "battle/units/boss.h"
 #include "battle/units/monster.h"
 #include "harness/matches.h"
 #include "support/game_test.h"
@@ -49,4 +50,6 @@ class MatchTest : public GameTest {
   // A monster that stands still at that share of the road, from 0 to 1, until `Movement.SetCasting(false)`.
   // A few frames pass while it gets there.
   Handle<Monster> Stand(FieldSide& side, float share, float health = kPlentyOfHealth);
+  // A boss that stands in the portal.
+  Handle<Boss> StandBoss(FieldSide& side, float health = kPlentyOfHealth);
 };

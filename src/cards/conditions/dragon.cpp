@@ -30,9 +30,9 @@ class DragonBehaviour final : public OverlayBehaviour<DragonCard> {
     animator.AddClip(kRagingState, kBlinkTime)
         .Opacity(overlay, {{0, 0}, {kBlinkTime / 3, 1}})
         .Scale(overlay, {{0, 1.3f}, {kBlinkTime, 1, Ease::OutBack}});
-    animator.AddClip(kCalmingState, kBlinkTime)
-        .Opacity(overlay, {{0, 1}, {kBlinkTime, 0}})
-        .Event(kBlinkTime, [this] { OnBuffDisabled(); });
+    animator.AddClip(kCalmingState, kBlinkTime).Opacity(overlay, {{0, 1}, {kBlinkTime, 0}}).Event(kBlinkTime, [this] {
+      OnBuffDisabled();
+    });
   }
 
  private:

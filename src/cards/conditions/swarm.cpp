@@ -18,9 +18,7 @@ class SwarmCard final : public ShooterCard {
 class SwarmBehaviour final : public OverlayBehaviour<SwarmCard> {
  public:
   SwarmBehaviour(const SwarmCard& card, Cell& ownCell) : OverlayBehaviour(card, ownCell, "cards/swarm_buffed") {
-    animator.AddClip(kBuzzingState, kBuzzTime)
-        .Scale(overlay, {{0, 1}, {kBuzzTime / 2, 1.07f}, {kBuzzTime, 1}})
-        .Loop();
+    animator.AddClip(kBuzzingState, kBuzzTime).Scale(overlay, {{0, 1}, {kBuzzTime / 2, 1.07f}, {kBuzzTime, 1}}).Loop();
   }
 
  private:

@@ -31,15 +31,5 @@ class HeroTest : public MatchTest {
     return data.GetAttributeValue(data.Hero.Attributes.at(index));
   }
 
-  // It stands in the portal.
-  Handle<Boss> StandBoss(FieldSide& side, float health) {
-    Boss& boss = side.SpawnBoss();
-    side.GetWave().AddExtraUnit(boss);
-    boss.Health = boss.MaxHealth = health;
-    Frames(2);
-    boss.Movement.SetCasting(true);
-    return boss;
-  }
-
   static bool IsAlive(Handle<WaveUnit> unit) { return unit && unit->IsAlive; }
 };
