@@ -123,6 +123,19 @@ TEST_F(CardEffectTest, PoisonousCostsOneRivalCardALevelForEachOfItsOwn) {
   EXPECT_EQ(CountOpposite([](const Cell* cell) { return cell->FieldLevel == 1; }), 3);
 }
 
+TEST_F(CardEffectTest, OrOrDestroysOneCardOrSetsItToLevelThree) {
+  BeginWith(OR_OR);
+  Merge(OR_OR, 2);  // With nothing to strike.
+  std::set<int> outcomes;
+  for (int i = 0; i < 30; ++i) {
+    LayOpposite(2, 5);
+    Merge(OR_OR, 2);
+    EXPECT_EQ(CountOpposite([](const Cell* cell) { return cell->FieldLevel == 5; }), 1);
+    outcomes.insert(std::min(CellAt(Theirs(), 0).FieldLevel, CellAt(Theirs(), 1).FieldLevel));
+  }
+  EXPECT_EQ(outcomes, (std::set{Cell::kEmptyLevel, 3}));
+}
+
 TEST_F(CardEffectTest, ResurrectionOutlivesItsCardButNotTheMatch) {
   BeginWith(RESURRECTION);
   const Wave& wave = Theirs().GetWave();
