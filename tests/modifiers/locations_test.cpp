@@ -48,7 +48,7 @@ TEST_F(Locations, EachModeTakesThePlacesInTurnFromWhereItsLastMatchBegan) {
 }
 
 TEST_F(Locations, ADuelsPlaceStrikesOneCardOfEachSideByUnfrozenTime) {
-  StartMatch({.player = {.cards = {CardType::WIND}}, .enemy = {.cards = {CardType::WIND}}});
+  StartMatch({.player = {.cards = {CardType::WIND}}, .enemy = {.cards = {CardType::WIND}}, .hasStrikes = true});
   const Cell& mine = Put(Mine(), 3, CardType::WIND, 6);
   const Cell& theirs = Put(Theirs(), 8, CardType::WIND, 6);
   const int cooldown = RandomEffects::Of(data.Locations[Place().CurrentLocationId()].effect.value()).Cooldown();

@@ -14,6 +14,7 @@
 #include "gamedata/hero_data.h"
 #include "harness/headless_run.h"
 #include "harness/scene_search.h"
+#include "modifiers/locations/location_controller.h"
 #include "services/authentification.h"
 #include "shell/canvases_controller.h"
 #include "shell/popup_manager.h"
@@ -110,6 +111,7 @@ void StartTestMatch(HeadlessRun& run, const TestMatch& match) {
   Game::StartTestGame(1, 1, player.Hero, player.Cards, Game::NoEnemyMode() ? nullptr : enemy.Hero, enemy.Cards,
                       match.hasAI);
   if (!Game::NoEnemyMode()) DeckManager::Instance->CurrentEnemyDeck->SetConstantCrit(match.criticalDamage);
+  Game::GameField->LocationController().SetEnabled(match.hasStrikes);
 
   const Wave& wave = WaveController::Instance->PlayerWave;
   Await(run, "the first wave", [&wave] { return Game::IsPlaying() && !wave.Units.empty(); });

@@ -42,6 +42,8 @@ struct TestMatch {
   bool hasAI = false;
   // Without waves the first one stays open, and has only the units that are added to it.
   bool hasWaves = false;
+  // Whether the arena strikes a card of each side at intervals, in PVP.
+  bool hasStrikes = false;
   // In percent, for both decks. At 100 a critical hit does plain damage, so damage is the same on every run.
   float criticalDamage = 100;
 };
