@@ -17,6 +17,7 @@
 #include "core/reset_each_run.h"
 #include "core/time.h"
 #include "engine/engine.h"
+#include "engine/render/raster_cache.h"
 #include "gamedata/balance_data.h"
 #include "gamedata/definitions.h"
 #include "gamedata/player/player_frequencies.h"
@@ -128,6 +129,7 @@ int Game::TotalGamesCount() { return Preferences::GetInt(kTotalGamesKey); }
 void Game::ChooseField() {
   InGameUIController::Instance->ShowButtons(/*surrender=*/IsPVPMode(), /*pause=*/IsRogueLikeMode());
   balanceMode = GameMode;
+  RasterCache::MakeRoom();
 
   const auto mode = static_cast<std::size_t>(GameMode);
   Field*& field = Instance->fields_.at(mode);

@@ -8,7 +8,9 @@
 #include "battle/units/wave_unit.h"
 #include "core/time.h"
 #include "engine/particles/particles.h"
+#include "engine/render/raster_cache.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/world_layer.h"
 #include "shell/sounds_manager.h"
 
 namespace {
@@ -33,6 +35,14 @@ CardProjectile::CardProjectile(const Card& definition, const ProjectileTemplate&
 
   if (!look.trail.empty()) trail_ = &Add<Particles>(look.trail);
   if (!look.impact.empty()) explosionAnimation_ = &Add<Particles>(look.impact);
+}
+
+void CardProjectile::Preload(const ProjectileTemplate& look) {
+  RasterCache::Preload(look.picture, WorldLayer::ToCanvas(Vec2(look.size)));
+  RasterCache::Preload("fx/streak", WorldLayer::ToCanvas(kStreakSize * look.size));
+  for (const std::string& effect : {look.trail, look.impact}) {
+    if (!effect.empty()) Particles::Preload(effect);
+  }
 }
 
 void CardProjectile::SetTarget(Cell& source, WaveUnit& unit, bool enableSprite) {

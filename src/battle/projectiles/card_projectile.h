@@ -19,6 +19,9 @@ class CardProjectile : public Node {
   // For a kind's second sort of projectile. The template is part of the definition.
   CardProjectile(const Card& definition, const ProjectileTemplate& look);
 
+  // Rasterises what a projectile of that template shows.
+  static void Preload(const ProjectileTemplate& look);
+
   // Arms it with the cell's card, field level and crit chance of this moment.
   virtual void SetTarget(Cell& source, WaveUnit& unit, bool enableSprite);
 

@@ -1,10 +1,26 @@
 #include "battle/projectiles/projectiles_pools_controller.h"
 
 #include "battle/game.h"
+#include "battle/player.h"
 #include "battle/projectiles/card_projectile.h"
+#include "cards/field_object.h"
 #include "gamedata/card.h"
 
+namespace {
+
+void PreloadDecks() {
+  for (const Player* participant : {Game::Player, Game::Enemy}) {
+    for (const GameCardData& card : participant->Cards) {
+      FieldObject::Preload(card.Type());
+      if (const auto& look = card.Definition().Projectile()) CardProjectile::Preload(*look);
+    }
+  }
+}
+
+}  // namespace
+
 ProjectilesPoolsController::ProjectilesPoolsController() {
+  Game::OnGameStarted.Connect(*this, PreloadDecks);
   Game::OnGameEnded.Connect(*this, &ProjectilesPoolsController::TakeAllBack);
 }
 

@@ -15,6 +15,9 @@ class TimerBehaviour : public BehaviourOf<Definition> {
   virtual float Period() const = 0;
   // It may replace the card.
   virtual void OnTick() = 0;
+  // While it answers false, a tick that is due waits.
+  virtual bool MayTick() { return true; }
+  virtual void OnArrived() {}
 
  private:
   // Long enough for a cast to land.
@@ -28,12 +31,15 @@ class TimerBehaviour : public BehaviourOf<Definition> {
 
   void OnCardUpdate(Cell&) override {
     currentTick_ -= Time::Delta();
-    if (currentTick_ >= 0) return;
-    InitValues();
+    if (currentTick_ >= 0 || !MayTick()) return;
+    currentTick_ = Period();
     OnTick();
   }
 
-  void InitValues() { currentTick_ = Period(); }
+  void InitValues() {
+    currentTick_ = Period();
+    OnArrived();
+  }
 
   float currentTick_ = kUntilArrival;
 };

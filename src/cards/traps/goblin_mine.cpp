@@ -1,0 +1,99 @@
+#include "cards/card_effects.h"
+#include "cards/timers/timer_behaviour.h"
+#include "cards/traps/trap.h"
+#include "core/reset_each_run.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
+
+namespace {
+
+// Goblin Mine lays one mine for each of its levels. A side holds only so many: a new one pushes out the oldest.
+class GoblinMineCard final : public Card {
+ public:
+  int _intervalAttributeID = -1;
+  int _mineDamageAttributeID = -1;
+  int _mineDurationAttributeID = -1;
+  int _radiusAttributeID = -1;
+  int _maxCountAttributeID = -1;
+
+ private:
+  void ValidateKind() const override {
+    const Attribute& count = Attributes.at(_maxCountAttributeID);
+    Require(count.Value >= 1 && count.GlobalUpgradePerLevel >= 0 && count.GameUpgradePerLevel >= 0,
+            "the largest count of mines must be at least 1 at every level");
+  }
+
+  DERIVED_RECORD(GoblinMineCard, Card, _intervalAttributeID, _mineDamageAttributeID, _mineDurationAttributeID,
+                 _radiusAttributeID, _maxCountAttributeID)
+};
+
+class GoblinMine final : public Trap {
+ public:
+  GoblinMine(const Cell& source, const GoblinMineCard& definition, Vec2 place)
+      : Trap(source, definition, place, kReach,
+             source.Card->GetAttributeGameValue(definition._mineDurationAttributeID)),
+        gameCard_(*source.Card),
+        goblinCard_(definition),
+        radius_(gameCard_.GetAttributeGameValue(definition._radiusAttributeID)) {}
+
+ private:
+  static constexpr float kReach = 0.2f;
+  static constexpr float kFuseTime = 0.15f;
+  static constexpr float kSmokeTime = 0.5f;
+
+  void OnUnitEnter(WaveUnit& unit) override {
+    if (!isArmed || !IsSetOffBy(unit)) return;
+    isArmed = false;
+    Tween::StopAll(figure);
+    Sequence(*this)
+        .Append(Tween::Scale(figure, 1.4f, kFuseTime))
+        .Call([this] { Explode(); })
+        .Wait(kSmokeTime)
+        .Call([this] { OnHideAnimationEnd(); });
+  }
+
+  // The damage follows the card's power-ups until now.
+  void Explode() {
+    if (IsLocalPlayers()) audio.Play("mine_explosion");
+    figure.visible = false;
+    Add<Particles>("common/explosion", Particles::Playback::ByItself).scale = Vec2(radius_);
+    Blast(radius_, gameCard_.GetAttributeGameValue(goblinCard_._mineDamageAttributeID));
+  }
+
+  const GameCardData& gameCard_;
+  const GoblinMineCard& goblinCard_;
+  float radius_;
+};
+
+// The oldest first.
+std::map<const FieldSide*, Trap::List> allBombs;
+const ResetEachRun reset(allBombs);
+
+class GoblinMineBehaviour final : public TimerBehaviour<GoblinMineCard> {
+  using TimerBehaviour::TimerBehaviour;
+
+  static constexpr float minBombDistance = 1.1f;
+
+  float Period() const override { return Value(definition._intervalAttributeID); }
+
+  void OnTick() override {
+    Trap::List& mines = allBombs[cell.FieldSide];
+    Trap::Tidy(mines);
+    for (int i = 0; i < cell.FieldLevel; ++i) SpawnBomb(mines);
+  }
+
+  void SpawnBomb(Trap::List& mines) {
+    if (std::ssize(mines) >= Truncate(Value(definition._maxCountAttributeID))) {
+      mines.front()->Hide();
+      mines.erase(mines.begin());
+    }
+    const Vec2 place = Trap::GetRandomPosition(*cell.FieldSide, mines, minBombDistance);
+    mines.emplace_back(Release<GoblinMine>(cell, definition, place));
+    ShowReach(cell, place);
+  }
+};
+
+const Kind<GoblinMineCard, None, GoblinMineBehaviour> kind(CardType::GOBLIN_MINE);
+
+}  // namespace
