@@ -19,6 +19,8 @@ endforeach()
 
 add_check(tools/check_includes ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/check_includes_test.py)
 add_check(tools/playtest ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/playtest_test.py $<TARGET_FILE:playtest>)
-add_check(tools/soak ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/soak_test.py $<TARGET_FILE:soak>)
+foreach(mode pvp pve rogue equality)
+  add_check(soak/${mode} ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/soak_test.py $<TARGET_FILE:soak> ${mode})
+endforeach()
 add_check(window/real_game xvfb-run --auto-servernum "--server-args=-screen 0 1280x1400x24"
           ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/real_game_test.py $<TARGET_FILE:mergehold>)

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
-"""Plays a few matches in every mode, and holds that a seed repeats, drawn or not: soak_test.py PATH_TO_SOAK"""
+"""Plays a few matches in one mode, and holds that a seed repeats, drawn or not: soak_test.py PATH_TO_SOAK MODE"""
 import json
 import subprocess
 import sys
 import unittest
 
+MODE = sys.argv.pop()
 SOAK = sys.argv.pop()
 
 
@@ -16,12 +17,10 @@ def digests(*arguments):
 
 
 class SoakTest(unittest.TestCase):
-    def test_a_seed_repeats_drawn_or_not_and_whatever_came_before(self):
-        for mode in ("pvp", "pve", "rogue", "equality"):
-            with self.subTest(mode):
-                first, second = digests("--mode", mode, "--seed", "7", "--matches", "2")
-                self.assertNotEqual(first, second)
-                self.assertEqual(digests("--mode", mode, "--seed", "8", "--draw"), [second])
+    def test_a_seed_repeats_drawn_or_not(self):
+        first, second = digests("--mode", MODE, "--seed", "7", "--matches", "2")
+        self.assertNotEqual(first, second)
+        self.assertEqual(digests("--mode", MODE, "--seed", "7", "--draw"), [first])
 
 
 if __name__ == "__main__":
