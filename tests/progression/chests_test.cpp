@@ -334,6 +334,7 @@ using Upgrades = Chests;
 
 TEST_F(Upgrades, TheLevelIsBoughtAtOnceShownLaterAndBoughtAgainWhileCopiesLast) {
   CardData& card = PlayerData::CardOf(CardType::ARROW);
+  card.IsUnlocked = true;
   card.Points = 2 + 4 + 3;
   PlayerData::Coins = 100;
   CardUpgradeManager::Instance->UpgradeCard(card);
