@@ -9,8 +9,8 @@ namespace {
 class RoadCards : public ShotTest {
  protected:
   static constexpr float kLongestWalk = 15;
-  // Right beside the road.
-  static constexpr int kCornerCell = 0;
+  // Right beside the middle of the road, where the dummy stands.
+  static constexpr int kRoadsideCell = 12;
 
   static float Lost(Handle<WaveUnit> unit) { return unit->MaxHealth - unit->Health; }
 };
@@ -170,7 +170,7 @@ TEST_F(RoadCards, ARuneHoldsAUnitUntilItFades) {
 
 TEST_F(RoadCards, BlackHoleSlowsOnlyThoseWhoWalkPastIt) {
   Begin({BLACK_HOLE});
-  Lay(Mine(), kCornerCell, BLACK_HOLE);
+  Lay(Mine(), kRoadsideCell, BLACK_HOLE);
   const Handle<Monster> walker = Spawn(Mine());
   const auto step = [&] {
     const Vec2 from = walker->WorldPosition();
@@ -188,17 +188,9 @@ TEST_F(RoadCards, BlackHoleSlowsOnlyThoseWhoWalkPastIt) {
 TEST_F(RoadCards, SwordsSlashTheUnitsWithinReachButNoOthers) {
   Begin({SWORDS});
   Stand(Mine(), 0.95f);  // It takes the shots.
-  Cell& cell = Put(Mine(), kCornerCell, SWORDS);
-  Handle<Monster> nearest = dummy;
-  for (const float share : {0.15f, 0.2f, 0.25f, 0.3f}) {
-    const Handle<Monster> monster = Stand(Mine(), share);
-    if (glm::distance(monster->WorldPosition(), cell.WorldPosition()) <
-        glm::distance(nearest->WorldPosition(), cell.WorldPosition())) {
-      nearest = monster;
-    }
-  }
+  Put(Mine(), kRoadsideCell, SWORDS);
   const Handle<Monster> far = Stand(Mine(), 0.85f);
-  EXPECT_NEAR(NextHit(nearest, 5), Number(SWORDS), kTolerance);
+  EXPECT_NEAR(NextHit(dummy, 5), Number(SWORDS), kTolerance);
   EXPECT_EQ(Lost(far), 0);
 }
 

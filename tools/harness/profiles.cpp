@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "services/authentification.h"
@@ -25,6 +26,18 @@ void SignedIn(HeadlessRun& run) {
   run.Wait(kSecondsToUpload);
 }
 
+// The veteran with cards so strong that early waves are no danger.
+void Champion(HeadlessRun& run) {
+  constexpr int kLevel = 14;
+  for (const std::shared_ptr<CardData>& card : PlayerData::AllCards) {
+    if (!card->IsUnlocked) continue;
+    card->Level = kLevel;
+    card->CalculateCriticalDamage();
+  }
+  PlayerData::ScheduleSave();
+  Veteran(run);
+}
+
 struct Profile {
   std::string_view name;
   void (*prepare)(HeadlessRun& run);
@@ -33,6 +46,7 @@ struct Profile {
 constexpr Profile kProfiles[] = {
     {"veteran", Veteran},
     {"signed_in", SignedIn},
+    {"champion", Champion},
 };
 
 }  // namespace
