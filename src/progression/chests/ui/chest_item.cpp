@@ -34,9 +34,8 @@ constexpr float kBarHeight = 0.16f;
 
 }  // namespace
 
-ChestItem::ChestItem(const ChestContent& content, float size)
-    : content_(content),
-      size_(size),
+ChestItem::ChestItem(float size)
+    : size_(size),
       halo_(Add(At::Top(size, size))),
       card_(Add(At::Top(size, size))),
       back_(card_.Add<FramedPortrait>(At::Fill(), size)),
@@ -44,19 +43,18 @@ ChestItem::ChestItem(const ChestContent& content, float size)
       caption_(Add<Column>(At::Top(kFill, kAuto).Offset(0, size * kCaptionTop), 4)),
       animator_(Attach<Animator>()) {
   dipsWhileHeld = false;
-  back_.ShowUnknown(content_.Rarity);
-  if (IsLegendary()) {
-    halo_.Add<Sunburst>(At::Center(size * kHaloSize, size * kHaloSize), Theme::kValueColor);
-    card_.Add<Particles>("common/glitter", Particles::Playback::ByItself).scale = Vec2(size / kEffectSize * 1.3f);
-  }
-  AddFace();
-  AddCaption();
-  AddClips();
   OnClick.Connect(*this, [this] { Unhide(true); });
+  animator_.AddClip(kHiddenState, 0).Opacity(*this, {{0, 0}});
   animator_.Play(kHiddenState);
 }
 
-void ChestItem::Appear(Vec2 source) {
+void ChestItem::SetItem(const ChestContent& item, Vec2 source) {
+  content_ = item;
+  AddBack();
+  AddFace();
+  AddCaption();
+  AddClips();
+
   position = PositionFor(source);
   Tween::Move(*this, {}, kAppearTime).With(Ease::OutQuart);
   animator_.Play(kAppearState);
@@ -72,6 +70,14 @@ void ChestItem::Unhide(bool playSound) {
   caption_.SetActive(true);
   animator_.Play(kOpenState);
   OnUnhidden.Raise();
+}
+
+void ChestItem::AddBack() {
+  back_.ShowUnknown(content_.Rarity);
+  if (IsLegendary()) {
+    halo_.Add<Sunburst>(At::Center(size_ * kHaloSize, size_ * kHaloSize), Theme::kValueColor);
+    card_.Add<Particles>("common/glitter", Particles::Playback::ByItself).scale = Vec2(size_ / kEffectSize * 1.3f);
+  }
 }
 
 void ChestItem::AddFace() {
@@ -108,7 +114,6 @@ void ChestItem::AddCaption() {
 }
 
 void ChestItem::AddClips() {
-  animator_.AddClip(kHiddenState, 0).Opacity(*this, {{0, 0}});
   animator_.AddClip(kAppearState, kAppearTime)
       .Opacity(*this, {{0, 0}, {0.1f, 1}})
       .Scale(*this, {{0, 0.2f}, {kAppearTime, 1, Ease::OutBack}})

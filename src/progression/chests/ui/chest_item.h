@@ -14,11 +14,11 @@ class ChestItem final : public Button {
   // The room that it needs with its name and its bar, in sides of its picture.
   static constexpr Vec2 kCellShare{1.17f, 1.56f};
 
-  // `size` is the side of its picture. It stays unseen until `Appear`.
-  ChestItem(const ChestContent& content, float size);
+  // `size` is the side of its picture. It stays unseen until it is given its item.
+  explicit ChestItem(float size);
 
-  // `source` is a point of the canvas.
-  void Appear(Vec2 source);
+  // Once. It flies to its place from `source`, a point of the canvas.
+  void SetItem(const ChestContent& item, Vec2 source);
   // Does nothing until it has landed, or once it is face up.
   void Unhide(bool playSound);
 
@@ -26,6 +26,7 @@ class ChestItem final : public Button {
 
  private:
   bool IsLegendary() const { return content_.Rarity == CardRarity::LEGENDARY; }
+  void AddBack();
   void AddFace();
   void AddCaption();
   void AddClips();
@@ -33,7 +34,7 @@ class ChestItem final : public Button {
   void OnTurnedOver();
   void ShowCopies(int copies, bool instant);
 
-  ChestContent content_;
+  ChestContent content_{ChestContent::Type::COINS, 0};
   float size_;
   Widget& halo_;
   Widget& card_;

@@ -155,8 +155,8 @@ void OpenChestAnimations::CreateItems() {
   const float size = std::floor(std::min({room.x, room.y, count == 1 ? kLoneItemSize : kMaxItemSize}));
 
   auto& grid = cardsGrid.Add<Grid>(At::Center(), columns, size * ChestItem::kCellShare, Vec2(), Align::Center);
-  for (const ChestContent& content : currentContent) {
-    auto& item = grid.Add<ChestItem>(At::Fill().Named("item"), content, size);
+  for (int i = 0; i < count; ++i) {
+    auto& item = grid.Add<ChestItem>(At::Fill().Named("item"), size);
     item.OnUnhidden.Connect(*this, [this] {
       ++itemsShown;
       CheckStatus();
@@ -168,8 +168,8 @@ void OpenChestAnimations::CreateItems() {
 Routine OpenChestAnimations::ShowItems() {
   CreateItems();
   co_await NextFrame();
-  for (ChestItem* item : items) {
-    item->Appear(CanvasPosition());
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    items[i]->SetItem(currentContent[i], CanvasPosition());
     co_await Seconds(kItemInterval);
   }
   co_await Seconds(kPromptDelay);
