@@ -17,11 +17,18 @@ struct Figure {
   float width;
 };
 
+// A kind's main picture comes first.
 constexpr Figure kFigures[] = {
-    {CardType::POISON_BALL, "field_objects/poison_ball", 0.7f}, {CardType::TORNADO, "field_objects/tornado", 1.25f},
-    {CardType::BOMBEO, "field_objects/bombeo", 0.75f},          {CardType::MAGICIAN, "field_objects/magician", 1.2f},
-    {CardType::METEOR, "field_objects/meteor", 1.2f},           {CardType::EYE, "field_objects/eye", 1.2f},
-    {CardType::MAGIC_RUNES, "field_objects/rune", 0.8f},        {CardType::GOBLIN_MINE, "field_objects/mine", 0.6f},
+    {CardType::POISON_BALL, "field_objects/poison_ball", 0.8f},
+    {CardType::TORNADO, "field_objects/tornado", 1.25f},
+    {CardType::BOMBEO, "field_objects/bombeo", 0.8f},
+    {CardType::MAGICIAN, "field_objects/magician", 1.2f},
+    {CardType::METEOR, "field_objects/meteor", 1.2f},
+    {CardType::METEOR, "field_objects/crater", 1.9f},
+    {CardType::EYE, "field_objects/eye", 1.2f},
+    {CardType::EYE, "field_objects/eyeball", 0.32f},
+    {CardType::MAGIC_RUNES, "field_objects/rune", 0.8f},
+    {CardType::GOBLIN_MINE, "field_objects/mine", 0.6f},
     {CardType::THOR_HAMMER, "field_objects/thunder", 0.8f},
 };
 
@@ -47,15 +54,17 @@ FieldObject::FieldObject(const Cell& source, const Card& definition, Vec2 worldP
   });
 }
 
-Sprite& FieldObject::AddFigure() {
-  const Figure* const figure = std::ranges::find(kFigures, definition_.Type(), &Figure::kind);
-  if (figure == std::end(kFigures)) throw std::logic_error("This kind of card has no figure for the road");
+Sprite& FieldObject::AddFigure(std::string_view picture) {
+  const Figure* const figure = std::ranges::find_if(kFigures, [&](const Figure& each) {
+    return each.kind == definition_.Type() && (picture.empty() || picture == each.picture);
+  });
+  if (figure == std::end(kFigures)) throw std::logic_error("This kind of card has no such figure for the road");
   return Add<Sprite>(figure->picture, figure->width);
 }
 
 Collider& FieldObject::AddArea(float radius) {
   auto& area = Attach<Collider>(Shape::Circle(radius), Layer::kAreas, Collider::Kind::Area, Layer::kUnits);
-  area.OnTriggerEnter.Connect(*this, [this](Collider& body) { OnUnitEnter(WaveUnit::Of(body)); });
+  area.OnTriggerEnter.Connect(*this, [this](Collider& body) { OnCollisionWithUnit(WaveUnit::Of(body)); });
   area.OnTriggerExit.Connect(*this, [this](Collider& body) { OnUnitExit(WaveUnit::Of(body)); });
   return area;
 }

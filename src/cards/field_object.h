@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string_view>
 
 #include "cards/kind.h"
 #include "engine/audio/audio.h"
@@ -30,11 +31,11 @@ class FieldObject : public Node {
   // The object belongs to the cell's side.
   FieldObject(const Cell& source, const Card& definition, Vec2 worldPosition);
 
-  // The kind's picture, if it has one.
-  Sprite& AddFigure();
-  // An area that calls `OnUnitEnter` and `OnUnitExit`.
+  // The kind's picture, if it has one, or another of its pictures by name.
+  Sprite& AddFigure(std::string_view picture = {});
+  // An area that calls `OnCollisionWithUnit` and `OnUnitExit`.
   Collider& AddArea(float radius);
-  virtual void OnUnitEnter(WaveUnit&) {}
+  virtual void OnCollisionWithUnit(WaveUnit&) {}
   virtual void OnUnitExit(WaveUnit&) {}
   // It is destroyed half a second later.
   virtual void OnGameEnded() {}

@@ -43,16 +43,25 @@ class SwordsBehaviour final : public AreaBehaviour<SwordsCard> {
     }
   }
 
+  // The blades fly at the middle of the crowd, on whichever side of the cell the road runs.
+  void UpdateRotation() {
+    Vec2 way{};
+    for (const Handle<WaveUnit>& unit : nearbyUnits_) {
+      if (unit) way += unit->WorldPosition() - WorldPosition();
+    }
+    vfx_.rotation = AngleOf(way);
+  }
+
   void DealDamage() {
-    if (nearbyUnits_.front()) vfx_.rotation = AngleOf(nearbyUnits_.front()->WorldPosition() - WorldPosition());
+    UpdateRotation();
     vfx_.Play();
     if (IsLocalPlayers()) SoundsManager::PlaySwordsDamageSound();
 
     const float damage = Value(definition.shotAttributeID);
     struck_ = nearbyUnits_;  // A death changes the list.
     for (const Handle<WaveUnit>& unit : struck_) {
-      if (unit)
-        unit->GetDamage(damage, definition.DamageSource, DeckManager::GetCrit(cell), cell.GetCardCritChance(), &cell);
+      if (!unit) continue;
+      unit->GetDamage(damage, definition.DamageSource, DeckManager::GetCrit(cell), cell.GetCardCritChance(), &cell);
     }
   }
 

@@ -6,7 +6,7 @@ class Line;
 class Particles;
 class WaveUnit;
 
-// A beam from its own position to a unit, which it follows. It is only for the eye.
+// A beam from its own position to a unit, which it follows. It only shows: its owner deals the damage.
 class Laser final : public Node {
  public:
   explicit Laser(Color tint);

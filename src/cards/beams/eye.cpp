@@ -22,11 +22,11 @@ class Eye final : public FieldObject {
   Eye(const Cell& source, const EyeCard& definition)
       : FieldObject(source, definition, {}), definition_(definition), fieldLevel_(source.FieldLevel) {
     for (Laser*& laser : lasers_) laser = &Add<Laser>(definition.DamageSource.DamageColor);
-    eyeball_ = &AddFigure();
-    eyeball_->sortingOrder = Depth::kEffects;
+    body_.sortingOrder = Depth::kEffects;
+    eyeball_.SetParent(body_);
     auto& animator = Attach<Animator>();
     animator.AddClip("Stare", kLasersEnd + 0.4f)
-        .Scale(*eyeball_,
+        .Scale(body_,
                {{0, 0}, {0.4f, 1, Ease::OutBack}, {1, 0.85f}, {kLasersEnd, 1.2f}, {kLasersEnd + 0.4f, 0, Ease::InBack}})
         .Event(kLasersEnd, [this] { OnLasersEnded(); });
     animator.Play("Stare");
@@ -37,13 +37,16 @@ class Eye final : public FieldObject {
   static constexpr int kAimMs = 1000;
   static constexpr float kLasersEnd = 2.2f;
   static constexpr float kLinger = 3;
+  // How far the eyeball strays from the middle, along each axis.
+  static constexpr Vec2 kGlance{0.1f, 0.04f};
 
   Routine SetTarget() {
     if (IsLocalPlayers()) audio.Play("eye");
-    if (!FillTargets()) co_return Destroy();
+    if (!FillTargets()) co_return DestroyEye(/*instant=*/true);
     AimForTarget(*targets_.front());
     co_await RealMilliseconds(kAimMs);
-    if (!FillTargets()) co_return Destroy();
+    if (!FillTargets()) co_return DestroyEye(/*instant=*/true);
+    charge_.Stop();
     for (std::size_t i = 0; i < targets_.size(); ++i) lasers_.at(i)->SetTarget(*targets_[i]);
     isActive_ = true;
   }
@@ -66,24 +69,31 @@ class Eye final : public FieldObject {
 
   void OnUpdate() override {
     if (!isActive_ || !targets_.front()) return;
-    eyeball_->rotation = AngleOf(eyeball_->PositionFor(targets_.front()->ProjectilesTarget()));
+    eyeball_.position = Normalized(body_.PositionFor(targets_.front()->ProjectilesTarget())) * kGlance;
   }
 
   void OnLasersEnded() {
-    if (!std::exchange(isActive_, false)) return;
+    if (!isActive_) return;
     const float bossShare = definition_.damageToBossHealthPercent * static_cast<float>(fieldLevel_);
     for (const Handle<WaveUnit>& unit : targets_) {
       if (unit) Hurt(*unit, unit->IsBoss() ? unit->MaxHealth * bossShare : WaveUnit::kLethalDamage);
     }
+    DestroyEye(/*instant=*/false);
+  }
+
+  void DestroyEye(bool instant) {
+    isActive_ = false;
     audio.Stop();
     for (Laser* laser : lasers_) laser->DisableLaser();
-    DestroyAfter(kLinger);
+    instant ? Destroy() : DestroyAfter(kLinger);
   }
 
   const EyeCard& definition_;
   int fieldLevel_;
   std::array<Laser*, Cell::MaxFieldLevel> lasers_{};
-  Sprite* eyeball_;
+  Particles& charge_ = Add<Particles>("field_objects/eye_charge", Particles::Playback::ByItself);
+  Sprite& body_ = AddFigure();
+  Sprite& eyeball_ = AddFigure("field_objects/eyeball");
   FieldSide::UnitList targets_;
   bool isActive_ = false;
 };

@@ -41,15 +41,17 @@ class LaserBehaviour final : public BehaviourOf<LaserCard> {
     int buffsCount = 0;
   };
 
-  void ResetData() override {
+  void InitLasers() {
     for (ActiveLaser& laser : lasers_) laser.ResetTarget();
     forceResetLasers_ = false;
     SetHumming(false);
   }
-  void OnCardCasted(Cell&) override { ResetData(); }
-  void OnCardSummoned(Cell&) override { ResetData(); }
-  void OnCardAfterMerge(Cell&) override { ResetData(); }
-  void OnCardAfterSwap(Cell&) override { ResetData(); }
+
+  void ResetData() override { InitLasers(); }
+  void OnCardCasted(Cell&) override { InitLasers(); }
+  void OnCardSummoned(Cell&) override { InitLasers(); }
+  void OnCardAfterMerge(Cell&) override { InitLasers(); }
+  void OnCardAfterSwap(Cell&) override { InitLasers(); }
   void OnGameEnd() override { ResetData(); }
 
   // Unlike `OnCardUpdate`, this runs during a freeze.

@@ -41,11 +41,15 @@ class TeleportProjectile final : public ShooterProjectile<TeleportCard> {
     const GameCardData& shooter = *source.Card;
     const bool isLucky =
         Random::Rules().Range(0.0f, 100.0f) < shooter.GetAttributeGameValue(definition.chanceAttributeID);
-    isTeleporting_ = isLucky && !unit.IsBoss() && !IsImmune(unit, shooter) && behaviour.CanCastTeleport();
+    SetTeleportState(isLucky && !unit.IsBoss() && !IsImmune(unit, shooter) && behaviour.CanCastTeleport());
+    if (isTeleporting_) behaviour.TeleportCasted();
     CardProjectile::SetTarget(source, unit, enableSprite && !isTeleporting_);
-    if (!isTeleporting_) return;
-    behaviour.TeleportCasted();
-    teleportTail_.Play();
+  }
+
+  // A teleporting shot flies as its tail alone.
+  void SetTeleportState(bool isTeleporting) {
+    isTeleporting_ = isTeleporting;
+    isTeleporting ? teleportTail_.Play() : teleportTail_.Stop();
   }
 
   void OnTargetAchieved() override {

@@ -29,20 +29,23 @@ class Meteor final : public FieldObject {
         duration_(source.Card->GetAttributeGameValue(definition.fireDurationAttributeID)),
         nextDamage_(source.Card->GetAttributeGameValue(definition.fallDamageAttributeID)),
         damagePerSecond_(source.Card->GetAttributeGameValue(definition.fireDamageAttributeID)),
-        scorch_(Add<Sprite>("fx/glow", 2.4f * definition.radius)),
+        scorch_(AddFigure("field_objects/crater")),
         flames_(Add<Particles>("field_objects/flames")),
         comet_(AddFigure()),
+        trail_(comet_.Add<Particles>("field_objects/comet_trail", Particles::Playback::ByItself)),
         area_(AddArea(definition.radius)) {
     area_.SetEnabled(false);
-    scorch_.color = kFire.WithAlpha(0);
+    scorch_.color.a = 0;
     scorch_.sortingOrder = Depth::kGround;
+    trail_.sortingOrder = Depth::kFieldObjects - 1;
     comet_.position = kSky;
     Tween::Move(comet_, {}, glm::length(kSky) / definition.moveSpeed).With(Ease::Linear).OnComplete([this] { Land(); });
   }
 
  private:
   static constexpr Vec2 kSky{5, -5};
-  static constexpr Color kFire = Color::Hex(0xff4a14, 226.0f / 255);
+  static constexpr float kScorchAlpha = 226.0f / 255;
+  static constexpr float kFallDamageDelay = 0.1f;
   static constexpr float kFadeTime = 0.35f;
   static constexpr float kLinger = 0.4f;
 
@@ -50,9 +53,10 @@ class Meteor final : public FieldObject {
     isBurning_ = true;
     area_.SetEnabled(true);
     comet_.visible = false;
+    trail_.Stop();
     flames_.Play();
     Add<Particles>("common/explosion", Particles::Playback::ByItself);
-    Tween::Tint(scorch_, kFire, kFadeTime);
+    Tween::Alpha(scorch_, kScorchAlpha, kFadeTime);
   }
 
   void OnUpdate() override {
@@ -82,7 +86,7 @@ class Meteor final : public FieldObject {
     DestroyAfter(kLinger);
   }
 
-  void OnUnitEnter(WaveUnit& unit) override {
+  void OnCollisionWithUnit(WaveUnit& unit) override {
     units_.emplace_back(unit);
     unit.Status().SetMeteorStatus(*this, true);
   }
@@ -96,19 +100,22 @@ class Meteor final : public FieldObject {
   // The fall's damage comes first, then the fire's.
   float nextDamage_;
   float damagePerSecond_;
-  float tick_ = 0.1f;
+  float tick_ = kFallDamageDelay;
   bool isBurning_ = false;
   FieldSide::UnitList units_;
   Sprite& scorch_;
   Particles& flames_;
   Sprite& comet_;
+  Particles& trail_;
   Collider& area_;
 };
 
 class MeteorBehaviour final : public BehaviourOf<MeteorCard> {
   using BehaviourOf::BehaviourOf;
 
-  void OnCardBeforeMerge(Cell&) override {
+  void OnCardBeforeMerge(Cell&) override { CastMeteor(); }
+
+  void CastMeteor() {
     Release<Meteor>(cell, definition, ImpactPoint(*cell.FieldSide));
     if (IsLocalPlayers()) SoundsManager::PlayMeteorSound();
   }

@@ -1,4 +1,4 @@
-#include "cards/card_effects.h"
+#include "battle/battle_layers.h"
 #include "cards/timers/timer_behaviour.h"
 #include "cards/traps/trap.h"
 #include "core/reset_each_run.h"
@@ -35,17 +35,28 @@ class GoblinMine final : public Trap {
              source.Card->GetAttributeGameValue(definition._mineDurationAttributeID)),
         gameCard_(*source.Card),
         goblinCard_(definition),
-        radius_(gameCard_.GetAttributeGameValue(definition._radiusAttributeID)) {}
+        radius_(gameCard_.GetAttributeGameValue(definition._radiusAttributeID)) {
+    Show(source.WorldPosition());
+  }
 
  private:
   static constexpr float kReach = 0.2f;
   static constexpr float kFuseTime = 0.15f;
   static constexpr float kSmokeTime = 0.5f;
 
-  void OnUnitEnter(WaveUnit& unit) override {
+  // It is seen thrown from the cell, over the board, though it is armed from the start.
+  void Show(Vec2 thrownFrom) {
+    const std::optional<int> onGround = std::exchange(figure.sortingOrder, Depth::kFieldObjects);
+    figure.SetWorldPosition(thrownFrom);
+    Sequence(*this).Append(Tween::Move(figure, {}, kShowTime)).Call([this, onGround] {
+      figure.sortingOrder = onGround;
+    });
+  }
+
+  void OnCollisionWithUnit(WaveUnit& unit) override {
     if (!isArmed || !IsSetOffBy(unit)) return;
     isArmed = false;
-    Tween::StopAll(figure);
+    Tween::StopAll(figure, Tween::Property::Scale);
     Sequence(*this)
         .Append(Tween::Scale(figure, 1.4f, kFuseTime))
         .Call([this] { Explode(); })
@@ -90,7 +101,6 @@ class GoblinMineBehaviour final : public TimerBehaviour<GoblinMineCard> {
     }
     const Vec2 place = Trap::GetRandomPosition(*cell.FieldSide, mines, minBombDistance);
     mines.emplace_back(Release<GoblinMine>(cell, definition, place));
-    ShowReach(cell, place);
   }
 };
 

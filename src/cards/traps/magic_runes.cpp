@@ -1,9 +1,10 @@
 #include "battle/units/waypoints_movement.h"
-#include "cards/card_effects.h"
 #include "cards/timers/timer_behaviour.h"
 #include "cards/traps/trap.h"
 #include "core/reset_each_run.h"
 #include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
+#include "engine/tween/tween.h"
 #include "shell/sounds_manager.h"
 
 namespace {
@@ -25,19 +26,22 @@ class MagicRune final : public Trap {
   MagicRune(const Cell& source, const Card& definition, Vec2 place, float damage, float duration)
       : Trap(source, definition, place, kReach, duration), damage_(damage) {
     Add<Particles>("field_objects/rune_light", Particles::Playback::ByItself);
+    figure.paint.flash = 1;
+    Tween::Number(*this, 1, 0, kShowTime, [this](float flash) { figure.paint.flash = flash; }).Delayed(kShowTime);
   }
 
  private:
   static constexpr float kReach = 0.2f;
 
-  void OnUnitEnter(WaveUnit& unit) override {
+  void OnCollisionWithUnit(WaveUnit& unit) override {
     if (!isArmed || !unit.IsAlive) return;
     units_.emplace_back(unit);
     unit.Movement.SetBlock(true);
     Hurt(unit, damage_);
   }
 
-  void OnHide() override {
+  void RemoveDebuff() override {
+    motes_.Stop();
     for (const Handle<WaveUnit>& unit : units_) {
       if (unit) unit->Movement.SetBlock(false);
     }
@@ -45,6 +49,31 @@ class MagicRune final : public Trap {
 
   float damage_;
   FieldSide::UnitList units_;
+  // They rise over a unit that hides the rune.
+  Particles& motes_ = Add<Particles>("field_objects/rune_motes", Particles::Playback::ByItself);
+};
+
+// The spark that flies from the cell to a new rune. It only shows who laid it.
+class MagicRuneTail final : public FieldObject {
+ public:
+  MagicRuneTail(const Cell& source, const Card& definition, const MagicRune& rune)
+      : FieldObject(source, definition, source.WorldPosition()) {
+    const float flightTime = glm::distance(WorldPosition(), rune.WorldPosition()) / kMoveSpeed;
+    Tween::MoveInWorld(*this, rune.WorldPosition(), flightTime).With(Ease::Linear).OnComplete([this] {
+      OnTargetAchieved();
+    });
+  }
+
+ private:
+  static constexpr float kMoveSpeed = 15;
+  static constexpr float kSparksLife = 0.35f;
+
+  void OnTargetAchieved() {
+    sparks_.Stop();
+    DestroyAfter(kSparksLife);
+  }
+
+  Particles& sparks_ = Add<Particles>("field_objects/rune_tail", Particles::Playback::ByItself);
 };
 
 // Of every cell of both sides.
@@ -77,7 +106,7 @@ class MagicRunesBehaviour final : public TimerBehaviour<MagicRunesCard> {
                                     Value(definition.runeDurationAttributeID));
     spawnedRunes_.emplace_back(rune);
     allRunes.emplace_back(rune);
-    ShowReach(cell, place);
+    Release<MagicRuneTail>(cell, definition, rune);
     if (IsLocalPlayers()) SoundsManager::PlayMagicRuneSpawnSound();
   }
 

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kAttempts = 4;
 constexpr int kTriesPerAttempt = 19;
-constexpr float kShowTime = 0.25f;
 constexpr float kHideTime = 0.3f;
 constexpr float kLinger = 0.3f;
 
@@ -57,7 +56,7 @@ Trap::Trap(const Cell& source, const Card& definition, Vec2 place, float reach, 
 
 void Trap::Hide() {
   if (!std::exchange(isArmed, false)) return;
-  OnHide();
+  RemoveDebuff();
   Tween::StopAll(figure);
   Tween::Scale(figure, 0, kHideTime).With(Ease::InBack).OnComplete([this] { OnHideAnimationEnd(); });
 }

@@ -18,9 +18,12 @@ class Trap : public FieldObject {
   void Hide();
 
  protected:
+  static constexpr float kShowTime = 0.25f;
+
   Trap(const Cell& source, const Card& definition, Vec2 place, float reach, float lifeTime);
 
-  virtual void OnHide() {}
+  // Lets go of whatever it holds, as it fades.
+  virtual void RemoveDebuff() {}
   void OnHideAnimationEnd();
 
   Sprite& figure;

@@ -41,11 +41,11 @@ class Bombeo final : public Walker {
   static constexpr float kWaddleDegrees = 10;
   static constexpr float kExplosionTime = 1;
 
-  void OnStep(Vec2 direction) override {
+  void UpdateMovementState(Vec2 direction) override {
     if (std::abs(direction.x) > std::abs(direction.y)) figure.scale.x = direction.x > 0 ? 1 : -1;
   }
 
-  void OnUnitEnter(WaveUnit& unit) override {
+  void OnCollisionWithUnit(WaveUnit& unit) override {
     if (IsTravelling() && IsSetOffBy(unit)) Explode();
   }
 

@@ -29,7 +29,7 @@ class PoisonBall final : public Sweeper {
   static constexpr float kReach = 0.3f;
   static constexpr float kDegreesPerUnit = 90;
 
-  void OnStep(Vec2 direction) override {
+  void UpdateMovementState(Vec2 direction) override {
     figure.rotation += (direction.x < 0 ? -degreesPerSecond_ : degreesPerSecond_) * Time::Delta();
   }
 

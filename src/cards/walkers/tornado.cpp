@@ -27,13 +27,14 @@ class Tornado final : public Sweeper {
   static constexpr float kReach = 0.4f;
   static constexpr float kLeanDegrees = 10;
 
-  void OnStep(Vec2 direction) override { figure.rotation = kLeanDegrees * direction.x; }
+  void UpdateMovementState(Vec2 direction) override { figure.rotation = kLeanDegrees * direction.x; }
 };
 
 class TornadoBehaviour final : public BehaviourOf<TornadoCard> {
   using BehaviourOf::BehaviourOf;
 
-  void OnCardBeforeMerge(Cell&) override { Release<Tornado>(cell, definition, Value(definition.tornadoDamageID)); }
+  void OnCardBeforeMerge(Cell&) override { CastTornado(); }
+  void CastTornado() { Release<Tornado>(cell, definition, Value(definition.tornadoDamageID)); }
 };
 
 const Kind<TornadoCard, ShooterProjectile<>, TornadoBehaviour> kind(CardType::TORNADO);

@@ -44,7 +44,7 @@ void Walker::OnLateUpdate() {
   const Vec2 aim = points_[currentWaypointId_];
   const Vec2 next = MoveTowards(here, aim, speed_ * Time::Delta());
   SetWorldPosition(next);
-  OnStep(Normalized(aim - here));
+  UpdateMovementState(Normalized(aim - here));
   if (next == aim && ++currentWaypointId_ == points_.size()) FinishMovement();
 }
 
@@ -53,7 +53,7 @@ void Walker::FinishMovement() {
   Halt(kLingerAtPortal);
 }
 
-void Sweeper::OnUnitEnter(WaveUnit& unit) {
+void Sweeper::OnCollisionWithUnit(WaveUnit& unit) {
   if (!IsTravelling() || std::ranges::count(affectedUnits_, Handle(unit)) > 0) return;
   affectedUnits_.emplace_back(unit);
   Hurt(unit, damage_);

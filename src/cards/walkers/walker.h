@@ -14,7 +14,7 @@ class Walker : public FieldObject {
   Walker(const Cell& source, const Card& definition, float speed, float reach, Sound sound);
 
   // After each step, which went in that direction.
-  virtual void OnStep(Vec2 direction) = 0;
+  virtual void UpdateMovementState(Vec2 direction) = 0;
   // It stands still from now on, and is destroyed after that long.
   void Halt(float lingerSeconds);
 
@@ -38,7 +38,7 @@ class Sweeper : public Walker {
       : Walker(source, definition, speed, reach, sound), damage_(damage) {}
 
  private:
-  void OnUnitEnter(WaveUnit& unit) override;
+  void OnCollisionWithUnit(WaveUnit& unit) override;
 
   std::vector<Handle<WaveUnit>> affectedUnits_;
   float damage_;
