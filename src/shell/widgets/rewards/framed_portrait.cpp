@@ -52,6 +52,13 @@ FramedPortrait& FramedPortrait::SetLevel(int publicLevel) {
   return *this;
 }
 
+FramedPortrait& FramedPortrait::SetLevelText(std::string_view text) {
+  if (!levelTag_) AddLevelTag();
+  levelTag_->SetActive(!text.empty());
+  level_->SetPlainText(text);
+  return *this;
+}
+
 FramedPortrait& FramedPortrait::SetAmount(std::string_view text) {
   if (!amount_) {
     amount_ = &Add<Label>(At::Bottom(size_).Offset(0, size_ * kTagOverhang).Named("amount"), "",

@@ -27,6 +27,8 @@ class FramedPortrait : public Widget {
 
   // 0 removes the tag.
   FramedPortrait& SetLevel(int publicLevel);
+  // The tag in other words; an empty text removes it.
+  FramedPortrait& SetLevelText(std::string_view text);
   // Such as "x12"; an empty text removes it.
   FramedPortrait& SetAmount(std::string_view text);
   // For what the player has not found yet.
