@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 
 #include "core/enum_names.h"
 #include "core/single.h"
@@ -8,7 +9,10 @@
 #include "gamedata/game_mode_type.h"
 #include "shell/popups/popup_window.h"
 
+class CardData;
 class Chest;
+class Deck;
+class HeroData;
 
 // The layer of modal windows. Each window has a fixed slot and a show operation of its own, which is the only way to
 // open it. A window is created when it is first shown. The show operations of the plain messages are defined with this
@@ -113,6 +117,9 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowRankChangeWindow(int publicLevelBefore);
 
   // The collection and chests.
+  void ShowMenuCardWindow(std::shared_ptr<CardData> card, bool showInUse);
+  void ShowEqualityCardWindow(std::shared_ptr<CardData> card, const Deck& deck);
+  void ShowMenuHeroWindow(std::shared_ptr<HeroData> hero, bool showInUse);
   // `openForAd` offers the chest for a video; `openInfo` only shows what is in it.
   void ShowChestWindow(const Chest& chest, std::optional<ChestPriceData> price, int chestsAmount = 1,
                        Action openCallback = {}, bool openForAd = false, bool openInfo = false);

@@ -111,10 +111,11 @@ void HeadlessRun::Tap(Vec2 point) {
 
 void HeadlessRun::Tap(std::string_view path) { Tap(PointToPress(path)); }
 
-void HeadlessRun::Drag(Vec2 from, Vec2 to) {
+void HeadlessRun::Drag(Vec2 from, Vec2 to, float holdSeconds) {
   Send({.kind = InputEvent::Kind::Move, .position = from});
   Send({.kind = InputEvent::Kind::Press, .position = from});
   Frames();
+  Frames(FramesIn(holdSeconds));
   const int steps = std::max(FramesIn(kDragSeconds), 2);
   for (int step = 1; step <= steps; ++step) {
     Send({.kind = InputEvent::Kind::Move, .position = Lerp(from, to, static_cast<float>(step) / steps)});

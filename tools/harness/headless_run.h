@@ -53,7 +53,7 @@ class HeadlessRun {
   // what it names throws.
   void Tap(Vec2 point);
   void Tap(std::string_view path);
-  void Drag(Vec2 from, Vec2 to);
+  void Drag(Vec2 from, Vec2 to, float holdSeconds = 0);
   void Drag(std::string_view fromPath, std::string_view toPath);
   void Type(std::string_view text);
   void Press(Key key);

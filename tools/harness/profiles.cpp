@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "gamedata/card_data.h"
+#include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
+#include "progression/chests/open_chest_manager.h"
 #include "services/authentification.h"
 
 namespace {
@@ -38,15 +40,38 @@ void Champion(HeadlessRun& run) {
   Veteran(run);
 }
 
+// The veteran with half of the cards and heroes, every third of them ready for an upgrade, and coins to pay for it.
+void Collector(HeadlessRun& run) {
+  constexpr int kCoins = 12480;
+  const auto collect = [](const auto& records) {
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      CollectibleData& record = *records[i];
+      record.IsUnlocked |= i % 2 == 0;
+      if (record.IsUnlocked) record.Points = i % 3 == 0 ? record.PointsToUpgrade() : record.PointsToUpgrade() / 2;
+    }
+  };
+  collect(PlayerData::AllCards);
+  collect(PlayerData::AllHeroes);
+  PlayerData::Coins = kCoins;
+  PlayerData::ScheduleSave();
+  Veteran(run);
+}
+
+// The veteran who lacks one friendship point for a friendly chest.
+void GoodPartner(HeadlessRun& run) {
+  PlayerData::FriendshipPoints = OpenChestManager::AdditionalData._friendlyChestCost - 1;
+  PlayerData::ScheduleSave();
+  Veteran(run);
+}
+
 struct Profile {
   std::string_view name;
   void (*prepare)(HeadlessRun& run);
 };
 
 constexpr Profile kProfiles[] = {
-    {"veteran", Veteran},
-    {"signed_in", SignedIn},
-    {"champion", Champion},
+    {"veteran", Veteran},    {"collector", Collector}, {"good_partner", GoodPartner},
+    {"signed_in", SignedIn}, {"champion", Champion},
 };
 
 }  // namespace

@@ -55,7 +55,8 @@ void Tap(Playtest& game, ScriptLine& line) { game.Tap(ReadPlaceToPress(line)); }
 
 void Drag(Playtest& game, ScriptLine& line) {
   const Vec2 from = ReadPlaceToPress(line);
-  game.Drag(from, line.IsAtNumber() ? ReadPoint(line) : RequireVisible(line.Word()).rect.Center());
+  const Vec2 to = line.IsAtNumber() ? ReadPoint(line) : RequireVisible(line.Word()).rect.Center();
+  game.Drag(from, to, line.NumberOr(0));
 }
 
 void Scroll(Playtest& game, ScriptLine& line) {
@@ -156,7 +157,7 @@ constexpr Command kCommands[] = {
     {"until", "NAME [S]", "runs frames until it can be tapped or, if it is not for tapping, seen", Until},
     {"gone", "NAME [S]", "runs frames until it cannot be seen", Gone},
     {"tap", "NAME | X Y", "fails on a covered or disabled widget", Tap},
-    {"drag", "FROM TO", "each is a NAME or X Y", Drag},
+    {"drag", "FROM TO [S]", "each is a NAME or X Y; the press first rests for S seconds", Drag},
     {"scroll", "NAME", "brings it into view in its list", Scroll},
     {"type", "TEXT", "types into the text field that was tapped", Type},
     {"key", "KEY [N]", "presses backspace, enter, escape or tab, N times", PressKey},

@@ -66,7 +66,7 @@ float ScrollView::OffsetOf(const Widget& descendant, Align where) const {
 
 bool ScrollView::TakesDrag(const PointerEvent& event) const {
   const Vec2 travel = glm::abs(event.position - event.pressPosition);
-  return travel[axis_] >= travel[1 - axis_];
+  return IsEnabled() && travel[axis_] >= travel[1 - axis_];
 }
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
@@ -78,6 +78,7 @@ void ScrollView::OnBeginDrag(const PointerEvent&) {
 }
 
 void ScrollView::OnDrag(const PointerEvent& event) {
+  if (!IsEnabled()) return;
   draggedOffset_ -= CanvasTransform().Inverse().Vector(event.delta)[axis_];
   MoveTo(Lerp(Clamped(draggedOffset_), draggedOffset_, kGive));
 }
@@ -89,7 +90,7 @@ void ScrollView::OnEndDrag(const PointerEvent& event) {
 }
 
 bool ScrollView::OnWheel(float notches) {
-  if (MaxOffset() == 0) return false;
+  if (!IsEnabled() || MaxOffset() == 0) return false;
   const float from = scroll_.IsRunning() ? destination_ : Offset();
   if (!isDragged_) ScrollTo(from + notches * kPixelsPerNotch, kWheelSeconds);
   return true;

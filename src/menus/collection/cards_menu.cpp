@@ -180,8 +180,9 @@ void CardsMenu::UpdateDeckPanels(int selectionId) {
 }
 
 MenuCard* CardsMenu::GetUpgradableCard() const {
-  const auto found = std::ranges::find_if(
-      cardsBuffer.tiles, [](const MenuCard* tile) { return tile->IsActiveInHierarchy() && tile->CardData->CanUpgrade(); });
+  const auto found = std::ranges::find_if(cardsBuffer.tiles, [](const MenuCard* tile) {
+    return tile->IsActiveInHierarchy() && tile->CardData->CanUpgrade();
+  });
   return found == cardsBuffer.tiles.end() ? nullptr : *found;
 }
 

@@ -50,8 +50,7 @@ CollectibleWindow::CollectibleWindow() : PopupWindow({.width = kWidth}) {
 }
 
 void CollectibleWindow::AddBackdrop(Widget& header) {
-  glow_ = &header.Add<Image>(At::Fill(kToFrame),
-                             "ui/window_glow");
+  glow_ = &header.Add<Image>(At::Fill(kToFrame), "ui/window_glow");
   glow_->clipsChildren = true;
   const float raysLeft = (kTilePlaceWidth - kRaysSize) / 2 - kToFrame.left;
   glow_->Add<Sunburst>(At::Left(kRaysSize, kRaysSize).Offset(raysLeft, -10));
@@ -80,7 +79,8 @@ void CollectibleWindow::ShowHeader(std::string_view title, CardRarity rarityType
 }
 
 void CollectibleWindow::SetAbilityCount(std::size_t count) {
-  while (abilities.size() < count) abilities.push_back(&abilitiesGrid_->Add<MenuCardAbility>(At::Fill().Named("ability")));
+  while (abilities.size() < count)
+    abilities.push_back(&abilitiesGrid_->Add<MenuCardAbility>(At::Fill().Named("ability")));
   for (std::size_t i = 0; i < abilities.size(); ++i) abilities[i]->SetActive(i < count);
   const float rows = std::min(std::ceil(static_cast<float>(count) / kColumns), kMostRows);
   abilitiesScroll->SetHeight(rows * (kCell.y + kCellGap.y) - kCellGap.y);

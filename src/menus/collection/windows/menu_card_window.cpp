@@ -58,7 +58,8 @@ MenuCardWindow::MenuCardWindow() {
   AddAbilities();
   AddButtons();
   equalityPanel = &Body().Add<Image>(At::Size(kFill, 96).Named("equality"), "ui/well");
-  equalityPanel->Add<LocalizedText>(At::Fill({20, 10}), "Equality_Card_Note_Key", Theme::kBody.Colored(Theme::kValueColor));
+  equalityPanel->Add<LocalizedText>(At::Fill({20, 10}), "Equality_Card_Note_Key",
+                                    Theme::kBody.Colored(Theme::kValueColor));
 }
 
 void MenuCardWindow::SetData(std::shared_ptr<CardData> data, bool showInUse) {

@@ -2,6 +2,19 @@
 
 namespace UI::Screens::Skills {
 
+int SkillsScreen::UpdateActionsNumber() {
+  // TODO(unbuilt)
+  return 0;
+}
+
+void SkillsScreen::OpenScreen() {
+  // TODO(unbuilt)
+}
+
+void SkillsScreen::CloseScreen() {
+  // TODO(unbuilt)
+}
+
 void SkillsScreen::UpdateSkills() {
   // TODO(unbuilt)
 }
