@@ -109,11 +109,6 @@ void DeckPanel::UpdatePanel(int selectionId) {
 }
 
 void DeckPanel::SetEditing(bool isEditing) {
-  const auto set = [isEditing](CollectionTile& slot) {
-    slot.SetInteractable(!isEditing);
-    slot.SetWobbling(isEditing);
-    slot.SetTargeted(false);
-  };
-  set(*hero);
-  for (MenuCard* card : cards) set(*card);
+  hero->SetAwaitingSwap(isEditing);
+  for (MenuCard* card : cards) card->SetAwaitingSwap(isEditing);
 }

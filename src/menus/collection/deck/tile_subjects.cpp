@@ -69,11 +69,11 @@ void MenuHeroDraggingSubject::ReportEnd() { Page().OnHeroEndDrag(); }
 MenuCardSwappingSubject::MenuCardSwappingSubject(MenuCard& menuCard) {
   menuCard.OnEntered.Connect(*this, [&menuCard] { Page().SetSwappedCard(menuCard); });
   menuCard.OnExited.Connect(*this, [&menuCard] { Page().ResetSwappedCard(menuCard); });
-  menuCard.OnTapped.Connect(*this, [&menuCard] { Page().SwapClick(menuCard); });
+  menuCard.OnClick.Connect(*this, [&menuCard] { Page().SwapClick(menuCard); });
 }
 
 MenuHeroSwappingSubject::MenuHeroSwappingSubject(MenuHero& menuHero) {
   menuHero.OnEntered.Connect(*this, [&menuHero] { Page().SetSwappedHero(menuHero); });
   menuHero.OnExited.Connect(*this, [&menuHero] { Page().ResetSwappedHero(menuHero); });
-  menuHero.OnTapped.Connect(*this, [&menuHero] { Page().SwapClick(menuHero); });
+  menuHero.OnClick.Connect(*this, [&menuHero] { Page().SwapClick(menuHero); });
 }

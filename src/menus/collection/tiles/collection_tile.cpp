@@ -39,19 +39,24 @@ CollectionTile::CollectionTile(float size)
       lockObj(Add<Image>(At::TopRight(size * kLockSize, size * kLockSize).Offset(kGap, size * (1 - kLockSize) + kGap),
                          "icons/lock")) {
   highlighter.scale = Vec2(kGlowSize);
+  highlighter.paint.additive = true;
   highlighter.SetActive(false);
   lockObj.name = "lock";
-  OnClick.Connect(*this, &CollectionTile::Click);
+  OnClick.Connect(*this, [this] {
+    if (!isAwaitingSwap_) Click();
+  });
 }
 
 void CollectionTile::SetDraggable(bool isDraggable) {
   if (draggingSubj) draggingSubj->SetEnabled(isDraggable);
 }
 
-void CollectionTile::SetWobbling(bool isWobbling) {
+void CollectionTile::SetAwaitingSwap(bool isAwaiting) {
+  isAwaitingSwap_ = isAwaiting;
+  SetTargeted(false);
   Tween::StopAll(portrait, Tween::Property::Rotation);
-  portrait.rotation = isWobbling ? -kWobbleDegrees : 0;
-  if (isWobbling) Tween::Rotate(portrait, kWobbleDegrees, kWobbleTime).With(Ease::InOutQuad).Looped(Tween::kForever);
+  portrait.rotation = isAwaiting ? -kWobbleDegrees : 0;
+  if (isAwaiting) Tween::Rotate(portrait, kWobbleDegrees, kWobbleTime).With(Ease::InOutQuad).Looped(Tween::kForever);
 }
 
 void CollectionTile::SetTargeted(bool isTargeted) {
@@ -66,9 +71,7 @@ void CollectionTile::OnPointerDown(const PointerEvent& event) {
 
 void CollectionTile::OnPointerClick(const PointerEvent& event) {
   // Letting go of a tile where it was picked up is no tap.
-  if (CardsMenu::Instance->IsDragging()) return;
-  CustomUIButton::OnPointerClick(event);
-  OnTapped.Raise();
+  if (!CardsMenu::Instance->IsDragging()) CustomUIButton::OnPointerClick(event);
 }
 
 void CollectionTile::ShowState(const CollectibleData& record, std::string kind) {

@@ -14,8 +14,9 @@ class CollectionTile : public CustomUIButton {
  public:
   // Only a tile that has been given a `draggingSubj` can be dragged.
   void SetDraggable(bool isDraggable);
-  // A slot of the deck wobbles while it waits for a card, and swells under the finger that brings one.
-  void SetWobbling(bool isWobbling);
+  // A slot of the deck that waits for a newcomer wobbles and opens no window. It swells under the finger that brings
+  // one.
+  void SetAwaitingSwap(bool isAwaiting);
   void SetTargeted(bool isTargeted);
 
   // Opens the detail window.
@@ -26,9 +27,8 @@ class CollectionTile : public CustomUIButton {
   void OnPointerEnter(const PointerEvent&) override { OnEntered.Raise(); }
   void OnPointerExit(const PointerEvent&) override { OnExited.Raise(); }
 
-  // For its subjects, which hear these even while the tile's own button is off.
+  // For its subjects.
   Signal<Vec2> OnPressed;
-  Signal<> OnTapped;
   Signal<> OnEntered;
   Signal<> OnExited;
 
@@ -52,5 +52,6 @@ class CollectionTile : public CustomUIButton {
 
   Image& lockObj;
   bool canUpgrade_ = false;
+  bool isAwaitingSwap_ = false;
   RoutineHandle beckon_;
 };

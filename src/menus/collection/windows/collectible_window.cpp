@@ -16,7 +16,9 @@ constexpr float kHeaderHeight = 284;
 constexpr float kTilePlaceWidth = 236;
 // From the header out to the inner edge of the window's frame.
 constexpr Insets kToFrame{-18, -52, -18, -16};
+constexpr Color kGlow = Color::Hex(0xa24cf4);
 constexpr float kRaysSize = 560;
+constexpr float kRaysAlpha = 0.7f;
 constexpr Color kShade = Theme::kInk.WithAlpha(0.6f);
 
 constexpr int kColumns = 2;
@@ -45,15 +47,15 @@ CollectibleWindow::CollectibleWindow() : PopupWindow({.width = kWidth}) {
   rarityLine.Add<Image>(At::Size(30, 30), "icons/star");
   rarity = &rarityLine.Add<Label>(At::Size().Named("rarity"), "", Theme::kHeading.Sized(26));
   description = &about.Add<Image>(At::Fill(), "ui/rounded", kShade)
-                     .Add<Label>(At::Fill({16, 10}).Named("description"), "", Theme::kBody.Left());
+                     .Add<Label>(At::Fill({16, 10}).Named("description"), "", Theme::kBody.Sized(24).Left());
   strip_ = &about.Add<Image>(At::Size(kFill, 54), "ui/rounded", kShade).Add<Row>(At::Fill({14, 0}), 8, Align::Start);
 }
 
 void CollectibleWindow::AddBackdrop(Widget& header) {
-  glow_ = &header.Add<Image>(At::Fill(kToFrame), "ui/window_glow");
-  glow_->clipsChildren = true;
+  auto& glow = header.Add<Image>(At::Fill(kToFrame), "ui/window_glow", kGlow);
+  glow.clipsChildren = true;
   const float raysLeft = (kTilePlaceWidth - kRaysSize) / 2 - kToFrame.left;
-  glow_->Add<Sunburst>(At::Left(kRaysSize, kRaysSize).Offset(raysLeft, -10));
+  rays_ = &glow.Add<Sunburst>(At::Left(kRaysSize, kRaysSize).Offset(raysLeft, -10));
 }
 
 void CollectibleWindow::AddAbilities() {
@@ -73,7 +75,8 @@ void CollectibleWindow::ShowHeader(std::string_view title, CardRarity rarityType
                                    std::string_view text) {
   const RarityLook look = RarityLook::Of(rarityType);
   caption->SetPlainText(title);
-  glow_->color = rarityFace_->color = look.deep;
+  rays_->color = look.light.WithAlpha(kRaysAlpha);
+  rarityFace_->color = look.deep;
   rarity->SetText(rarityText);
   description->SetText(text);
 }

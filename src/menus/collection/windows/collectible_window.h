@@ -42,7 +42,7 @@ class CollectibleWindow : public PopupWindow {
  private:
   void AddBackdrop(Widget& header);
 
-  Image* glow_;
+  Image* rays_;
   Image* rarityFace_;
   Label* rarity;
   Label* description;

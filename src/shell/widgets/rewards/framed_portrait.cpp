@@ -92,6 +92,6 @@ void FramedPortrait::AddLevelTag() {
   levelTag_ = &Add<Image>(At::Bottom(size_ * kTagWidth, size_ * kTagHeight).Offset(0, size_ * kTagOverhang), "ui/pill",
                           Theme::kInk);
   levelFace_ = &levelTag_->Add<Image>(At::Fill(size_ * kTagOutline), "ui/pill", tagColor_);
-  level_ = &levelTag_->Add<LocalizedText>(At::Fill({2 * size_ * kTagOutline, 0}).Named("level"), "",
+  level_ = &levelTag_->Add<LocalizedText>(At::Fill({3 * size_ * kTagOutline, 0}).Named("level"), "",
                                           Theme::kOutlined.Sized(std::round(size_ * kLevelTypeSize)));
 }
