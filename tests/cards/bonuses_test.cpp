@@ -37,8 +37,8 @@ TEST_F(Auras, DwarvesNeedBothCornersAndIgnorePowerUps) {
   const Cell& wind = Lay(Mine(), 7, WIND);
   const float chance = wind.GetCardCritChance();
   const float cooldown = wind.GetCardCooldown();
-  const float crit = Number(DWARF, "Top_Corner_Crit");
-  const float speed = Number(DWARF, "Bottom_Corner_Speed");
+  const float crit = Number(DWARF, "Bottom_Corner_Crit");
+  const float speed = Number(DWARF, "Top_Corner_Speed");
   CardOf(Mine(), DWARF).IncreaseGlobalLevel();
   for (const auto& [corner, critGain, speedGain] :
        {std::tuple(0, 0.0f, 0.0f), {10, 0, 0}, {4, 2 * crit, 0}, {14, 2 * crit, 2 * speed}}) {

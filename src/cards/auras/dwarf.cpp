@@ -2,8 +2,8 @@
 
 namespace {
 
-// Dwarves in both top corners raise their whole side's critical chance, and in both bottom corners its attack speed.
-// The side finds the pairs.
+// Dwarves in both corners of the first row raise their whole side's critical chance, and in both of the last its attack
+// speed. The player sees the first row at the bottom of the board. The side finds the pairs.
 class DwarfCard final : public ShooterCard {
  public:
   FormationBonus GetFormationBonus(const CardData& card) const override {
