@@ -57,9 +57,12 @@ void Collector(HeadlessRun& run) {
   Veteran(run);
 }
 
-// The veteran who lacks one friendship point for a friendly chest.
+// The veteran who lacks one friendship point for a friendly chest, and has the copies to upgrade Fire but no coins.
 void GoodPartner(HeadlessRun& run) {
   PlayerData::FriendshipPoints = OpenChestManager::AdditionalData._friendlyChestCost - 1;
+  PlayerData::Coins = 0;
+  CardData& fire = PlayerData::CardOf(CardType::FIRE);
+  fire.Points = fire.PointsToUpgrade();
   PlayerData::ScheduleSave();
   Veteran(run);
 }
