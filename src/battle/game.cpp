@@ -89,18 +89,6 @@ void TakeLimitedGame() {
   UIController::Instance->UpdateGameModeButtons();
 }
 
-// TODO(unbuilt): remove this once every kind is built. Until then others of the collection stand in for those that
-// are not.
-Deck::CardList Playable(Deck::CardList cards) {
-  const auto isSpare = [&cards](const auto& card) {
-    return card->CardInfo.IsBuilt() && !std::ranges::count(cards, card);
-  };
-  for (auto& card : cards) {
-    if (!card->CardInfo.IsBuilt()) card = *std::ranges::find_if(PlayerData::AllCards, isSpare);
-  }
-  return cards;
-}
-
 void PrepareParticipant(Player& participant, const Deck::CardList& cards, std::shared_ptr<HeroData> hero) {
   participant.OnGameStart(cards);
   if (FieldSide* const side = participant.Side()) side->Hero->SetHero(std::move(hero), side->HeroAnimation());
@@ -177,7 +165,7 @@ void Game::StartGame() {
   GameField->PlayerSide->Hero->IsInvincible = false;
   Player->SetName(PlayerData::Name);
   Player->SetLevel(PlayerData::Rank->PublicLevel() - 1);
-  PrepareParticipant(*Player, Playable(deck.Cards), deck.Hero);
+  PrepareParticipant(*Player, deck.Cards, deck.Hero);
 
   Enemy->GenerateRandomEnemy();
   const Deck& enemyDeck = DeckManager::Instance->GenerateEnemyDeck();

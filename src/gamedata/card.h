@@ -107,8 +107,7 @@ class Card {
   ShootType Shoot() const { return _shoot; }
   TargetType Target() const { return _target; }
   RarityType Rarity() const { return _rarity; }
-  // TODO(unbuilt): a kind that is not built has no numbers to shoot with; once all are, this is `_hasAttack`
-  bool HasAttack() const { return _hasAttack && !Attributes.empty(); }
+  bool HasAttack() const { return _hasAttack; }
   const std::optional<ProjectileTemplate>& Projectile() const { return _projectile; }
   // The seconds between two shots.
   const Attribute& CooldownAttribute() const { return Attributes.at(_cooldownAttributeId); }

@@ -33,15 +33,13 @@ TEST_F(OpponentGeneratorTest, RanksLieNearThePlayers) {
   EXPECT_THAT(ranksIn(GameModeType::PVE), ElementsAre(1, 2, 3, 4, 5, 6));
 }
 
-TEST_F(OpponentGeneratorTest, APartnerHasFiveDifferentPlayableCardsAndNothingExcluded) {
+TEST_F(OpponentGeneratorTest, APartnerHasFiveDifferentCardsAndNothingExcluded) {
   StartMatch({.mode = GameModeType::PVE, .player = {.level = 9}});
   for (int draws = 0; draws < 200; ++draws) {
     Game::Enemy->SetLevel(draws % 20);
     const Deck& deck = DeckManager::Instance->GenerateEnemyDeck();
     std::set<CardType> kinds;
-    for (const auto& card : deck.Cards) {
-      if (card->CardInfo.IsBuilt()) kinds.insert(card->CardInfo.Type());
-    }
+    for (const auto& card : deck.Cards) kinds.insert(card->CardInfo.Type());
     ASSERT_EQ(kinds.size(), 5u);
     ASSERT_FALSE(kinds.contains(CardType::POISONOUS) || kinds.contains(CardType::MUMMY) ||
                  kinds.contains(CardType::FENG_SHUI));

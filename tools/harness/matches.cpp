@@ -60,9 +60,7 @@ std::vector<CardType> ParseDeck(const std::vector<std::string>& names) {
   std::vector<CardType> kinds;
   for (const std::string& name : names) {
     const std::optional<CardType> kind = ParseEnum<CardType>(name);
-    if (!kind || !Definitions::Instance->CardOf(*kind).IsBuilt()) {
-      throw std::invalid_argument(fmt::format("There is no playable card {}", name));
-    }
+    if (!kind) throw std::invalid_argument(fmt::format("There is no card {}", name));
     kinds.push_back(*kind);
   }
   return kinds;

@@ -17,7 +17,7 @@ class FieldSide;
 
 // "pvp", "pve", "rogue" or "equality"; anything else throws.
 GameModeType ParseMode(std::string_view name);
-// By the names of `CardType`. A kind that does not exist, or cannot be played, throws.
+// By the names of `CardType`. A kind that does not exist throws.
 std::vector<CardType> ParseDeck(const std::vector<std::string>& names);
 
 // Runs frames until the start-up is over, so that nothing opens over a match.

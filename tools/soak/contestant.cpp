@@ -33,8 +33,7 @@ std::shared_ptr<Record> Draw(const RankEntry& rank, const std::vector<std::share
 Deck::CardList DrawCards(const RankEntry& rank) {
   Deck::CardList cards;
   const auto qualifies = [&cards](const std::shared_ptr<CardData>& card) {
-    return card->CardInfo.IsBuilt() && std::ranges::count(cards, card) == 0 &&
-           (card->CardInfo.HasAttack() || cards.size() >= kFewestAttackers);
+    return std::ranges::count(cards, card) == 0 && (card->CardInfo.HasAttack() || cards.size() >= kFewestAttackers);
   };
   while (cards.size() < PlayerData::CardsInDeck) {
     cards.push_back(

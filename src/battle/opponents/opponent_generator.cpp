@@ -104,7 +104,7 @@ const Card& OpponentGenerator::DrawCard(const Hero& hero, const Deck::CardList& 
   const auto selectNew = [&drawn](auto holds) {
     return Select(DeckManager::AllCards(), [&](const Card& card) {
       const auto isSame = [&card](const auto& record) { return &record->CardInfo == &card; };
-      return card.IsBuilt() && std::ranges::none_of(drawn, isSame) && holds(card);
+      return std::ranges::none_of(drawn, isSame) && holds(card);
     });
   };
   const CardRarity rarity = rank_.GetRandomCardRarity();
