@@ -322,7 +322,9 @@ TEST_P(RoadCardsOfTwoSides, BombsMinesAndSwordsTouchAPartnersUnitsButNotARivals)
   theirs->SetWorldPosition(mine);
   EXPECT_EQ(NextHit(theirs) > 0, isPartners);
   // Their unit is still in the blast when one of ours sets the mine off.
-  if (!isPartners) EXPECT_GT(NextHit(StandAt(Mine(), mine)), 0);
+  if (!isPartners) {
+    EXPECT_GT(NextHit(StandAt(Mine(), mine)), 0);
+  }
 
   theirs->IsTargetable = false;
   theirs->SetWorldPosition(Put(Mine(), 7, SWORDS).WorldPosition());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/signal.h"
 #include "engine/ui/layout.h"
 
 class LocalizedText;
