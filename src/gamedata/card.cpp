@@ -36,12 +36,9 @@ ICardBehaviour* Card::AddBehaviour(Cell& cell) const {
   return add ? &add(*this, cell) : nullptr;
 }
 
-bool Card::IsBuilt() const { return typeid(*this) != typeid(Card); }
-
 void Card::Check(const TypeInfo& kind) const {
   Require(_rarity != RarityType::MYTHICAL, "_rarity: only a chest can be MYTHICAL");
   Require(static_cast<bool>(_sprite), "_sprite: a card needs a picture");
-  if (!IsBuilt()) return;
 
   const bool needsCooldown = _hasAttack || !Attributes.empty();
   CheckAttributeIndices(kind, dynamic_cast<const void*>(this), Attributes.size(),

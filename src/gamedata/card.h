@@ -88,8 +88,6 @@ class Card {
   // The place at which a cell keeps what `AddBehaviour` gave it, below `kCardTypeCount`.
   int CardBehaviourId() const { return static_cast<int>(_type); }
 
-  // False while no class is registered for the kind: such a card can be shown and collected, but not played.
-  bool IsBuilt() const;
   // Throws when the loaded definition is broken. `kind` describes the object's own class.
   void Check(const TypeInfo& kind) const;
 

@@ -50,12 +50,6 @@ TEST(CardDefinition, AKindsIndicesAndOwnRulesAreChecked) {
   for (const auto& [fields, fault] : faults) EXPECT_THAT(FaultOf<SniperCard>(shooter + fields), HasSubstr(fault));
 }
 
-TEST(CardDefinition, AKindWithoutAClassNeedsNoAttributes) {
-  EXPECT_EQ(FaultOf<Card>(R"("_hasAttack": true)"), "");
-  EXPECT_FALSE(Card().IsBuilt());
-  EXPECT_TRUE(SniperCard().IsBuilt());
-}
-
 TEST(HeroDefinition, IndicesAndHealthAreChecked) {
   EXPECT_EQ(FaultOf<KingHero>(R"("_health": 3, "Attributes": [{}], "_durationId": 0)"), "");
   EXPECT_THAT(FaultOf<KingHero>(R"("_health": 3, "Attributes": [{}], "_durationId": 1)"), HasSubstr("_durationId"));
