@@ -18,6 +18,7 @@
 #include "core/time.h"
 #include "engine/engine.h"
 #include "engine/render/raster_cache.h"
+#include "engine/utilities/preload.h"
 #include "gamedata/balance_data.h"
 #include "gamedata/definitions.h"
 #include "gamedata/player/player_frequencies.h"
@@ -145,6 +146,7 @@ void Game::ActivateHUD(Interface::HUD& hud) {
   }
   Hud = &hud;
   hud.Activate();
+  PreloadLooks(hud, WorldLayer::kPixelsPerUnit);
 }
 
 void Game::StartGame() {

@@ -47,6 +47,7 @@ std::vector<std::string_view> KindsOf(const Deck& deck) {
 class Soak : public Owner {
  public:
   explicit Soak(const Settings& settings) : settings_(settings), run_(OptionsFor(settings)) {
+    if (settings.draws) drawList_.emplace();
     Game::OnGameEnded.Connect(*this, [this](bool isWin) { hasWon_ = isWin; });
     Bot::SetPlaying(true);
     WaitForMenu(run_);
@@ -61,7 +62,7 @@ class Soak : public Owner {
     MatchWatch watch;
     const auto isOver = [&] {
       watch.Look();
-      if (settings_.draws) drawList_.Build(Scene::Instance->Root());
+      if (drawList_) drawList_->Build(Scene::Instance->Root());
       return !Game::GameStarted;
     };
     if (!run_.WaitUntil(isOver, kLongestMatch)) throw std::runtime_error("The match does not end");
@@ -90,7 +91,8 @@ class Soak : public Owner {
 
   Settings settings_;
   HeadlessRun run_;
-  DrawList drawList_;
+  // Only with --draw: while there is one, every match has its pictures rasterised.
+  std::optional<DrawList> drawList_;
   bool hasWon_ = false;
 };
 

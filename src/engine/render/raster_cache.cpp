@@ -13,6 +13,8 @@ constexpr float kLongestPicture = kLongestTexture - 4;
 // Up to this scale half the largest texture is enough for the atlas.
 constexpr float kLargestScaleForHalfAtlas = 1.1f;
 constexpr float kFullestBeforePreloading = 0.4f;
+// What was preloaded before is still there then, and will be most of what is asked for.
+constexpr float kFullestBeforePreloadingAgain = 0.8f;
 // A scene that overflows the atlas all by itself must not be rasterised anew in every frame.
 constexpr int kFramesBetweenClearings = 600;
 
@@ -33,7 +35,10 @@ Bitmap WhiteBandBitmap() {
 }  // namespace
 
 void RasterCache::MakeRoom() {
-  if (Instance && Instance->atlas_.Fullness() > kFullestBeforePreloading) Instance->Clear();
+  if (!Instance) return;
+  const float limit = Instance->holdsPreloads_ ? kFullestBeforePreloadingAgain : kFullestBeforePreloading;
+  if (Instance->atlas_.Fullness() > limit) Instance->Clear();
+  Instance->holdsPreloads_ = true;
 }
 
 void RasterCache::Preload(Picture picture, Vec2 size, const Paint& paint) {
@@ -112,6 +117,7 @@ const TextureRegion& RasterCache::VideoFrame(const Bitmap& frame) {
 }
 
 void RasterCache::Clear() {
+  holdsPreloads_ = false;
   videoSize_ = {};
   pictures_.clear();
   glyphs_.clear();

@@ -66,6 +66,7 @@ class RasterCache : public Single<RasterCache> {
   Atlas atlas_;
   float scale_ = 1;
   int framesUntilClearing_ = 0;
+  bool holdsPreloads_ = false;
   std::vector<std::array<Rasters, 3>> pictures_;  // By picture and tone.
   std::unordered_map<std::uint64_t, GlyphRaster> glyphs_;
   TextureRegion whiteBand_;
