@@ -46,8 +46,9 @@ void Measure(int monsters) {
   std::optional<HeadlessRun> run;
   const double mainSceneReady = MillisecondsFor([&] { run.emplace(options); });
 
-  HeavyScene scene(*run, monsters);
+  // Before the match, which prepares its pictures only if something will draw them.
   DrawList drawList;
+  HeavyScene scene(*run, monsters);
   const auto draw = [&drawList] { drawList.Build(Scene::Instance->Root()); };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) {
     scene.Step();
