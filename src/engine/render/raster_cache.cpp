@@ -139,10 +139,13 @@ RasterCache::Rasters& RasterCache::RastersOf(Picture picture, PictureTone tone) 
 void RasterCache::PreloadDownFrom(Picture picture, int width, PictureTone tone) {
   Rasters& rasters = RastersOf(picture, tone);
   for (; width >= kLeastWidth; width /= 2) {
-    const auto known = std::ranges::find(rasters, width, &PictureRaster::width);
+    // A glow is asked for in dozens of sizes, which must share their bitmaps or they would fill the atlas.
+    const auto known = std::ranges::find_if(
+        rasters, [width](const PictureRaster& raster) { return width <= raster.width && raster.width < 2 * width; });
     if (known == rasters.end()) {
       Rasterise(picture, tone, width, width / 2);
     } else {
+      width = known->width;
       known->leastWidth = width / 2;
     }
   }
