@@ -7,6 +7,8 @@ namespace {
 constexpr int kSharedTexture = 0;
 // A bitmap that would take more than this share of the shared texture is a backdrop.
 constexpr float kBackdropShare = 1.0f / 20;
+// A taller bitmap would open a shelf that hardly anything else can use.
+constexpr float kTallestShare = 1.0f / 6;
 // Shelf heights are multiples of this, and a bitmap may leave a third of its shelf's height unused.
 constexpr int kShelfStep = 8;
 constexpr float kTallestShelf = 1.5f;
@@ -37,7 +39,8 @@ void Atlas::Reset(int width, int height) {
 
 TextureRegion Atlas::Add(const Bitmap& bitmap) {
   const Bitmap framed = Framed(bitmap);
-  if (framed.pixels.size() > kBackdropShare * width_ * height_) return AddAlone(framed);
+  const bool isBackdrop = framed.pixels.size() > kBackdropShare * width_ * height_;
+  if (isBackdrop || framed.height > kTallestShare * height_) return AddAlone(framed);
   Shelf* const shelf = ShelfFor(framed.width, framed.height);
   if (!shelf) {
     hasOverflowed_ = true;
