@@ -3,7 +3,8 @@
 set(test_timeout 600)
 
 include(GoogleTest)
-gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_timeout})
+gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+                     PROPERTIES TIMEOUT ${test_timeout})
 
 # The tests run in the build folder, so that is where a scenario's screenshots land.
 function(add_check name)

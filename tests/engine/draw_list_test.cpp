@@ -140,10 +140,10 @@ TEST_F(DrawListTest, AChangingSizeNeedsFewRastersAndAPreloadedPictureNone) {
 }
 
 TEST_F(DrawListTest, AFullAtlasStillDrawsEverythingAndThenRecovers) {
-  constexpr int kMoreThanFit = 30;
+  constexpr int kMoreThanFit = 80;
   for (int i = 0; i < kMoreThanFit; ++i) {
     // Huge letters are the quickest way to fill it.
-    const TextStyle style = TextStyle().Sized(450 + i).With(&TextStyle::smallestShare, 1.0f);
+    const TextStyle style = TextStyle().Sized(260 + i).With(&TextStyle::smallestShare, 1.0f);
     root.Add<Canvas>().Add<Label>(At::Center(10, 10), "@\nW\nM", style);
   }
   EXPECT_EQ(Build().size(), kMoreThanFit * 3 * 4);
@@ -151,7 +151,7 @@ TEST_F(DrawListTest, AFullAtlasStillDrawsEverythingAndThenRecovers) {
 
   root.DestroyChildren();
   Marked(root, 1);
-  root.Add<Sprite>("cards/fire", 500.0f);
+  root.Add<Sprite>("cards/fire", 330.0f);
   Build();
   EXPECT_EQ(list.DrawCalls(), 1);
 }
