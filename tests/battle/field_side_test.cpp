@@ -65,32 +65,28 @@ TEST_F(FieldSideTest, PartnersShareTheTargetsOnTheirCommonStretch) {
   EXPECT_EQ(Mine().GetUnitsOrder(), (FieldSide::UnitList{partners, own}));
 }
 
-// Stands in for the dwarf and feng shui, whatever their own numbers are.
-class FormationCard final : public Card {
-  FormationBonus GetFormationBonus(const CardData&) const override { return {1, 2, 3}; }
-};
-
 class FormationTest : public MatchTest {
  protected:
   void StartWith(CardType kind) {
     StartMatch({.player = {.cards = {kind, WIND}}});
-    static_cast<Card&>(definition_) = CardOf(Mine(), kind).Definition();
-    CardOf(Mine(), kind).CardData = std::make_shared<CardData>(definition_, 0, false);
+    const GameCardData& card = CardOf(Mine(), kind);
+    bonus = card.Definition().GetFormationBonus(*card.CardData);
+    ASSERT_NE(bonus.attackSpeed, 0);
+    ASSERT_NE(bonus.critChance + bonus.damageAmplify, 0);
   }
 
- private:
-  FormationCard definition_;
+  Card::FormationBonus bonus;
 };
 
 TEST_F(FormationTest, DwarvesBuffTheSideOnlyInPairs) {
   StartWith(DWARF);
   for (const int corner : {0, 10, 14}) Put(Mine(), corner, DWARF);
   EXPECT_EQ(Mine().DwarfCritChanceBuff, 0);
-  EXPECT_EQ(Mine().DwarfAttackSpeedBuff, 4);
+  EXPECT_EQ(Mine().DwarfAttackSpeedBuff, 2 * bonus.attackSpeed);
 
   Put(Mine(), 4, DWARF, 3);
   CellAt(Mine(), 14).ResetCell(true);
-  EXPECT_EQ(Mine().DwarfCritChanceBuff, 2);
+  EXPECT_EQ(Mine().DwarfCritChanceBuff, 2 * bonus.critChance);
   EXPECT_EQ(Mine().DwarfAttackSpeedBuff, 0);
   EXPECT_EQ(Mine().MaxCardLevel, 3);
 }
@@ -99,10 +95,10 @@ TEST_F(FormationTest, FengShuiNeedsAWholeLineAndLeavesNothingToItsSuccessor) {
   StartWith(FENG_SHUI);
   for (const int index : {2, 7, 12, 5, 6, 8}) Put(Mine(), index, FENG_SHUI);
   Cell& center = CellAt(Mine(), 7);
-  EXPECT_EQ(center.FengShuiDamageAmplifyBuff, 3);
+  EXPECT_EQ(center.FengShuiDamageAmplifyBuff, bonus.damageAmplify);
   EXPECT_EQ(center.FengShuiAttackSpeedBuff, 0);
   Put(Mine(), 9, FENG_SHUI);
-  EXPECT_EQ(center.FengShuiAttackSpeedBuff, 2);
+  EXPECT_EQ(center.FengShuiAttackSpeedBuff, bonus.attackSpeed);
 
   center.SetCard(CardOf(Mine(), WIND), false, false, 1);
   EXPECT_EQ(center.FengShuiDamageAmplifyBuff, 0);
