@@ -22,6 +22,7 @@
 #include "modifiers/buffs/buffs_controller.h"
 #include "modifiers/buffs/ui/buff_choose_window.h"
 #include "modifiers/locations/random_effects.h"
+#include "modifiers/skills/skills_database.h"
 #include "platform/device.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
@@ -64,6 +65,7 @@ void BuildMainScene(Node& root) {
   // Content.
   managers.Attach<Definitions>();
   managers.Attach<ChestsManager>();
+  managers.Attach<SkillSystem::SkillsDatabase>();
 
   // Services.
   managers.Attach<AnalyticsController>();

@@ -55,7 +55,5 @@ const Deck& DeckManager::GenerateEnemyDeck(std::shared_ptr<HeroData> selectedHer
 }
 
 std::vector<std::shared_ptr<SkillSystem::SkillProgress>> DeckManager::GenerateSkills() {
-  const SkillSystem::ISkill* const root = SkillSystem::SkillsDatabase::SkillTreeEntry();
-  if (!root) return {};
-  return GeneratorForEnemy().DrawSkills(*root);
+  return GeneratorForEnemy().DrawSkills(*SkillSystem::SkillsDatabase::SkillTreeEntry());
 }

@@ -126,6 +126,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
 
   // Skills, quests, rewards and crafting.
   void ShowResetSkillsWindow();
+  void ShowSkillPointsOffer();
   void ShowDailyRewardsWindow();
   void ShowQuestsWindow();
   void ShowCancelCraftWindow();

@@ -31,3 +31,7 @@ void AdsManager::RefreshRogueLikeBonuses() {
 void AdsManager::GetFreePostMatchChest() {
   // TODO(unbuilt)
 }
+
+void AdsManager::GetSkillPoints(Vec2) {
+  // TODO(unbuilt)
+}

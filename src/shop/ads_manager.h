@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/math.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 
@@ -12,6 +13,8 @@ class AdsManager final : public Component, public Single<AdsManager> {
   static void GetPVEPlusGame();
   static void GetRogueLikePlusGame();
   static void GetFriendshipPoints();
+  // The points fly from `origin`.
+  static void GetSkillPoints(Vec2 origin);
   static void GetFreePostMatchChest();
   static void RefreshRogueLikeBonuses();
 };

@@ -71,7 +71,9 @@ struct TestSkill : SkillSystem::ISkill {
   int MaxLevel() const override { return maxLevel; }
   std::span<const ISkill* const> Children() const override { return children; }
   int GetLevelUpPrice(int) const override { return 10; }
+  SkillSystem::IEffectData& GetEffect(int) const override { return effect; }
 
+  SkillSystem::EffectData effect;
   int maxLevel;
   std::vector<const ISkill*> children;
 };

@@ -6,6 +6,7 @@
 #include "gamedata/player_data.h"
 #include "modifiers/skills/economic_modifiers.h"
 #include "modifiers/skills/player_skills.h"
+#include "modifiers/skills/skills_database.h"
 #include "support/game_test.h"
 
 namespace {
@@ -67,7 +68,8 @@ TEST_F(Collection, NoLevelIsSoldAtTheTopWithoutCopiesOrToAnOpponent) {
 }
 
 TEST_F(Collection, SkillsLowerThePriceInTurnAndTheUpgradeIsSaved) {
-  PlayerData::Skills->CurrentEffects.assign(2, std::make_shared<HalfPrice>());
+  for (const int skill : {0, 1}) PlayerData::Skills->Skills[skill]->EffectModifier = std::make_shared<HalfPrice>();
+  SkillSystem::SkillsDatabase::ClearCache();
   PlayerData::Coins = 30;
   HeroData& hero = *PlayerData::AllHeroes.front();
   hero.Level = 3;

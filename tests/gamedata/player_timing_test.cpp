@@ -89,7 +89,7 @@ TEST_F(PlayerTimingTest, VipAndSkillsRaiseTheLimitsAndASkillResetLowersThem) {
     (Timings().*mode.start)();
     (Timings().*mode.raiseLimit)(2);
     EXPECT_EQ(counts(), std::pair(vipLimit + 2, vipLimit + 3));
-    PlayerData::Skills->CurrentEffects.clear();
+    PlayerData::Skills->Skills.front()->Reset();
     Timings().UpdateAvailableGamesCount();
     EXPECT_EQ(counts(), std::pair(vipLimit, vipLimit));
   }

@@ -5,6 +5,7 @@
 #include "gamedata/save/local_save_manager.h"
 #include "modifiers/skills/economic_modifiers.h"
 #include "modifiers/skills/player_skills.h"
+#include "modifiers/skills/skills_database.h"
 #include "support/game_test.h"
 
 // The whole game, for tests of the player's state and its rules.
@@ -20,7 +21,10 @@ class PlayerTest : public GameTest {
   }
 
   // Until the next start, a skill adds half to match coins and friendship points, and one game to both limits.
-  static void LearnGenerosity() { PlayerData::Skills->CurrentEffects.push_back(std::make_shared<Generosity>()); }
+  static void LearnGenerosity() {
+    PlayerData::Skills->Skills.front()->EffectModifier = std::make_shared<Generosity>();
+    SkillSystem::SkillsDatabase::ClearCache();
+  }
 
  private:
   struct Generosity final : SkillSystem::Effects::IEffectModifier,

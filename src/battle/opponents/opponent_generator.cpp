@@ -45,17 +45,6 @@ std::vector<const Definition*> Select(const std::vector<std::unique_ptr<const De
 // Halves go to the even neighbour.
 int Round(double value) { return Truncate(std::nearbyint(value)); }
 
-std::shared_ptr<SkillProgress> AddSubtree(const ISkill& skill, std::vector<std::shared_ptr<SkillProgress>>& all) {
-  const auto progress = std::make_shared<SkillProgress>(skill);
-  all.push_back(progress);
-  for (const ISkill* childSkill : skill.Children()) {
-    const auto child = AddSubtree(*childSkill, all);
-    child->SetParent(*progress);
-    progress->Children.push_back(child.get());
-  }
-  return progress;
-}
-
 // Tells whether the skill is now fully learnt.
 bool Learn(SkillProgress& progress, int& points) {
   while (progress.Level < progress.Skill.MaxLevel()) {
@@ -129,8 +118,8 @@ std::vector<std::shared_ptr<SkillProgress>> OpponentGenerator::DrawSkills(const 
   int first = Round(unrounded / kSkillPointsStep) * kSkillPointsStep;
   const int second = rank_.SkillPoints - first;
 
-  std::vector<std::shared_ptr<SkillProgress>> all;
-  SkillProgress& entry = *AddSubtree(root, all);
+  auto all = SkillProgress::BuildTree(root, SkillProgress::Learner::Opponent);
+  SkillProgress& entry = *all.front();
   Learn(entry, first);
   if (!entry.Children.empty()) LearnBranch(*entry.Children[0], first);
   if (entry.Children.size() > 1) LearnBranch(*entry.Children[1], second);

@@ -6,6 +6,10 @@ namespace SkillSystem::Effects {
 class IEffectModifier {
  public:
   virtual ~IEffectModifier() = default;
+
+  // Only the local player's effects hear these, and the new level is in force by then.
+  virtual void LevelIncreased(const IEffectModifier* /*previous*/) const {}
+  virtual void SkillReset() const {}
 };
 
 }  // namespace SkillSystem::Effects

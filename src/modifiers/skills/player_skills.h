@@ -1,11 +1,10 @@
 #pragma once
 
-#include <memory>
 #include <optional>
-#include <vector>
 
+#include "core/date_time.h"
 #include "core/math.h"
-#include "modifiers/skills/effect_modifier.h"
+#include "modifiers/skills/skill_progress.h"
 
 namespace Location::Save {
 struct SkillsData;
@@ -13,23 +12,42 @@ struct SkillsData;
 
 namespace SkillSystem {
 
-// The skills that the player has learnt, and the points left to spend on more.
+// The skills that the player has learnt, and the points left to spend on more. Every change is saved at once.
 class PlayerSkills {
  public:
   // Without a record it reads its local file.
   explicit PlayerSkills(const Location::Save::SkillsData* saved = nullptr);
 
+  void Load(const Location::Save::SkillsData* saved);
   void Save(bool saveToCloud) const;
   Location::Save::SkillsData GetSaveSnapshot() const;
 
+  // Gives back the day's videos once the local midnight after the first of them has passed.
+  void CheckAdsDate(bool doSave);
   // With a `source`, icons fly from that point of the canvas.
   void AddPoints(int value, std::optional<Vec2> source = std::nullopt);
+  void WatchedAdForPoints(Vec2 origin);
+  void ActivateOffer(Vec2 origin);
+
+  ISkillProgress& ProgressOf(const ISkill& skill) const;
+  // Does nothing at the highest level or with too few points. The caller has checked that the skill is unlocked.
+  void LevelUpSkill(const ISkill& skill);
+  // Refunds every point that was spent. The caller has paid for it.
+  void ResetAllSkills();
+  void CompleteTutorial();
 
   int Points = 0;
+  int AdsWatchedTotal = 0;
+  int AdsWatchedToday = 0;
+  // The local midnight at which the day of videos began; the earliest date while none runs.
+  DateTime LastAdWatchDate;
   bool OfferBought = false;
+  // In the order of the tree, the root first.
+  SkillProgresses Skills;
   bool TutorialCompleted = false;
-  // The effect of each skill at its current level, in the order of the tree.
-  std::vector<std::shared_ptr<const Effects::IEffectModifier>> CurrentEffects;
+
+ private:
+  void InitSkillsData();
 };
 
 }  // namespace SkillSystem

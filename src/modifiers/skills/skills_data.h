@@ -6,9 +6,25 @@ namespace Location::Save {
 
 // The saved form of `SkillSystem::PlayerSkills`.
 struct SkillsData {
-  // TODO(unbuilt)
+  struct Skill {
+    std::string Id;
+    int Level = 0;
 
-  RECORD(SkillsData)
+    RECORD(Skill, Id, Level)
+  };
+
+  bool TutorialCompleted = false;
+  int Points = 0;
+  int AdsWatchedCount = 0;
+  int AdsWatchedToday = 0;
+  std::string LastAdWatchDate;
+  bool OfferBought = false;
+  // False only for a new player, who gets the initial points.
+  bool SaveExists = false;
+  std::vector<Skill> Skills;
+
+  RECORD(SkillsData, TutorialCompleted, Points, AdsWatchedCount, AdsWatchedToday, LastAdWatchDate, OfferBought,
+         SaveExists, Skills)
 };
 
 }  // namespace Location::Save

@@ -53,4 +53,12 @@ void Progress::ApplyReward(const Reward&, Vec2) {
   // TODO(unbuilt)
 }
 
+void Progress::FillMoneyBox(int) {
+  // TODO(unbuilt)
+}
+
+void Progress::UpdateMoneyBox() {
+  // TODO(unbuilt)
+}
+
 }  // namespace SeasonPass

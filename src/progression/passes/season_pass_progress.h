@@ -29,6 +29,9 @@ class Progress {
   // Adds the stars that have come in since, and refreshes the fight page's moneybox.
   void CheckMoneyBoxStatus(bool doSave);
   int GetAvailableStarsInMoneybox() const;
+  // Both keep the moneybox within its capacity, save, and refresh the fight page.
+  void FillMoneyBox(int stars);
+  void UpdateMoneyBox();
   // With a `source`, icons fly from that point of the canvas.
   void PlusStars(int amount, bool fromMoneybox, std::optional<Vec2> source = std::nullopt);
   void ApplyReward(const Reward& reward, Vec2 origin);

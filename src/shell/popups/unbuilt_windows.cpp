@@ -2,10 +2,6 @@
 
 #include "shell/popup_manager.h"
 
-void PopupManager::ShowResetSkillsWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowDailyRewardsWindow() {
   // TODO(unbuilt)
 }
@@ -43,5 +39,9 @@ void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
 }
 
 void PopupManager::ShowDonateOfferPromoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowSkillPointsOffer() {
   // TODO(unbuilt)
 }

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "engine/ui/image.h"
+#include "modifiers/skills/skill_progress.h"
+#include "shell/widgets/buttons.h"
+
+class Particles;
+
+namespace UI::Screens::Skills {
+
+// A skill's picture in a frame, over a star for each of its levels. A locked skill is grey under a padlock.
+class SkillEmblem final : public Widget {
+ public:
+  explicit SkillEmblem(Color groundColor);
+
+  void Show(const SkillSystem::ISkillProgress& skill);
+
+ private:
+  Color groundColor_;
+  Image& ground_;
+  Image& logo;
+  Image& outline;
+  Image& lockedPanel;
+  Row& progress;
+};
+
+// One button of the tree.
+class Skill final : public CustomUIButton {
+ public:
+  explicit Skill(Color groundColor);
+
+  void SetData(std::shared_ptr<SkillSystem::ISkillProgress> progress);
+  void SetHighlight(bool isOn) { selectionHighlight.SetActive(isOn); }
+  void UpdateUI();
+  void Click() { SkillSelected.Raise(*this); }
+  // On the canvas.
+  float BottomEdge() const { return CanvasRect().max.y; }
+
+  Signal<Skill&> SkillSelected;
+  std::shared_ptr<SkillSystem::ISkillProgress> SkillProgress;
+
+ private:
+  Widget& selectionHighlight;
+  SkillEmblem& emblem_;
+};
+
+// The sheet under the tree that tells what the chosen skill does now and at its next level, and teaches it.
+class SkillPanel final : public Image {
+ public:
+  SkillPanel();
+
+  void ShowSkillData(std::shared_ptr<SkillSystem::ISkillProgress> progress);
+  void UpdateUI();
+  void LevelUp();
+  void ClosePanel();
+  // On the canvas.
+  float TopEdge() const { return CanvasRect().min.y; }
+
+  bool Opened = false;
+  Signal<> PanelOpened;
+  Signal<> PanelClosed;
+
+ private:
+  class StatLine;
+
+  void BuildHeading(Widget& row);
+  void BuildStats(Widget& well);
+
+  SkillEmblem* emblem_ = nullptr;
+  LocalizedText* title_ = nullptr;
+  LocalizedText* description = nullptr;
+  StatLine* soloStatsPanel = nullptr;
+  Widget* duoStatsPanel = nullptr;
+  std::array<StatLine*, 2> duoStats_{};
+  TextButton* levelUpBtn = nullptr;
+  Particles* levelUpEffect = nullptr;
+  std::shared_ptr<SkillSystem::ISkillProgress> _currentSkill;
+};
+
+}  // namespace UI::Screens::Skills
