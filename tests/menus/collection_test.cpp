@@ -11,6 +11,7 @@
 #include "menus/collection/tiles/menu_card.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "modifiers/skills/player_skills.h"
 #include "shell/localization_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -93,10 +94,12 @@ TEST_F(CollectionTest, BadgesCountWhatCanBeUpgradedAndThePageReopensOnItsCards) 
   for (const auto& card : PlayerData::AllCards) card->Points = 0;
   for (const auto& hero : PlayerData::AllHeroes) hero->Points = 0;
   PlayerData::AllCards[2]->Points = PlayerData::AllCards[3]->Points = PlayerData::AllHeroes[0]->Points = 2;
+  PlayerData::Skills->Points = 20;
   UIController::Instance->UpdateCardsUI();
   EXPECT_THAT(Texts("cards_tab/badge"), ElementsAre("2"));
   EXPECT_THAT(Texts("heroes_tab/badge"), ElementsAre("1"));
-  EXPECT_THAT(Texts("tab_cards"), Contains("3"));
+  EXPECT_THAT(Texts("skills_tab/badge"), ElementsAre("2"));
+  EXPECT_THAT(Texts("tab_cards"), Contains("5"));
   EXPECT_EQ(CardsMenu::Instance->GetUpgradableCard()->CardData, PlayerData::AllCards[2]);
 
   TapAndWait("heroes_tab");

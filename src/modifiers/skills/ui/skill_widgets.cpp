@@ -26,12 +26,11 @@ SkillEmblem::SkillEmblem(Color groundColor)
 
 void SkillEmblem::Show(const ISkillProgress& skill) {
   constexpr Color kLockedGround = Color::Hex(0x4a4278);
-  constexpr Color kFaded = Color::Hex(0x9a92c0);
+  constexpr Color kFaded = Color::Hex(0x8f88b8);
   constexpr Color kUnlitStar = Color::Hex(0x7468b0);
   const bool isLocked = !skill.Unlocked();
   ground_.color = isLocked ? kLockedGround : groundColor_;
   logo.SetPicture(skill.Skill.Logo);
-  logo.paint.grey = isLocked;
   logo.color = outline.color = isLocked ? kFaded : Color::White();
   outline.SetPicture(isLocked ? "ui/frame_common" : "ui/frame_legendary");
   lockedPanel.SetActive(isLocked);
@@ -49,7 +48,7 @@ void SkillEmblem::Show(const ISkillProgress& skill) {
 Skill::Skill(Color groundColor)
     : selectionHighlight(Add(At::Fill().Named("highlight"))), emblem_(Add<SkillEmblem>(At::Fill(), groundColor)) {
   selectionHighlight.Add<Sunburst>(At::Fill(-64), Theme::kValueColor.WithAlpha(0.8f));
-  selectionHighlight.Add<Image>(At::Fill(-6), "ui/rounded");
+  selectionHighlight.Add<Image>(At::Fill(-6), "ui/rounded").paint.cornerScale = 2;
   OnClick.Connect(*this, &Skill::Click);
 }
 

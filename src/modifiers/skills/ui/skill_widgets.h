@@ -11,7 +11,7 @@ class Particles;
 
 namespace UI::Screens::Skills {
 
-// A skill's picture in a frame, over a star for each of its levels. A locked skill is grey under a padlock.
+// A skill's picture in a frame, over a star for each of its levels. A locked skill is dim under a padlock.
 class SkillEmblem final : public Widget {
  public:
   explicit SkillEmblem(Color groundColor);
