@@ -3,11 +3,15 @@
 #include "battle/deck_manager.h"
 #include "battle/game.h"
 #include "battle/opponents/matchmaking_balance.h"
+#include "battle/opponents/opponent_generator.h"
 #include "core/random.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
+#include "modifiers/skills/player_skills.h"
+#include "modifiers/skills/skill_progress.h"
+#include "modifiers/skills/skills_database.h"
 #include "progression/rank/player_rank.h"
 
 namespace {
@@ -47,6 +51,14 @@ void Own(CollectibleData& record, const RankEntry& rank) {
   record.Level = std::clamp(rank.GetRandomGlobalLevel(), record.startLevel(), CollectibleData::MaxLevel - 1);
 }
 
+// The same spread of points as an opponent of that rank has.
+void LearnSkills(const RankEntry& rank) {
+  using SkillSystem::SkillsDatabase;
+  for (const auto& drawn : OpponentGenerator(rank).DrawSkills(*SkillsDatabase::SkillTreeEntry())) {
+    PlayerData::Skills->ProgressOf(drawn->Skill).SetLevel(drawn->Level);
+  }
+}
+
 }  // namespace
 
 void BecomeContestant(int rank, const std::vector<CardType>& kinds) {
@@ -64,4 +76,5 @@ void BecomeContestant(int rank, const std::vector<CardType>& kinds) {
   Own(*deck.Hero, entry);
   for (const auto& card : deck.Cards) Own(*card, entry);
   deck.SetConstantCrit(entry.GetRandomCrit());
+  LearnSkills(entry);
 }
