@@ -63,3 +63,19 @@ int PlayerQuests::TotalAvailableRewardsCount() const {
 void PlayerQuests::OnChestOpened() {
   // TODO(unbuilt)
 }
+
+void PlayerQuests::OnAdWatched() {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnCardCrafted() {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnRunesBroken(int) {
+  // TODO(unbuilt)
+}
+
+void PlayerQuests::OnStarsCollected(int) {
+  // TODO(unbuilt)
+}

@@ -26,6 +26,11 @@ class PlayerQuests {
   void OnGoldEarned(int amount);
 
   void OnChestOpened();
+  // A rewarded video watched to the end.
+  void OnAdWatched();
+  void OnCardCrafted();
+  void OnRunesBroken(int count);
+  void OnStarsCollected(int collected);
   void OnCardLevelUp(const CardData& card);
   void OnHeroLevelUp(const HeroData& hero);
 
