@@ -6,11 +6,10 @@
 #include <vector>
 
 #include "gamedata/rarity.h"
+#include "progression/crafting/recipe.h"
+#include "progression/crafting/rune.h"
 
 namespace Crafting {
-
-struct Recipe;
-struct Rune;
 
 // The runes, the recipes and the limits of crafting, supplied with the build. Reach it through
 // `Crafting::Controller::Database`.
@@ -23,6 +22,9 @@ struct Database {
   const Rune& GetRandomRune(RuneRarity rarity) const;
   // The rune at `index` among those of that rarity, clamped to the last; none when the rarity has no runes.
   const Rune* GetRewardRune(RuneRarity rarity, int index) const;
+
+  std::vector<Recipe> Recipes;  // In the order of the recipe book.
+  std::vector<Rune> Runes;      // In the order of the collection.
 
   static inline int MaxRunesCount = 180;
 };
