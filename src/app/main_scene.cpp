@@ -28,6 +28,7 @@
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/ui/runes_menu.h"
+#include "progression/passes/season_pass_controller.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
@@ -70,6 +71,7 @@ void BuildMainScene(Node& root) {
   // Services.
   managers.Attach<AnalyticsController>();
   managers.Attach<GameVersionChecker>();
+  managers.Attach<SeasonPass::Controller>();
   managers.Attach<BackendController>();
   managers.Attach<NetworkController>();
 

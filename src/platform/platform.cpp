@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "core/files.h"
+
 #include "platform/local/local_backend.h"
 #include "platform/local/local_connectivity.h"
 #include "platform/local/local_database.h"
@@ -12,6 +14,7 @@
 #include "platform/local/local_reporting.h"
 #include "platform/local/local_rewarded_videos.h"
 #include "platform/local/local_saved_games.h"
+#include "platform/local/local_seasons.h"
 #include "platform/local/local_store.h"
 #include "platform/platform_options.h"
 
@@ -27,7 +30,9 @@ struct StandIns {
         notifications(options.dataFolder / "notifications.json", options.intent),
         connectivity(options.probeAddress),
         device(options),
-        store(options.dataFolder / "pending_purchases.json") {}
+        store(options.dataFolder / "pending_purchases.json") {
+    seasons.Install(database);
+  }
 
   BackendFile file;
   LocalDatabase database;
@@ -41,6 +46,7 @@ struct StandIns {
   LocalDevice device;
   LocalStore store;
   LocalRewardedVideos rewardedVideos;
+  LocalSeasons seasons{Folders::Assets() / "data/season_template.json"};
 };
 
 namespace {

@@ -131,6 +131,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowQuestsWindow();
   void ShowCancelCraftWindow();
   void ShowSeasonPassLevelUpWindow();
+  // The offer of the pass, unless it is bought; without a season, the message that there is none.
+  void ShowSeasonPassPromo();
 
   // The profile, the settings and the account.
   void ShowProfileWindow();

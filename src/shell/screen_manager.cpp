@@ -12,6 +12,7 @@
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/chests/ui/open_chest_screen.h"
 #include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/ui/season_pass_screen.h"
 #include "progression/upgrade/ui/card_upgrade_screen.h"
 #include "services/backend_controller.h"
 #include "services/game_version_checker.h"
@@ -92,7 +93,7 @@ void ScreenManager::ShowCardUpgradeScreen() {
 void ScreenManager::ShowEventScreen() { OpenOverMenu(Screen::event); }
 
 void ScreenManager::ShowSeasonPassScreen() {
-  // TODO(unbuilt): SeasonPassScreen::OnScreenOpened
+  ContentOf<SeasonPassScreen>(Screen::season_pass).OnScreenOpened();
   OpenOverMenu(Screen::season_pass);
 }
 

@@ -11,6 +11,7 @@
 #include "modifiers/skills/ui/skills_screen.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "progression/passes/ui/season_pass_screen.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/currency/currency_refill_controller.h"
 #include "shell/screen_manager.h"
@@ -145,6 +146,12 @@ void UIController::UpdateGameModeButtons() { OnFightPage(&TheFightMenu::UpdateGa
 void UIController::UpdateShopItemsPurchasedState() { ShopMenu::Instance->UpdateItemsPurchasedState(); }
 
 void UIController::AllowSeasonPassProgressUpdate() { TheFightMenu::CanUpdateSeasonPassProgress = true; }
+
+void UIController::UpdateSeasonPassScreen(bool updateScroll) {
+  if (SeasonPassScreen::Instance && SeasonPassScreen::Instance->IsOpened) {
+    SeasonPassScreen::Instance->UpdateScreen(updateScroll);
+  }
+}
 
 void UIController::PlayRefillAnimation(int coins, int crystals, Vec2 source) {
   currencyRefill->PlayRefillAnimation(coins, crystals, source);

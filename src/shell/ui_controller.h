@@ -65,6 +65,8 @@ class UIController : public Component, public Single<UIController> {
   void UpdateShopItemsPurchasedState();
   // The season pass button holds its progress from the end of a match until this.
   void AllowSeasonPassProgressUpdate();
+  // Nothing happens while the season pass screen is not open.
+  void UpdateSeasonPassScreen(bool updateScroll);
 
   // The icons appear at that point of the canvas. The amounts only limit how many fly: on arrival the counters show
   // the real totals.

@@ -235,7 +235,7 @@ TEST_F(Services, TheNextDailyRewardIsAnnouncedAndAfterTheLastComeReminders) {
 
 TEST_F(Services, SeasonsAndEventsAreAnnouncedInLocalTime) {
   RestartInTokyo("2027-03-01T00:00:00");
-  auto season = std::make_shared<SeasonPass::Season>();
+  auto season = std::make_shared<SeasonPass::Content>();
   season->Start = Date("2027-04-01T00:00:00");
   SeasonPass::Controller::NextSeason = season;
   PushNotificationsManager::CreateNewSeasonNotification();

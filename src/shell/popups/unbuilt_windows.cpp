@@ -2,6 +2,10 @@
 
 #include "shell/popup_manager.h"
 
+#include "progression/passes/season_pass_controller.h"
+#include "progression/passes/season_pass_progress.h"
+#include "gamedata/player_data.h"
+
 void PopupManager::ShowDailyRewardsWindow() {
   // TODO(unbuilt)
 }
@@ -15,10 +19,6 @@ void PopupManager::ShowCancelCraftWindow() {
 }
 
 void PopupManager::ShowEqualityQuests() {
-  // TODO(unbuilt)
-}
-
-void PopupManager::ShowSeasonPassLevelUpWindow() {
   // TODO(unbuilt)
 }
 
@@ -44,4 +44,10 @@ void PopupManager::ShowDonateOfferPromoWindow() {
 
 void PopupManager::ShowSkillPointsOffer() {
   // TODO(unbuilt)
+}
+
+void PopupManager::ShowSeasonPassPromo() {
+  if (PlayerData::SeasonPass->SeasonPassActive) return;
+  if (!SeasonPass::Controller::CurrentSeason) return ShowSeasonPassError();
+  // TODO(unbuilt): the season pass promotion, which sells the pass and the pass with ten levels
 }

@@ -1,0 +1,74 @@
+#include "platform/local/local_seasons.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "core/files.h"
+#include "core/log.h"
+#include "platform/database/server_side.h"
+
+namespace {
+
+constexpr const char* kNode = "season_pass";
+constexpr std::int64_t kMillisecondsAnHour = 3'600'000;
+
+struct Rotation {
+  DatabaseValue data;
+  DateTime firstStart;
+  std::int64_t length;  // Milliseconds.
+
+  // The season that runs at that moment, counted from the first one; negative before it.
+  std::int64_t IndexAt(DateTime moment) const {
+    const auto since = static_cast<double>((moment - firstStart).milliseconds);
+    return static_cast<std::int64_t>(std::floor(since / static_cast<double>(length)));
+  }
+
+  DateTime StartOf(std::int64_t index) const { return firstStart + TimeSpan{index * length}; }
+
+  static std::string KeyOf(DateTime start) {
+    const DateTime::Fields day = start.ToFields();
+    return fmt::format("season_{:04}_{:02}_{:02}", day.year, day.month, day.day);
+  }
+
+  void Announce(ServerTransaction& server, std::int64_t index) const {
+    const DateTime start = StartOf(index);
+    const std::string path = fmt::format("{}/{}", kNode, KeyOf(start));
+    if (server.Read(path + "/Id").Exists()) return;
+    const std::vector<DatabaseValue::Child>& themes = data["Themes"].Children();
+    const std::int64_t count = std::ssize(themes);
+    const DatabaseValue& theme = themes.at(static_cast<std::size_t>((index % count + count) % count)).value;
+    server.Set(path, data["Season"]);
+    server.Update(path, {{"Id", KeyOf(start)},
+                         {"Name", theme.Text("Name")},
+                         {"Description", theme.Text("Description")},
+                         {"Start", start.ToUnixMilliseconds()}});
+  }
+
+  void Retire(ServerTransaction& server, std::int64_t index) const {
+    const std::string path = fmt::format("{}/{}", kNode, KeyOf(StartOf(index)));
+    if (server.Read(path + "/Id").Exists()) server.Set(path, DatabaseValue());
+  }
+};
+
+}  // namespace
+
+LocalSeasons::LocalSeasons(const std::filesystem::path& templateFile) {
+  try {
+    template_ = DatabaseValue::FromJson(ReadFile(templateFile));
+  } catch (const std::exception& error) {
+    Log::Error("[Backend] No seasons: {}", error.what());
+  }
+}
+
+void LocalSeasons::Install(ServerSide& server) const {
+  const std::optional<DateTime> firstStart = DateTime::Parse(template_.TryText("FirstStart").value_or(""));
+  const std::int64_t hours = template_.TryInt64("Season/DurationInHours").value_or(0);
+  if (!firstStart || hours <= 0 || template_["Themes"].Children().empty()) return;
+  server.AddRule([rotation = Rotation{template_, *firstStart, hours * kMillisecondsAnHour}](ServerTransaction& tree) {
+    const std::int64_t current = rotation.IndexAt(tree.Now());
+    rotation.Announce(tree, current);
+    rotation.Announce(tree, current + 1);
+    rotation.Retire(tree, current - 2);
+  });
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/database/database_value.h"
+
+class ServerSide;
+
+// What the operators of a hosted backend would do by hand: keep a season of the pass running under "season_pass",
+// and the next one announced. Seasons follow each other without a gap from the template's first start on, each as
+// long as the template says, and take their name from its themes in turn; so whatever the date, the node holds the
+// season of that date and the one after it. A season that has ended a season ago is taken away
+// as the next one is announced.
+class LocalSeasons {
+ public:
+  // The template supplied with the build, or another one.
+  explicit LocalSeasons(const std::filesystem::path& templateFile);
+
+  void Install(ServerSide& server) const;
+
+ private:
+  DatabaseValue template_;
+};

@@ -1,0 +1,173 @@
+#include "progression/passes/ui/season_pass_reward.h"
+
+#include <cmath>
+
+#include "battle/deck_manager.h"
+#include "core/time.h"
+#include "engine/particles/particles.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "gamedata/card_data.h"
+#include "gamedata/hero_data.h"
+#include "gamedata/player_data.h"
+#include "gamedata/utils/currency_extensions.h"
+#include "gamedata/utils/rarity_extensions.h"
+#include "menus/tutorial/tutorial_controller.h"
+#include "progression/chests/chests_manager.h"
+#include "progression/crafting/crafting_controller.h"
+#include "progression/crafting/crafting_database.h"
+#include "progression/passes/season_pass_controller.h"
+#include "progression/passes/season_pass_general_data.h"
+#include "progression/passes/ui/season_pass_screen.h"
+#include "shell/popup_manager.h"
+#include "shell/sounds_manager.h"
+#include "shell/widgets/buttons.h"
+#include "shell/widgets/rewards/reward_tile.h"
+
+namespace SeasonPass {
+namespace {
+
+constexpr float kRowHeight = ::SeasonPassScreen::kRewardHeight;
+constexpr float kSideWidth = 250;
+constexpr float kTileSize = 112;
+constexpr float kPulsationScale = 0.04f;
+constexpr float kPulsationFrequency = 5;  // Radians a second.
+
+Progress& ProgressOfPlayer() { return *PlayerData::SeasonPass; }
+
+}  // namespace
+
+void ShowReward(RewardTile& tile, const Content::LevelData::Reward& reward) {
+  using Type = Content::LevelData::Reward::RewardType;
+  const std::string count = reward.Amount >= 2 ? fmt::format("x{0}", reward.Amount) : "";
+  switch (reward.Type) {
+    case Type::GOLD:
+      return tile.ShowIcon(reward.Amount <= kSmallGold ? "icons/coin" : "rewards/coins",
+                           CurrencyExtensions::ToGroupedFormat(reward.Amount));
+    case Type::CRYSTALS:
+      return tile.ShowIcon(reward.Amount <= kSmallCrystals ? "icons/crystal" : "rewards/crystals",
+                           CurrencyExtensions::ToGroupedFormat(reward.Amount));
+    case Type::CHEST: return tile.ShowIcon(ChestsManager::GetRewardChest(reward.Rarity).Logo(), count);
+    case Type::RUNE: {
+      const Crafting::Database* database = Crafting::Controller::Database;
+      const Crafting::Rune* rune =
+          database ? database->GetRewardRune(Utils::RarityExtensions::ToRuneRarity(reward.Rarity), reward.RuneId())
+                   : nullptr;
+      return tile.ShowIcon(rune ? rune->Logo : Picture(), rune ? count : "");
+    }
+    case Type::CARD:
+      if (const auto card = DeckManager::GetRewardCard(reward.CardType)) tile.Show(card->CardInfo, reward.Amount);
+      return tile.SetAmountText(count);
+    case Type::HERO:
+      if (const auto hero = DeckManager::GetRewardHero(reward.HeroType)) tile.Show(hero->Hero, reward.Amount);
+      return tile.SetAmountText(count);
+  }
+}
+
+SeasonPassReward::SeasonPassReward()
+    : Row(0),
+      free_(AddSide("free", "rewards/panel_blue")),
+      middle_(Add(At::Size(kFill, kRowHeight))),
+      levelBadge_(middle_.Add<Image>(At::Center(92, 92).Named("level"), "ui/round_button")),
+      levelText_(levelBadge_.Add<Label>(At::Fill({12, 10, 12, 16}), "", Theme::kOutlined.Sized(40))),
+      levelUp_(middle_.Add<TextButton>(At::Bottom(150, 64).Offset(0, 30).Named("level_up"), Theme::kBuyButton, "",
+                                       22)),
+      levelUpEffect_(levelBadge_.Add<Particles>("rewards/level_up")),
+      vip_(AddSide("vip", "rewards/panel_violet")) {
+  SetDefaultPlace(At::Size(kFill, kRowHeight));
+  levelUp_.content.SetIcon("icons/up");
+  levelUp_.OnClick.Connect(*this, &SeasonPassReward::ClickLevelUp);
+  free_.button->OnClick.Connect(*this, &SeasonPassReward::ClickFreeReward);
+  vip_.button->OnClick.Connect(*this, &SeasonPassReward::ClickVipReward);
+  vip_.lock = &vip_.button->Add<Image>(At::TopRight(56, 56).Offset(10, -6), "icons/lock");
+}
+
+SeasonPassReward::Side SeasonPassReward::AddSide(const char* sideName, Picture face) {
+  Side side;
+  side.button = &Add<CustomUIButton>(At::Size(kSideWidth, kRowHeight - 16).Named(sideName), face);
+  side.tile = &side.button->Add<RewardTile>(At::Center(kTileSize, kTileSize), kTileSize);
+  side.got = &side.button->Add<Image>(At::BottomRight(60, 60).Offset(-8, -6).Named("got"), "icons/check");
+  return side;
+}
+
+void SeasonPassReward::SetData(const Content::LevelData& level, const Progress::RewardData& flags) {
+  level_ = level;
+  flags_ = flags;
+  UpdateUI();
+  SetActive(true);
+}
+
+Widget& SeasonPassReward::FreeRewardIcon() const { return *free_.tile; }
+
+void SeasonPassReward::UpdateUI() {
+  const Progress& progress = ProgressOfPlayer();
+  if (const Progress::RewardData* stored = progress.RewardsOf(level_.Level)) flags_ = *stored;
+  free_.button->scale = vip_.button->scale = {1, 1};
+  free_.pulses = flags_.CanTakeFree();
+  vip_.pulses = flags_.CanTakeVip() && progress.SeasonPassActive;
+
+  levelText_.SetNumber(level_.Level);
+  const bool reached = progress.CurrentLevel >= level_.Level;
+  levelBadge_.color = reached ? Color() : Color::Hex(0x8a80c8);
+  vip_.lock->SetActive(!progress.SeasonPassActive);
+  levelUp_.SetActive(!progress.IsMaxLevel() && level_.Level == progress.CurrentLevel);
+  const int price = PlayerData::SeasonPassData->SeasonPassLevelUpCrystalsCost;
+  levelUp_.content.SetPrice("icons/crystal", std::to_string(price), PlayerData::Crystals >= price);
+
+  ShowSide(free_, level_.FreeReward, flags_.FreeUnlocked, flags_.FreeGot, flags_.CanTakeFree());
+  ShowSide(vip_, level_.VipReward, flags_.VipUnlocked && progress.SeasonPassActive, flags_.VipGot,
+           flags_.CanTakeVip() && progress.SeasonPassActive);
+  // Without the pass a tap on the paid side offers it.
+  vip_.button->SetInteractable(vip_.pulses || !progress.SeasonPassActive);
+}
+
+void SeasonPassReward::ShowSide(Side& side, const Reward& reward, bool unlocked, bool taken, bool canTake) {
+  side.got->SetActive(taken);
+  side.button->color = taken ? Color::Hex(0x8fa0b8) : unlocked ? Color() : Color::Hex(0x6a62a0);
+  side.button->SetInteractable(canTake);
+  ShowReward(*side.tile, reward);
+  side.tile->SetGrey(taken || !unlocked);
+}
+
+void SeasonPassReward::OnUpdate() {
+  const float pulse = 1 + std::sin(static_cast<float>(Time::Now()) * kPulsationFrequency) * kPulsationScale;
+  if (free_.pulses) free_.button->scale = {pulse, pulse};
+  if (vip_.pulses) vip_.button->scale = {pulse, pulse};
+}
+
+void SeasonPassReward::ClickFreeReward() {
+  if (TutorialController::IsActive && ::SeasonPassScreen::Instance->FirstRowLevel() != level_.Level) return;
+  if (!flags_.CanTakeFree()) return;
+  const Vec2 origin = free_.tile->CanvasPosition();
+  ProgressOfPlayer().TakeReward(level_.Level, false, origin);
+  UpdateUI();
+  if (TutorialController::IsActive) TutorialController::ClickedSeasonPassReward();
+  const bool chestScreenReports = level_.FreeReward.IsChest() || level_.FreeReward.IsCard() || level_.FreeReward.IsHero();
+  if (TutorialController::IsTakingSeasonPassReward && !chestScreenReports) TutorialController::GotSeasonPassReward();
+}
+
+void SeasonPassReward::ClickVipReward() {
+  if (TutorialController::IsActive) return;
+  if (!ProgressOfPlayer().SeasonPassActive) return PopupManager::Instance->ShowSeasonPassPromo();
+  if (!flags_.CanTakeVip()) return;
+  ProgressOfPlayer().TakeReward(level_.Level, true, vip_.tile->CanvasPosition());
+  UpdateUI();
+}
+
+void SeasonPassReward::ClickLevelUp() {
+  if (TutorialController::IsActive) return;
+  const Progress& progress = ProgressOfPlayer();
+  if (level_.Level != progress.CurrentLevel || progress.IsMaxLevel()) return;
+  UpgradeClickedLevel = level_.Level;
+  if (PlayerData::Crystals < PlayerData::SeasonPassData->SeasonPassLevelUpCrystalsCost) {
+    return PopupManager::Instance->ShowNotEnoughCrystalsWindow();
+  }
+  PopupManager::Instance->ShowSeasonPassLevelUpWindow();
+}
+
+void SeasonPassReward::PlayLevelUpEffect() {
+  levelUpEffect_.Play();
+  SoundsManager::PlaySeasonPassLevelUpSound();
+}
+
+}  // namespace SeasonPass
