@@ -68,6 +68,7 @@ void Controller::OnSeasonsRead(const Result<DatabaseValue>& node) {
 void Controller::Complete(bool success) {
   loadingData = false;
   if (!success) {
+    SeasonsDataLoaded = false;
     Log::Error("Couldn't load seasons data!");
   } else if (!Seasons.empty()) {
     SeasonsDataLoaded = true;
