@@ -31,7 +31,7 @@ struct StandIns {
         connectivity(options.probeAddress),
         device(options),
         store(options.dataFolder / "pending_purchases.json") {
-    seasons.Install(database);
+    if (options.announcesSeasons) seasons.Install(database);
   }
 
   BackendFile file;

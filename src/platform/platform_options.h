@@ -28,6 +28,9 @@ struct PlatformOptions {
   std::vector<std::string> failing;
   std::vector<std::string> hanging;
 
+  // The stand-in's database keeps a season of the pass running, as the operators of a real one would.
+  bool announcesSeasons = true;
+
   // Every frame first waits for the stand-ins' threads, so that the run repeats exactly.
   bool isHeadless = true;
   // Without these a link or a shared text is only logged.

@@ -48,7 +48,10 @@ class PlatformTest : public testing::Test, public Owner {
 
   SimulatedClock clock{*DateTime::Parse("2027-01-15T12:00:00")};
   TemporaryFolder folder;
-  PlatformOptions options{
-      .dataFolder = folder.Path() / "phone", .backendFile = folder.Path() / "backend.sqlite", .account = "Ann"};
+  // The database as the tests leave it, without the seasons of the pass.
+  PlatformOptions options{.dataFolder = folder.Path() / "phone",
+                          .backendFile = folder.Path() / "backend.sqlite",
+                          .account = "Ann",
+                          .announcesSeasons = false};
   std::optional<Platform> platform;
 };

@@ -11,6 +11,7 @@
 namespace {
 
 constexpr const char* kNode = "season_pass";
+constexpr std::string_view kKeyPrefix = "season_";
 constexpr std::int64_t kMillisecondsAnHour = 3'600'000;
 
 struct Rotation {
@@ -28,7 +29,7 @@ struct Rotation {
 
   static std::string KeyOf(DateTime start) {
     const DateTime::Fields day = start.ToFields();
-    return fmt::format("season_{:04}_{:02}_{:02}", day.year, day.month, day.day);
+    return fmt::format("{}{:04}_{:02}_{:02}", kKeyPrefix, day.year, day.month, day.day);
   }
 
   void Announce(ServerTransaction& server, std::int64_t index) const {
@@ -45,9 +46,14 @@ struct Rotation {
                          {"Start", start.ToUnixMilliseconds()}});
   }
 
-  void Retire(ServerTransaction& server, std::int64_t index) const {
-    const std::string path = fmt::format("{}/{}", kNode, KeyOf(StartOf(index)));
-    if (server.Read(path + "/Id").Exists()) server.Set(path, DatabaseValue());
+  // Those of its own that began before the season before the current one.
+  void RetireBefore(ServerTransaction& server, std::int64_t index) const {
+    const std::int64_t oldest = StartOf(index).ToUnixMilliseconds();
+    const DatabaseValue seasons = server.Read(kNode);
+    for (const DatabaseValue::Child& season : seasons.Children()) {
+      if (!season.key.starts_with(kKeyPrefix)) continue;
+      if (season.value.TryInt64("Start").value_or(oldest) < oldest) server.Set(fmt::format("{}/{}", kNode, season.key), {});
+    }
   }
 };
 
@@ -69,6 +75,6 @@ void LocalSeasons::Install(ServerSide& server) const {
     const std::int64_t current = rotation.IndexAt(tree.Now());
     rotation.Announce(tree, current);
     rotation.Announce(tree, current + 1);
-    rotation.Retire(tree, current - 2);
+    rotation.RetireBefore(tree, current - 1);
   });
 }
