@@ -9,6 +9,8 @@
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/passes/season_pass_controller.h"
+#include "progression/passes/season_pass_progress.h"
 #include "services/authentification.h"
 
 namespace {
@@ -67,6 +69,18 @@ void GoodPartner(HeadlessRun& run) {
   Veteran(run);
 }
 
+// The veteran four levels into the season pass, with stars toward the fifth and crystals to buy one.
+void SeasonClimber(HeadlessRun& run) {
+  constexpr int kStars = 115;
+  constexpr int kCrystals = 50;
+  Veteran(run);
+  while (!SeasonPass::Controller::CurrentSeason) run.Frames();
+  PlayerData::SeasonPass->PlusStars(kStars, false);
+  PlayerData::Crystals = kCrystals;
+  PlayerData::ScheduleSave();
+  run.Frames();
+}
+
 struct Profile {
   std::string_view name;
   void (*prepare)(HeadlessRun& run);
@@ -74,7 +88,7 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     {"veteran", Veteran},    {"collector", Collector}, {"good_partner", GoodPartner},
-    {"signed_in", SignedIn}, {"champion", Champion},
+    {"signed_in", SignedIn}, {"champion", Champion},      {"season_climber", SeasonClimber},
 };
 
 }  // namespace

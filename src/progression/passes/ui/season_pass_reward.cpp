@@ -22,6 +22,7 @@
 #include "shell/popup_manager.h"
 #include "shell/sounds_manager.h"
 #include "shell/widgets/buttons.h"
+#include "shell/widgets/icon_text.h"
 #include "shell/widgets/rewards/reward_tile.h"
 
 namespace SeasonPass {
@@ -70,12 +71,14 @@ SeasonPassReward::SeasonPassReward()
       middle_(Add(At::Size(kFill, kRowHeight))),
       levelBadge_(middle_.Add<Image>(At::Center(92, 92).Named("level"), "ui/round_button")),
       levelText_(levelBadge_.Add<Label>(At::Fill({12, 10, 12, 16}), "", Theme::kOutlined.Sized(40))),
-      levelUp_(middle_.Add<TextButton>(At::Bottom(150, 64).Offset(0, 30).Named("level_up"), Theme::kBuyButton, "",
-                                       22)),
+      levelUp_(middle_.Add<CustomUIButton>(At::Bottom(156, 58).Offset(0, 22).Named("level_up"), Theme::kBuyButton)),
       levelUpEffect_(levelBadge_.Add<Particles>("rewards/level_up")),
       vip_(AddSide("vip", "rewards/panel_violet")) {
   SetDefaultPlace(At::Size(kFill, kRowHeight));
-  levelUp_.content.SetIcon("icons/up");
+  levelUp_.paint.cornerScale = 0.75f;
+  auto& price = levelUp_.Add<Row>(At::Fill({14, 6, 14, 12}), 4);
+  price.Add<Image>(At::Size(34, 34), "icons/up");
+  levelUpPrice_ = &price.Add<IconText>(At::Size(), "icons/crystal", "", Theme::kHeading.Sized(26));
   levelUp_.OnClick.Connect(*this, &SeasonPassReward::ClickLevelUp);
   free_.button->OnClick.Connect(*this, &SeasonPassReward::ClickFreeReward);
   vip_.button->OnClick.Connect(*this, &SeasonPassReward::ClickVipReward);
@@ -112,7 +115,8 @@ void SeasonPassReward::UpdateUI() {
   vip_.lock->SetActive(!progress.SeasonPassActive);
   levelUp_.SetActive(!progress.IsMaxLevel() && level_.Level == progress.CurrentLevel);
   const int price = PlayerData::SeasonPassData->SeasonPassLevelUpCrystalsCost;
-  levelUp_.content.SetPrice("icons/crystal", std::to_string(price), PlayerData::Crystals >= price);
+  levelUpPrice_->Set("icons/crystal", std::to_string(price));
+  levelUpPrice_->label.color = PlayerData::Crystals >= price ? Color::Hex(0xffffff) : Theme::kTooDear;
 
   ShowSide(free_, level_.FreeReward, flags_.FreeUnlocked, flags_.FreeGot, flags_.CanTakeFree());
   ShowSide(vip_, level_.VipReward, flags_.VipUnlocked && progress.SeasonPassActive, flags_.VipGot,

@@ -5,6 +5,7 @@
 #include "progression/passes/season_pass_progress.h"
 #include "shell/widgets/buttons.h"
 
+class IconText;
 class Image;
 class Label;
 class Particles;
@@ -61,7 +62,8 @@ class SeasonPassReward : public Row {
   Widget& middle_;
   Image& levelBadge_;
   Label& levelText_;
-  TextButton& levelUp_;
+  CustomUIButton& levelUp_;
+  IconText* levelUpPrice_ = nullptr;
   Particles& levelUpEffect_;
   Side vip_;
 

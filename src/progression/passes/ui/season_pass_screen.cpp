@@ -15,6 +15,7 @@
 #include "shell/screen_manager.h"
 #include "shell/ui_controller.h"
 #include "shell/widgets/buttons.h"
+#include "shell/widgets/icon_text.h"
 #include "shell/widgets/panels/number_panel.h"
 #include "shell/widgets/panels/timer_panel.h"
 #include "shell/widgets/progress/sliced_filler.h"
@@ -31,7 +32,7 @@ using SeasonPass::SeasonPassReward;
 constexpr float kHeaderHeight = 330;
 constexpr float kHeadingsTop = kHeaderHeight + 20;
 constexpr float kListTop = kHeadingsTop + 48;
-constexpr float kFinalRewardHeight = 300;
+constexpr float kFinalRewardHeight = 340;
 constexpr float kBarWidth = 28;
 // The bar reaches the middle of the last row reached, and past the last level into the final reward.
 constexpr float _barMinHeight = 24;
@@ -117,6 +118,7 @@ void SeasonPassScreen::BuildFinalReward(Widget& parent) {
   finalRewardButton_->OnClick.Connect(*this, &SeasonPassScreen::FinalRewardClick);
   finalRewardLogo_ = &finalRewardButton_->Add<RewardTile>(At::Center(120, 120), 120, RewardTile::Plate::No);
   finalRewardBadge_ = &logo.Add<NumberPanel>(At::TopRight().Offset(6, -6).Named("badge"));
+  finalRewardPrice_ = &column.Add<Tag>(At::Size(kAuto, 44).Named("price"), "icons/star", "", Theme::kValue.Sized(26));
   finalRewardBar_ = &column.Add<SlicedFiller>(At::Size(360, 40), "ui/bar_fill_gold");
   finalRewardProgress_ = &finalRewardBar_->Add<Label>(At::Fill({8, 0, 8, 2}), "", Theme::kHeading.Sized(24));
   finalRewardBar_->Add<Image>(At::Left(48, 48).Offset(-28, 0), "icons/star");
@@ -183,6 +185,8 @@ void SeasonPassScreen::UpdateProgress(bool updateScroll) {
   progressIcon_->SetPicture(atLastLevel ? Picture("icons/gift") : Picture("icons/star"));
   finalRewardCaption_->Localize(atLastLevel ? "Collect" : "Bonus_Chest_Key");
   finalRewardBar_->SetActive(atLastLevel);
+  finalRewardPrice_->SetActive(!atLastLevel);
+  finalRewardPrice_->Set("icons/star", std::to_string(season->FinalReward.Stars));
   finalRewardBadge_->SetNumber(progress.GetFinalRewardAvailableNumber());
   finalRewardButton_->SetInteractable(atLastLevel && progress.Stars >= season->FinalReward.Stars);
 }

@@ -7,6 +7,7 @@
 #include "shell/widgets/buttons.h"
 
 class Image;
+class Tag;
 class Label;
 class LocalizedText;
 class NumberPanel;
@@ -82,6 +83,7 @@ class SeasonPassScreen final : public Widget, public Single<SeasonPassScreen> {
   LocalizedText* finalRewardCaption_ = nullptr;
   UI::CustomElements::SlicedFiller* finalRewardBar_ = nullptr;
   Label* finalRewardProgress_ = nullptr;
+  Tag* finalRewardPrice_ = nullptr;
 
   std::vector<SeasonPass::SeasonPassReward*> rewards_;  // In use, in level order.
   std::vector<SeasonPass::SeasonPassReward*> pool_;
