@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "core/files.h"
-
 #include "platform/local/local_backend.h"
 #include "platform/local/local_connectivity.h"
 #include "platform/local/local_database.h"

@@ -30,8 +30,8 @@ class LocalSeasonsTest : public PlatformTest {
 
 TEST_F(LocalSeasonsTest, ASeasonRunsAndTheNextIsAnnouncedWhateverTheDate) {
   using Spans = std::vector<std::pair<std::string, std::string>>;
-  EXPECT_EQ(Seasons(), (Spans{{"01/04/2027 00:00:00", "02/01/2027 00:00:00"},
-                              {"02/01/2027 00:00:00", "03/01/2027 00:00:00"}}));
+  EXPECT_EQ(Seasons(),
+            (Spans{{"01/04/2027 00:00:00", "02/01/2027 00:00:00"}, {"02/01/2027 00:00:00", "03/01/2027 00:00:00"}}));
   clock.Advance(TimeSpan::FromDays(60).TotalSeconds());
   EXPECT_EQ(Seasons(), (Spans{{"02/01/2027 00:00:00", "03/01/2027 00:00:00"},
                               {"03/01/2027 00:00:00", "03/29/2027 00:00:00"},

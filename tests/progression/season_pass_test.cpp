@@ -61,7 +61,8 @@ class SeasonPassTest : public PlayerTest {
   }
   static std::vector<std::tuple<int, bool, bool>> Flags() {
     std::vector<std::tuple<int, bool, bool>> flags;
-    for (const Progress::RewardData& level : Pass().Rewards) flags.emplace_back(level.Level, level.FreeUnlocked, level.VipUnlocked);
+    for (const Progress::RewardData& level : Pass().Rewards)
+      flags.emplace_back(level.Level, level.FreeUnlocked, level.VipUnlocked);
     return flags;
   }
 };
@@ -93,7 +94,8 @@ TEST_F(SeasonPassTest, TheNodeIsReadIntoSeasonsOfThisBuild) {
   EXPECT_THAT(numbers, ElementsAre(1, 2, 10));
 
   const Content::LevelData::Reward& rune = first.Levels[2].FreeReward;
-  EXPECT_EQ(std::tuple(rune.Type, rune.Rarity, rune.RawRuneId, rune.RuneId()), std::tuple(Type::RUNE, CardRarity::EPIC, 5, 4));
+  EXPECT_EQ(std::tuple(rune.Type, rune.Rarity, rune.RawRuneId, rune.RuneId()),
+            std::tuple(Type::RUNE, CardRarity::EPIC, 5, 4));
   EXPECT_EQ(first.Levels[2].VipReward.HeroType, HeroType::GENIE);
   const Content::LevelData& second = first.Levels[1];
   EXPECT_EQ(std::tuple(second.FreeReward.Type, second.VipReward.CardType, second.VipReward.RawRuneId),
@@ -172,8 +174,8 @@ TEST_F(SeasonPassTest, AMissingLevelNumberStopsTheClimbAndAddedLevelsGetFlags) {
   ASSERT_TRUE(Pass().TakeReward(1, false, kOrigin));
 
   // The operators renumber level 2 as 7 and add two more to the running season.
-  DatabaseValue node = DatabaseValue::FromJson(
-      "{" + SeasonJson("s", "2027-01-01T00:00:00", 2400, {100, 100, 100, 100, 100}) + "}");
+  DatabaseValue node =
+      DatabaseValue::FromJson("{" + SeasonJson("s", "2027-01-01T00:00:00", 2400, {100, 100, 100, 100, 100}) + "}");
   std::string json = node.ToJson();
   json.replace(json.find("\"2\":"), 4, "\"7\":");
   Controller::Instance->OnSeasonsRead(DatabaseValue::FromJson(json));
@@ -230,7 +232,8 @@ TEST_F(SeasonPassTest, ANewSeasonStartsOverAndKeepsThePassesBought) {
   RunSeason("two", 3);
   EXPECT_EQ(std::tuple(Pass().Stars, Pass().CurrentLevel, Pass().MoneyBoxFull(), Pass().SeasonPassActive),
             std::tuple(0, 0, true, false));
-  EXPECT_THAT(Flags(), ElementsAre(std::tuple(1, false, false), std::tuple(2, false, false), std::tuple(3, false, false)));
+  EXPECT_THAT(Flags(),
+              ElementsAre(std::tuple(1, false, false), std::tuple(2, false, false), std::tuple(3, false, false)));
 
   RunSeason("one", 3);
   EXPECT_TRUE(Pass().SeasonPassActive) << "The pass bought for that season counts again";

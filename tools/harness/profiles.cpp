@@ -88,7 +88,7 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     {"veteran", Veteran},    {"collector", Collector}, {"good_partner", GoodPartner},
-    {"signed_in", SignedIn}, {"champion", Champion},      {"season_climber", SeasonClimber},
+    {"signed_in", SignedIn}, {"champion", Champion},   {"season_climber", SeasonClimber},
 };
 
 }  // namespace

@@ -52,7 +52,8 @@ struct Rotation {
     const DatabaseValue seasons = server.Read(kNode);
     for (const DatabaseValue::Child& season : seasons.Children()) {
       if (!season.key.starts_with(kKeyPrefix)) continue;
-      if (season.value.TryInt64("Start").value_or(oldest) < oldest) server.Set(fmt::format("{}/{}", kNode, season.key), {});
+      if (season.value.TryInt64("Start").value_or(oldest) < oldest)
+        server.Set(fmt::format("{}/{}", kNode, season.key), {});
     }
   }
 };

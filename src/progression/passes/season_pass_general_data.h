@@ -12,7 +12,7 @@ struct GeneralData {
   void Validate() const;
 
   int MoneyBoxMaxStars = 0;
-  int MoneyBoxStarsIncome = 0;       // Stars a refill interval.
+  int MoneyBoxStarsIncome = 0;          // Stars a refill interval.
   int MoneyBoxStarsIncomeInterval = 0;  // Seconds.
   int StarsForPVPWin = 0;
   int StarsForPVEGame = 0;

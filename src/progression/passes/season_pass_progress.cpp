@@ -242,8 +242,12 @@ bool Progress::ApplyReward(const Reward& reward, Vec2 origin) {
     case Type::CHEST:
       OpenChestManager::Instance->OpenChest(ChestsManager::GetRewardChest(reward.Rarity), reward.Amount, false, true);
       return true;
-    case Type::CARD: OpenChestManager::Instance->SpecialCardReward(reward.CardType, reward.Amount, false, true); return true;
-    case Type::HERO: OpenChestManager::Instance->SpecialHeroReward(reward.HeroType, reward.Amount, false, true); return true;
+    case Type::CARD:
+      OpenChestManager::Instance->SpecialCardReward(reward.CardType, reward.Amount, false, true);
+      return true;
+    case Type::HERO:
+      OpenChestManager::Instance->SpecialHeroReward(reward.HeroType, reward.Amount, false, true);
+      return true;
   }
   return false;
 }

@@ -90,7 +90,7 @@ class Progress {
   void FillMoneyBox(int stars);
   void UpdateMoneyBox();
 
-  int Stars = 0;  // Collected and not yet spent on a level or a final reward.
+  int Stars = 0;                  // Collected and not yet spent on a level or a final reward.
   bool SeasonPassActive = false;  // The player owns the current season's paid pass.
   int CurrentLevel = 0;
   std::vector<RewardData> Rewards;  // By level, for the season of `passId`.

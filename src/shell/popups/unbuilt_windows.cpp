@@ -2,9 +2,9 @@
 
 #include "shell/popup_manager.h"
 
+#include "gamedata/player_data.h"
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/season_pass_progress.h"
-#include "gamedata/player_data.h"
 
 void PopupManager::ShowDailyRewardsWindow() {
   // TODO(unbuilt)

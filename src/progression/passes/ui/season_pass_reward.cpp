@@ -146,7 +146,8 @@ void SeasonPassReward::ClickFreeReward() {
   ProgressOfPlayer().TakeReward(level_.Level, false, origin);
   UpdateUI();
   if (TutorialController::IsActive) TutorialController::ClickedSeasonPassReward();
-  const bool chestScreenReports = level_.FreeReward.IsChest() || level_.FreeReward.IsCard() || level_.FreeReward.IsHero();
+  const bool chestScreenReports =
+      level_.FreeReward.IsChest() || level_.FreeReward.IsCard() || level_.FreeReward.IsHero();
   if (TutorialController::IsTakingSeasonPassReward && !chestScreenReports) TutorialController::GotSeasonPassReward();
 }
 

@@ -11,7 +11,6 @@ class Label;
 class Particles;
 class RewardTile;
 
-
 namespace SeasonPass {
 
 // Gold and crystals up to these amounts show a coin or a crystal, and larger amounts a heap.

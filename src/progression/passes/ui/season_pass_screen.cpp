@@ -61,9 +61,8 @@ SeasonPassScreen::SeasonPassScreen() {
     pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
     pool_.back()->SetActive(false);
   }
-  ScreenManager::Instance->OnTransitionCompleted.Connect(*this, [this](PanelGroup* from, PanelGroup*) {
-    OnTransitionCompleted(from);
-  });
+  ScreenManager::Instance->OnTransitionCompleted.Connect(
+      *this, [this](PanelGroup* from, PanelGroup*) { OnTransitionCompleted(from); });
   Engine::Instance->OnBackgroundChanged.Connect(*this, [this](bool isInBackground) {
     if (!isInBackground) UpdateDeadline();
   });
@@ -154,7 +153,8 @@ void SeasonPassScreen::UpdateRewards() {
   const Progress& progress = ProgressOfPlayer();
   for (const Content::LevelData& level : season->Levels) {
     const std::size_t index = rewards_.size();
-    if (index == pool_.size()) pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
+    if (index == pool_.size())
+      pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
     SeasonPassReward& row = *pool_[index];
     const Progress::RewardData* flags = progress.RewardsOf(level.Level);
     row.SetData(level, flags ? *flags : Progress::RewardData{.Level = level.Level});
@@ -227,7 +227,7 @@ Routine SeasonPassScreen::ScrollToTarget() {
   });
   const auto reached = std::ranges::find_if(
       rewards_, [&progress](const SeasonPassReward* row) { return row->LevelNumber() == progress.CurrentLevel; });
-  const SeasonPassReward* target = takeable != rewards_.end() ? *takeable
+  const SeasonPassReward* target = takeable != rewards_.end()  ? *takeable
                                    : reached != rewards_.end() ? *reached
                                                                : rewards_.front();
   mainScroll_->SetOffset(mainScroll_->OffsetOf(*target, Align::Center));
