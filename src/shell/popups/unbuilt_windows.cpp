@@ -1,10 +1,9 @@
 // The show operations whose windows are not built yet. Each moves to its window's file.
 
-#include "shell/popup_manager.h"
-
 #include "gamedata/player_data.h"
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/season_pass_progress.h"
+#include "shell/popup_manager.h"
 
 void PopupManager::ShowDailyRewardsWindow() {
   // TODO(unbuilt)
