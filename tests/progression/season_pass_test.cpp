@@ -127,6 +127,25 @@ TEST_F(SeasonPassTest, ASeasonThatLacksAKeyFailsTheReadAndTheListStays) {
   }
   ASSERT_TRUE(Controller::CurrentSeason) << "A failed read takes no season away";
   EXPECT_EQ(Controller::CurrentSeason->Id, "kept");
+  Pass().OnSeasonPassBought();
+  EXPECT_TRUE(Pass().SeasonPassActive) << "Nor the pass bought meanwhile";
+}
+
+TEST_F(SeasonPassTest, WithoutSeasonsTheReadIsRetriedUntilItSucceeds) {
+  FailService("database");
+  Controller::Seasons.clear();
+  Controller::LoadActualData();
+  Wait(1);
+  EXPECT_TRUE(Controller::Seasons.empty());
+  EXPECT_FALSE(Controller::SeasonsDataLoaded);
+  Controller::UpdateCurrentSeason();
+  EXPECT_EQ(Controller::CurrentSeason, nullptr);
+
+  RestoreService("database");
+  Wait(Controller::Instance->dataInitDownloaderInterval + 1);
+  ASSERT_TRUE(Controller::CurrentSeason);
+  EXPECT_TRUE(Controller::SeasonsDataLoaded);
+  EXPECT_EQ(Controller::Seasons.size(), 2) << "The stand-in's running season and the next one";
 }
 
 TEST_F(SeasonPassTest, TheLastStartedSeasonIsCurrentAndTheOneAfterItIsNext) {
