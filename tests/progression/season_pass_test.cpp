@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include "gamedata/save/local_save_manager.h"
+#include "harness/inspection.h"
+#include "harness/profiles.h"
 #include "platform/database/database_value.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
@@ -8,7 +10,10 @@
 #include "progression/passes/season_pass_data.h"
 #include "progression/passes/season_pass_general_data.h"
 #include "progression/passes/season_pass_progress.h"
+#include "progression/passes/ui/season_pass_reward.h"
+#include "progression/passes/ui/season_pass_screen.h"
 #include "services/game_version_checker.h"
+#include "shell/screen_manager.h"
 #include "support/player_test.h"
 
 namespace {
@@ -36,7 +41,7 @@ std::string SeasonJson(std::string_view id, std::string_view startUtc, int hours
                      id, DateTime::Parse(startUtc)->ToUnixMilliseconds(), hours, levels, finalStars);
 }
 
-DatabaseValue Node(const std::vector<std::string>& seasons) {
+DatabaseValue SeasonsNode(const std::vector<std::string>& seasons) {
   std::string children;
   for (const std::string& season : seasons) children += (children.empty() ? "" : ",") + season;
   return DatabaseValue::FromJson("{" + children + "}");
@@ -54,7 +59,9 @@ class SeasonPassTest : public PlayerTest {
   static SeasonPass::GeneralData& Settings() { return *PlayerData::SeasonPassData; }
 
   // The backend as the game reads it, with these seasons in place of those of the stand-in.
-  static void Announce(const std::vector<std::string>& seasons) { Controller::Instance->OnSeasonsRead(Node(seasons)); }
+  static void Announce(const std::vector<std::string>& seasons) {
+    Controller::Instance->OnSeasonsRead(SeasonsNode(seasons));
+  }
   // One running season of that many levels, 100 stars each.
   static void RunSeason(std::string_view id, int levels, int finalStars = 1000) {
     Announce({SeasonJson(id, "2027-01-01T00:00:00", 24 * 60, std::vector<int>(levels, 100), finalStars)});
@@ -335,6 +342,71 @@ TEST_F(SeasonPassTest, APurchaseWithoutASeasonGrantsNothing) {
   EXPECT_FALSE(Pass().SeasonPassActive);
   EXPECT_EQ(Pass().CurrentLevel, 0);
   EXPECT_FALSE(Pass().GetSaveSnapshot().BoughtPassIds.value_or(std::vector<std::string>()).size());
+}
+
+}  // namespace
+
+namespace {
+
+// Rows of the season pass screen, and how many of them are in use.
+std::pair<int, int> RowsOf(const Node& node) {
+  std::pair<int, int> rows;
+  for (const Node* child : node.Children()) {
+    if (dynamic_cast<const SeasonPass::SeasonPassReward*>(child)) {
+      ++rows.first;
+      rows.second += child->IsActive() ? 1 : 0;
+    } else {
+      const auto [all, active] = RowsOf(*child);
+      rows.first += all;
+      rows.second += active;
+    }
+  }
+  return rows;
+}
+
+// On the main menu, where the screen opens from.
+class SeasonPassScreenTest : public SeasonPassTest {
+ protected:
+  SeasonPassScreenTest() {
+    ApplyProfile("veteran", *this);
+    Restart();
+    Wait(2);
+  }
+};
+
+float BarHeight() {
+  Node* bar = FindUnclipped("level_bar");
+  if (!bar) ADD_FAILURE() << DescribeScene();
+  return bar ? static_cast<Widget&>(*bar).Size().y : 0;
+}
+
+TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
+  RunSeason("long", SeasonPassScreen::kPrefsCount + 10);
+  ScreenManager::Instance->ShowSeasonPassScreen();
+  Wait(1);
+  const Node& screen = *SeasonPassScreen::Instance;
+  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::kPrefsCount + 10, SeasonPassScreen::kPrefsCount + 10));
+  EXPECT_FALSE(FindVisible("level_up")) << "At level 0 no level can be bought";
+  EXPECT_TRUE(RequireVisible("row#1/vip/lock").node);
+  EXPECT_TRUE(PointReaching(RequireVisible("row#1/vip"))) << "Without the pass the paid side offers it";
+  EXPECT_FALSE(PointReaching(RequireVisible("row#1/free")));
+
+  const float empty = BarHeight();
+  Pass().PlusStars(100, false);
+  Wait(0.5f);
+  const float first = BarHeight();
+  PlayerData::PlusCrystals(Settings().SeasonPassLevelUpCrystalsCost);
+  Tap("level_up");
+  Wait(0.6f);
+  Tap("season_level_up/buy");
+  Wait(0.6f);
+  EXPECT_EQ(Pass().CurrentLevel, 2);
+  EXPECT_GT(first, empty);
+  EXPECT_FLOAT_EQ(BarHeight() - first, SeasonPassScreen::kRewardHeight);
+
+  RunSeason("short", 3);
+  Wait(0.5f);
+  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::kPrefsCount + 10, 3)) << "The extra rows stay for later";
 }
 
 }  // namespace

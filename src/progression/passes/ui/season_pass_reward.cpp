@@ -82,7 +82,7 @@ SeasonPassReward::SeasonPassReward()
   levelUp_.OnClick.Connect(*this, &SeasonPassReward::ClickLevelUp);
   free_.button->OnClick.Connect(*this, &SeasonPassReward::ClickFreeReward);
   vip_.button->OnClick.Connect(*this, &SeasonPassReward::ClickVipReward);
-  vip_.lock = &vip_.button->Add<Image>(At::TopRight(56, 56).Offset(10, -6), "icons/lock");
+  vip_.lock = &vip_.button->Add<Image>(At::TopRight(56, 56).Offset(10, -6).Named("lock"), "icons/lock");
 }
 
 SeasonPassReward::Side SeasonPassReward::AddSide(const char* sideName, Picture face) {
