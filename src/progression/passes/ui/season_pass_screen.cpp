@@ -76,12 +76,13 @@ void SeasonPassScreen::BuildHeader() {
       .OnClick.Connect(*this, &SeasonPassScreen::CloseScreen);
 
   auto& rows = panel.Add<Column>(At::Fill({28, 92, 28, 22}), 10);
-  auto& stars = rows.Add<Row>(At::Size(kFill, 64), Theme::kGap);
+  auto& stars = rows.Add<Row>(At::Size(kFill, 72), Theme::kGap);
   progressIcon_ = &stars.Add<Image>(At::Size(64, 64), "icons/star");
   progressFill_ = &stars.Add<SlicedFiller>(At::Size(kFill, 46).Named("stars"), "ui/bar_fill_gold");
   progressText_ = &progressFill_->Add<Label>(At::Fill({8, 0, 8, 2}), "", Theme::kHeading.Sized(28));
-  auto& next = stars.Add<Image>(At::Size(92, 64).Named("next_level"), "ui/badge");
-  nextLevelText_ = &next.Add<Label>(At::Fill({8, 4, 8, 10}), "", Theme::kOutlined.Sized(32));
+  auto& next = stars.Add<Image>(At::Size(112, 72), "ui/badge").Add<Column>(At::Fill({8, 4, 8, 10}), 0, Align::Center);
+  next.Add<LocalizedText>(At::Size(kFill, 20), "Level_Key", Theme::kSmall.Sized(17));
+  nextLevelText_ = &next.Add<Label>(At::Size(kFill, kFill).Named("next_level"), "", Theme::kOutlined.Sized(30));
 
   auto& time = rows.Add<Row>(At::Size(kFill, 44), Theme::kGap);
   deadline_ = &time.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"),
