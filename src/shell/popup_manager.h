@@ -130,6 +130,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowDailyRewardsWindow();
   void ShowQuestsWindow();
   void ShowCancelCraftWindow();
+  void ShowRunesCraftingOffer();
   void ShowSeasonPassLevelUpWindow();
 
   // The profile, the settings and the account.

@@ -9,8 +9,10 @@
 #include "menus/top_menu.h"
 #include "modifiers/skills/player_skills.h"
 #include "modifiers/skills/ui/skills_screen.h"
+#include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "progression/crafting/ui/runes_menu.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/currency/currency_refill_controller.h"
 #include "shell/screen_manager.h"
@@ -34,7 +36,8 @@ const std::vector<Handle<Counter>>& Living(std::vector<Handle<Counter>>& counter
 }
 
 void ShowRunes(SmoothProgressText& counter, bool instant) {
-  counter.SetProgress(PlayerData::Crafting->GetTotalRunesCount(), Crafting::Database::MaxRunesCount, false, instant);
+  counter.SetProgress(PlayerData::Crafting->GetTotalRunesCount(), Crafting::Controller::Database->MaxRunesCount, false,
+                      instant);
 }
 
 void ShowSkillPoints(Label& counter) {
@@ -124,6 +127,10 @@ void UIController::UpdateCardsMenu() { CardsMenu::Instance->UpdateGrid(); }
 void UIController::UpdateCardsUI() { CardsMenu::Instance->UpdateCardsUI(); }
 
 void UIController::UpdateTheFightMenu() { OnFightPage(&TheFightMenu::UpdateScreen); }
+
+void UIController::UpdateCraftingPage() {
+  if (RunesMenu::Instance) RunesMenu::Instance->UpdateCraftingPage();
+}
 
 void UIController::OnCardUpdate() {
   UpdateTheFightMenu();

@@ -10,10 +10,6 @@ void PopupManager::ShowQuestsWindow() {
   // TODO(unbuilt)
 }
 
-void PopupManager::ShowCancelCraftWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowEqualityQuests() {
   // TODO(unbuilt)
 }
@@ -39,6 +35,10 @@ void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
 }
 
 void PopupManager::ShowDonateOfferPromoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowRunesCraftingOffer() {
   // TODO(unbuilt)
 }
 
