@@ -68,11 +68,7 @@ void DatabaseAsset::Validate() const {
           "time reductions are given 0 or more times a day, and take seconds away");
 }
 
-}  // namespace
-
-std::unique_ptr<Database> Database::Load(std::string_view assetName) {
-  DatabaseAsset asset;
-  LoadAssetInto(assetName, asset);
+std::unique_ptr<Database> Assemble(DatabaseAsset asset) {
   auto database = std::make_unique<Database>();
   database->Runes = std::move(asset.Runes);
   database->MaxRunesCount = asset.MaxRunesCount;
@@ -91,6 +87,18 @@ std::unique_ptr<Database> Database::Load(std::string_view assetName) {
     database->Recipes.push_back(recipe);
   }
   return database;
+}
+
+}  // namespace
+
+std::unique_ptr<Database> Database::Load(std::string_view assetName) {
+  DatabaseAsset asset;
+  LoadAssetInto(assetName, asset);
+  return Assemble(std::move(asset));
+}
+
+std::unique_ptr<Database> Database::Parse(std::string_view json) {
+  return Assemble(FromJson<DatabaseAsset>(json, JsonRules::Asset));
 }
 
 const Recipe* Database::FindRecipe(const std::array<const Rune*, 3>& runes) const {

@@ -18,6 +18,8 @@ struct Database {
 
   // Throws, naming the file and what is wrong, when the asset is broken.
   static std::unique_ptr<Database> Load(std::string_view assetName);
+  // The same from the text of such an asset.
+  static std::unique_ptr<Database> Parse(std::string_view json);
 
   Database() = default;
   Database(const Database&) = delete;

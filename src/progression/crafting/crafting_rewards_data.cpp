@@ -4,6 +4,8 @@
 #include <set>
 
 #include "core/preferences.h"
+#include "core/random.h"
+#include "progression/crafting/crafting_database.h"
 
 namespace Crafting {
 
@@ -56,6 +58,25 @@ const RewardsData::Reward& RewardsData::GetReward(float seconds) const {
     return seconds >= static_cast<float>(tier.MinimumTime);
   });
   return reached == Rewards.rend() ? Rewards.at(0) : *reached;
+}
+
+RuneCounts RewardsData::Roll(float seconds, const Database& database, bool nonDrop, bool minimalRandom) const {
+  // Both ends are included, so that a chance of 1 drops every time.
+  static constexpr int kRollSteps = 1 << 16;
+  RuneCounts result;
+  Random& random = Random::Rules();
+  for (const Reward::RuneInfo& info : GetReward(seconds).Runes) {
+    const float chance = info.Chance();
+    const float roll = static_cast<float>(random.Range(0, kRollSteps + 1)) / kRollSteps;
+    if (roll > chance || info.MinChanceNeeded > chance) {
+      if (!nonDrop) info.OnDropSkipped();
+      continue;
+    }
+    if (!nonDrop) info.OnDrop();
+    const auto [least, most] = info.AmountRange;
+    AddRunes(result, database.GetRandomRune(info.RuneRarity), minimalRandom ? least : random.Range(least, most + 1));
+  }
+  return result;
 }
 
 }  // namespace Crafting

@@ -6,8 +6,11 @@
 
 #include "core/record.h"
 #include "gamedata/rarity.h"
+#include "gamedata/rune_counts.h"
 
 namespace Crafting {
+
+struct Database;
 
 // The runes that a rogue-like run pays, by how long it lasted: assets/data/rune_drops.json. Each tier lists the
 // rarities that may drop from its minimum game time on. A rarity that fails to drop may grow likelier with each
@@ -45,6 +48,8 @@ struct RewardsData {
   void Init();
   // The longest tier that the match has reached, or else the shortest.
   const Reward& GetReward(float seconds) const;
+  // What a match of that length pays. `nonDrop` leaves the tries alone; `minimalRandom` takes the least amounts.
+  RuneCounts Roll(float seconds, const Database& database, bool nonDrop, bool minimalRandom) const;
 
   std::vector<Reward> rewards;  // As the asset lists them.
   std::vector<Reward> Rewards;  // By minimum time, built by `Init`.
