@@ -162,7 +162,6 @@ void PlayerCrafting::AddRunesToCollection(const RuneCounts& runes, bool forceOve
     // Flying icons refresh the counters as they land.
     UIController::Instance->PlayRunesAnimation(runes, source.has_value(), source);
     if (!source) UIController::Instance->OnRunesChanged();
-    UIController::Instance->UpdateCraftingPage();
   }
   Save(true);
 }

@@ -112,7 +112,10 @@ void CraftingTable::OnUpdate() {
 void CraftingTable::UpdateTable() {
   if (!PlayerData::Crafting) return;
   // A deadline that has passed shows as done, never as a negative countdown.
-  if (State().IsCrafting() && State().GetCraftDuration() < 0) State().UpdateCraftingState(true);
+  if (State().IsCrafting() && State().GetCraftDuration() < 0) {
+    State().UpdateCraftingState(true);
+    RunesMenu::Instance->UpdateActionsNumber();
+  }
   showsRunningCraft_ = false;
   if (State().CraftingCompleted) return ShowCompletedCraft();
   if (State().IsCrafting()) return ShowCraftingProcess();
