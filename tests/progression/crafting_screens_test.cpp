@@ -188,6 +188,22 @@ TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotB
   PopupManager::Instance->CloseAllWindows();
   Wait(1);
 
+  // Runes that the book laid on the table and that have gone since are not crafted with.
+  State().RunesCollection.front().count = 3;
+  for (const Crafting::Rune* rune : fire.Runes) State().AddRuneToCollection(*rune, 1, true);
+  PlayerData::Coins = fire.CraftCost;
+  TapAndWait("list_view/recipe_fire", 1.5f);
+  EXPECT_EQ(RunesMenu::Instance->CardsCraftingTable()->currentRecipe, &fire);
+  State().RunesCollection.clear();
+  TapAndWait("crafting_table/craft", 1);
+  EXPECT_TRUE(Says("You don’t have the runes for this."));
+  EXPECT_FALSE(State().IsCrafting());
+  EXPECT_EQ(PlayerData::Coins, fire.CraftCost);
+  PopupManager::Instance->CloseAllWindows();
+  Wait(1);
+  EXPECT_EQ(RunesMenu::Instance->CardsCraftingTable()->currentRecipe, nullptr);
+
+  TapAndWait("open_recipes", 0.5f);
   TapAndWait("switch_view", 0.5f);
   EXPECT_TRUE(Shows("grid_view"));
   TapAndWait("grid_view/locked/recipe_scroll", 1);

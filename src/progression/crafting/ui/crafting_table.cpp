@@ -16,6 +16,7 @@
 #include "progression/crafting/ui/runes_menu.h"
 #include "shell/popup_manager.h"
 #include "shell/sounds_manager.h"
+#include "shell/ui_controller.h"
 #include "shell/widgets/buttons.h"
 #include "shell/widgets/localized_text.h"
 #include "shell/widgets/panels/timer_panel.h"
@@ -80,7 +81,8 @@ CraftingTable::CraftingTable() : Column(Theme::kGap, Align::Center) {
   hint_ = &status.Add<LocalizedText>(At::Fill().Named("hint"), "Craft_Hint_Key", Theme::kLabel);
   _craftingProcess = &status.Add<Row>(At::Fill({8, 6}).Named("process"), Theme::kGap);
   _craftingProgress = &_craftingProcess->Add<SlicedFiller>(At::Size(kFill, 40).Named("progress"), "ui/bar_fill_green");
-  _craftingTime = &_craftingProcess->Add<TimerPanel>(At::Size().Named("time"));
+  _craftingTime =
+      &_craftingProcess->Add<TimerPanel>(At::Size().Named("time"), TimerPanelSetup{.deactivateOnHide = true});
   _craftingTime->OnTimerEnd.Connect(*this, &CraftingTable::OnTimerEnd);
 
   auto& actions = Add<Row>(At::Size(kFill, kActionsHeight).Named("actions"), Theme::kGap);
@@ -280,7 +282,10 @@ void CraftingTable::CancelCraftClick() {
 
 void CraftingTable::CancelCraft() {
   if (!State().IsCrafting()) return;
+  const int refund = State().CurrentCraftRecipe->CraftCost;
   State().CancelCraft();
+  // The coins fly back into the counter, which shows them as they land.
+  UIController::Instance->PlayRefillAnimation(refund, 0, _cancelCraftBtn->CanvasRect().Center());
   ResetTable(false);
   RunesMenu::Instance->UpdateCraftingPage();
 }

@@ -26,7 +26,6 @@ constexpr float kGridCard = 128;
 constexpr float kListCard = 118;
 constexpr float kListRune = 96;
 constexpr float kHeadingHeight = 56;
-constexpr Color kAvailable = Color::Hex(0x7fd84f);
 
 MainPlayerData::PlayerCrafting& State() { return *PlayerData::Crafting; }
 
@@ -57,8 +56,7 @@ void RecipeInfo::UpdateAvailability() {
 
 void RecipeInfo::ShowAvailability(Image& result, FramedPortrait& card) const {
   const bool isAvailable = recipeUnlocked && haveRunes;
-  result.SetPicture(isAvailable ? "ui/tile" : "ui/well");
-  result.color = isAvailable ? kAvailable : Color::White();
+  result.SetPicture(isAvailable ? Theme::kBuyButton : "ui/well");
   card.SetGrey(!recipeUnlocked);
 }
 
