@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
 #include "menus/scrolling_menu.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
@@ -225,6 +226,34 @@ TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotB
   RunesMenu::Instance->UpdateRecipesPage();
   Wait(0.2f);
   EXPECT_FALSE(IsOn("grid_view/separator"));
+}
+
+TEST_F(RunesPageTest, DuringTheTutorialOnlyTheRunesThatItAsksForArePlacedAndNoneComesOff) {
+  OpenPage();
+  TutorialController::IsActive = true;
+  TutorialController::CurrentRuneNumber = 0;
+  TapAndWait("rune_2");
+  EXPECT_EQ(Count(2), 1);
+  TapAndWait("rune_0");
+  EXPECT_EQ(Count(0), 0);
+  EXPECT_EQ(TutorialController::CurrentRuneNumber, 1);
+  TapAndWait("crafting_table/slot_0", 1);
+  EXPECT_EQ(Count(0), 0);
+
+  TapAndWait("destroy_tab");
+  EXPECT_TRUE(TutorialController::Steps.openedRunesDestroying);
+  TutorialController::RuneForDestroyAmount = 0;
+  TapAndWait("rune_3");
+  TapAndWait(fmt::format("rune_{}", TutorialController::RuneForDestroyId));
+  EXPECT_EQ(TutorialController::RuneForDestroyAmount, 1);
+  EXPECT_EQ(Count(3), 1);
+
+  TapAndWait("make_tab");
+  TapAndWait(fmt::format("rune_{}", TutorialController::RuneForCraftId));
+  EXPECT_FALSE(TutorialController::Steps.choosedRuneForCraft);
+  TutorialController::ChoosingRuneForCraft = true;
+  TapAndWait(fmt::format("rune_{}", TutorialController::RuneForCraftId));
+  EXPECT_TRUE(TutorialController::Steps.choosedRuneForCraft);
 }
 
 }  // namespace

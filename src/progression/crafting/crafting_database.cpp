@@ -136,9 +136,4 @@ const Rune* Database::GetRewardRune(RuneRarity rarity, int index) const {
   return runes[std::clamp(index, 0, static_cast<int>(runes.size()) - 1)];
 }
 
-int Database::IndexOf(const Rune& rune) const {
-  if (Runes.empty() || &rune < Runes.data() || &rune >= Runes.data() + Runes.size()) return -1;
-  return static_cast<int>(&rune - Runes.data());
-}
-
 }  // namespace Crafting

@@ -35,8 +35,6 @@ struct Database {
   const Rune* GetRewardRune(RuneRarity rarity, int index) const;
   // In the order of the collection.
   const std::vector<const Rune*>& RunesOf(RuneRarity rarity) const;
-  // The place of a rune in the collection, or -1.
-  int IndexOf(const Rune& rune) const;
 
   std::vector<Recipe> Recipes;  // In the order of the recipe book.
   std::vector<Rune> Runes;      // In the order of the collection.

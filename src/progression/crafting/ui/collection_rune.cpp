@@ -48,7 +48,7 @@ void CollectionRune::SetCount(int newCount) {
 void CollectionRune::UpdateMaterial() {
   const bool isGrey = count == 0 && !(RunesMenu::Instance && RunesMenu::Instance->IsRunesCrafting());
   for (Image* layer : {&ground_, &_logo, static_cast<Image*>(this)}) layer->paint.grey = isGrey;
-  ground_.color = isGrey ? Theme::kWell.WithAlpha(0.5f) : RuneColors::Of(rune->Rarity).ground;
+  ground_.color = isGrey ? Theme::kWell.WithAlpha(0.5f) : RuneGroundOf(rune->Rarity);
   _count.color = isGrey ? Theme::kLabelColor : Color::White();
 }
 

@@ -235,7 +235,6 @@ void RunesMenu::UpdateCollection() {
                                                *_runeDestroyingTable, *_runeCraftingTable);
       cell.SetRune(rune, id);
       cells_.push_back(&cell);
-      _collection[&rune] = &cell;
     }
   }
   for (CollectionRune* cell : cells_) cell->SetCount(State().GetRuneCount(*cell->rune));

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <map>
 #include <vector>
 
 #include "core/single.h"
@@ -17,9 +16,6 @@ class RecipesInfoGrid;
 class RuneCraftingTable;
 class RuneDestroyingTable;
 class ScrollView;
-namespace Crafting {
-struct Rune;
-}
 namespace UI::CustomElements {
 class SubMenuPanel;
 }
@@ -86,7 +82,6 @@ class RunesMenu final : public ScrollingMenuPage, public Single<RunesMenu> {
   ScrollView* collectionScroll_ = nullptr;
   Grid* collectionGrid_ = nullptr;
   std::vector<CollectionRune*> cells_;
-  std::map<const Crafting::Rune*, CollectionRune*> _collection;
   TextButton* showOfferBtn = nullptr;
   Widget* offerBoughtPanel_ = nullptr;
   LocalizedText* recipesCaption_ = nullptr;
