@@ -1,6 +1,7 @@
 #include "progression/crafting/player_crafting.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "core/log.h"
 #include "gamedata/card.h"
@@ -29,7 +30,10 @@ using Crafting::Rune;
 // While the tutorial runs, a craft is only a short wait.
 constexpr double kTutorialCraftSeconds = 10;
 
-const Crafting::Database& Content() { return *Crafting::Controller::Database; }
+const Crafting::Database& Content() {
+  if (!Crafting::Controller::Database) throw std::logic_error("The crafting content is not loaded");
+  return *Crafting::Controller::Database;
+}
 
 std::vector<std::string> IdsOf(const Recipe& recipe) {
   std::vector<std::string> ids;
