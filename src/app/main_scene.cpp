@@ -27,6 +27,7 @@
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/ui/runes_menu.h"
 #include "progression/passes/season_pass_controller.h"
 #include "progression/upgrade/card_upgrade_manager.h"
@@ -67,6 +68,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<Definitions>();
   managers.Attach<ChestsManager>();
   managers.Attach<SkillSystem::SkillsDatabase>();
+  managers.Attach<Crafting::Controller>();
 
   // Services.
   managers.Attach<AnalyticsController>();

@@ -130,6 +130,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowDailyRewardsWindow();
   void ShowQuestsWindow();
   void ShowCancelCraftWindow();
+  void ShowRunesCraftingOffer();
   void ShowSeasonPassLevelUpWindow();
   // The offer of the pass, unless it is bought; without a season, the message that there is none.
   void ShowSeasonPassPromo();

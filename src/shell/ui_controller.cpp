@@ -9,8 +9,10 @@
 #include "menus/top_menu.h"
 #include "modifiers/skills/player_skills.h"
 #include "modifiers/skills/ui/skills_screen.h"
+#include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "progression/crafting/ui/runes_menu.h"
 #include "progression/passes/ui/season_pass_screen.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/currency/currency_refill_controller.h"
@@ -35,7 +37,8 @@ const std::vector<Handle<Counter>>& Living(std::vector<Handle<Counter>>& counter
 }
 
 void ShowRunes(SmoothProgressText& counter, bool instant) {
-  counter.SetProgress(PlayerData::Crafting->GetTotalRunesCount(), Crafting::Database::MaxRunesCount, false, instant);
+  counter.SetProgress(PlayerData::Crafting->GetTotalRunesCount(), Crafting::Controller::Database->MaxRunesCount, false,
+                      instant);
 }
 
 void ShowSkillPoints(Label& counter) {
@@ -125,6 +128,10 @@ void UIController::UpdateCardsMenu() { CardsMenu::Instance->UpdateGrid(); }
 void UIController::UpdateCardsUI() { CardsMenu::Instance->UpdateCardsUI(); }
 
 void UIController::UpdateTheFightMenu() { OnFightPage(&TheFightMenu::UpdateScreen); }
+
+void UIController::UpdateCraftingPage() {
+  if (RunesMenu::Instance) RunesMenu::Instance->UpdateCraftingPage();
+}
 
 void UIController::OnCardUpdate() {
   UpdateTheFightMenu();

@@ -53,6 +53,8 @@ class UIController : public Component, public Single<UIController> {
   void UpdateCardsMenu();
   void UpdateCardsUI();
   void UpdateTheFightMenu();
+  // The runes page, once it has been built.
+  void UpdateCraftingPage();
   void OnCardUpdate();
   void UpdateTopMenu();
 

@@ -35,3 +35,7 @@ void AdsManager::GetFreePostMatchChest() {
 void AdsManager::GetSkillPoints(Vec2) {
   // TODO(unbuilt)
 }
+
+void AdsManager::ReductTimeOfCrafting() {
+  // TODO(unbuilt)
+}

@@ -16,5 +16,7 @@ class AdsManager final : public Component, public Single<AdsManager> {
   // The points fly from `origin`.
   static void GetSkillPoints(Vec2 origin);
   static void GetFreePostMatchChest();
+  // Shortens the running craft.
+  static void ReductTimeOfCrafting();
   static void RefreshRogueLikeBonuses();
 };

@@ -13,10 +13,6 @@ void PopupManager::ShowQuestsWindow() {
   // TODO(unbuilt)
 }
 
-void PopupManager::ShowCancelCraftWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowEqualityQuests() {
   // TODO(unbuilt)
 }
@@ -38,6 +34,10 @@ void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
 }
 
 void PopupManager::ShowDonateOfferPromoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowRunesCraftingOffer() {
   // TODO(unbuilt)
 }
 
