@@ -28,6 +28,8 @@
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/ui/runes_menu.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/vip_pass_rewards_manager.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
@@ -66,6 +68,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<Definitions>();
   managers.Attach<ChestsManager>();
   managers.Attach<SkillSystem::SkillsDatabase>();
+  managers.Attach<VIPPassRewardsManager>();
 
   // Services.
   managers.Attach<AnalyticsController>();
@@ -104,6 +107,7 @@ void BuildMainScene(Node& root) {
   // Progression.
   managers.Attach<OpenChestManager>();
   managers.Attach<CardUpgradeManager>();
+  managers.Attach<DailyRewards::DailyRewardsManager>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

@@ -11,6 +11,7 @@
 #include "modifiers/skills/ui/skills_screen.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "progression/passes/ui/vip_pass_screen.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/currency/currency_refill_controller.h"
 #include "shell/screen_manager.h"
@@ -143,6 +144,11 @@ void UIController::UpdatePromoButtons(bool updateTotal) { OnFightPage(&TheFightM
 void UIController::UpdateGameModeButtons() { OnFightPage(&TheFightMenu::UpdateGameModeButtons); }
 
 void UIController::UpdateShopItemsPurchasedState() { ShopMenu::Instance->UpdateItemsPurchasedState(); }
+
+void UIController::UpdatePathToGloryScreen() {
+  if (VIPPassScreen::Instance) VIPPassScreen::Instance->UpdateScreen();
+  OnFightPage(&TheFightMenu::UpdatePathToGloryPanel, true);
+}
 
 void UIController::AllowSeasonPassProgressUpdate() { TheFightMenu::CanUpdateSeasonPassProgress = true; }
 
