@@ -2,10 +2,6 @@
 
 #include "shell/popup_manager.h"
 
-void PopupManager::ShowDailyRewardsWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowQuestsWindow() {
   // TODO(unbuilt)
 }
@@ -43,5 +39,9 @@ void PopupManager::ShowDonateOfferPromoWindow() {
 }
 
 void PopupManager::ShowSkillPointsOffer() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowPathToGloryPromo() {
   // TODO(unbuilt)
 }
