@@ -9,6 +9,8 @@
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/passes/player_vip_pass.h"
+#include "progression/rank/player_rank.h"
 #include "services/authentification.h"
 
 namespace {
@@ -67,6 +69,22 @@ void GoodPartner(HeadlessRun& run) {
   Veteran(run);
 }
 
+// The veteran at a rating of 1100, a good way up the path to glory.
+void Climber(HeadlessRun& run) {
+  constexpr int kRating = 1100;
+  PlayerData::Rank->AddPoints(kRating - PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  Veteran(run);
+}
+
+// The climber past the top of the path to glory, with the VIP pass bought.
+void VipClimber(HeadlessRun& run) {
+  constexpr int kRating = 3450;
+  PlayerData::Rank->AddPoints(kRating - PlayerData::Rank->Points);
+  PlayerData::VIPPass->PathToGloryBought();
+  Veteran(run);
+}
+
 struct Profile {
   std::string_view name;
   void (*prepare)(HeadlessRun& run);
@@ -74,7 +92,8 @@ struct Profile {
 
 constexpr Profile kProfiles[] = {
     {"veteran", Veteran},    {"collector", Collector}, {"good_partner", GoodPartner},
-    {"signed_in", SignedIn}, {"champion", Champion},
+    {"signed_in", SignedIn}, {"champion", Champion},  {"climber", Climber},
+    {"vip_climber", VipClimber},
 };
 
 }  // namespace

@@ -47,6 +47,8 @@ class VIPPassScreen final : public Widget, public Single<VIPPassScreen> {
   float BarHeight(int rating, float maxHeightOffset) const;
   void SnapTo(const Widget& target);
   float BottomOffset() const;
+  // Where the ladder's foot lies in its content.
+  float FootY() const;
 
   ScrollView* mainScroll = nullptr;
   Widget* _contentRect = nullptr;
@@ -55,10 +57,11 @@ class VIPPassScreen final : public Widget, public Single<VIPPassScreen> {
   Image* backgroundBarRect = nullptr;
   Image* maxRatingBarRect = nullptr;
   Image* ratingBarRect = nullptr;
+  Image* firstRankLogo = nullptr;
   Widget* currentRatingPanel = nullptr;
   Label* currentRating = nullptr;
   Widget* _finalRewardPanel = nullptr;
-  TextButton* _finalRewardButton = nullptr;
+  IconButton* _finalRewardButton = nullptr;
   NumberPanel* _finalRewardNumber = nullptr;
   LocalizedText* _finalRewardCaption = nullptr;
   UI::CustomElements::SmoothProgressFill* finalRewardProgress = nullptr;
