@@ -11,7 +11,7 @@ namespace {
 
 constexpr float kPortraitSize = 156;
 constexpr float kSlotWidth = 176;
-constexpr float kSlotHeight = 206;
+constexpr float kSlotHeight = 220;
 
 }  // namespace
 
@@ -30,7 +30,8 @@ PickACardWindow::PickACardWindow()
   for (int i = 0; i < kSlots; ++i) {
     auto& slot = row.Add<CustomUIButton>(At::Size(kSlotWidth, kSlotHeight).Named(fmt::format("card_{}", i)), "ui/tile");
     highlighters.push_back(&slot.Add<Image>(At::Fill({-10}), "ui/window_glow", Theme::kValueColor));
-    cardImages.push_back(&slot.Add<FramedPortrait>(At::Top(kPortraitSize, kPortraitSize).Offset(0, 14), kPortraitSize));
+    cardImages.push_back(&slot.Add<FramedPortrait>(At::Top(kPortraitSize, kPortraitSize).Offset(0, 10), kPortraitSize));
+    cardNames.push_back(&slot.Add<Label>(At::Bottom(kFill, 30).Offset(0, -8).Named("name"), "", Theme::kSmall));
     slot.OnClick.Connect(*this, [this, i] { SelectCard(i); });
     slots_.push_back(&slot);
   }
@@ -56,6 +57,7 @@ void PickACardWindow::Show(Action showCallback, Action hideCallback) {
     slots_[i]->SetActive(used);
     if (!used) continue;
     cardImages[i]->Show(*_cards[i]).SetAmount("x" + CurrencyExtensions::ToGroupedFormat(_amounts[i]));
+    cardNames[i]->SetText(_cards[i]->Name());
   }
   UpdateSelection();
 }

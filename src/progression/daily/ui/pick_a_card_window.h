@@ -35,6 +35,7 @@ class PickACardWindow final : public PopupWindow {
   TextButton& confirmBtn;
   std::vector<CustomUIButton*> slots_;
   std::vector<FramedPortrait*> cardImages;
+  std::vector<Label*> cardNames;
   std::vector<Image*> highlighters;
   std::vector<const Card*> _cards;
   std::vector<int> _amounts;
