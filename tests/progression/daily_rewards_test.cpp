@@ -1,8 +1,7 @@
-#include "progression/daily/daily_rewards_manager.h"
-
 #include "core/preferences.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
+#include "progression/daily/daily_rewards_manager.h"
 #include "progression/daily/daily_rewards_save_data.h"
 #include "support/player_test.h"
 
@@ -32,9 +31,7 @@ class DailyRewardsTest : public PlayerTest {
 
   static std::pair<int, bool> DayOf(const Track& track) { return {track.CurrentReward, track.HasGotReward}; }
 
-  void RestartWithGroups(DailyRewardsSaveData data) {
-    RestartWith(data, LocalSaveManager::DailyRewardsPath);
-  }
+  void RestartWithGroups(DailyRewardsSaveData data) { RestartWith(data, LocalSaveManager::DailyRewardsPath); }
 };
 
 TEST_F(DailyRewardsTest, ATakenDayGivesWayToTheNextAtTheFirstStartAfterUtcMidnight) {

@@ -1,8 +1,7 @@
-#include "progression/passes/player_vip_pass.h"
-
 #include "gamedata/chest_price_data.h"
 #include "gamedata/player/player_stats.h"
 #include "modifiers/skills/player_skills.h"
+#include "progression/passes/player_vip_pass.h"
 #include "progression/passes/vip_pass_data.h"
 #include "progression/passes/vip_pass_rewards_manager.h"
 #include "progression/rank/player_rank.h"
@@ -24,7 +23,6 @@ class VipPassTest : public PlayerTest {
     Rank().AddPoints(points - Rank().Points);
     Pass().UpdateItemsState(true);
   }
-
 
   static std::vector<bool> Unlocked(const std::vector<VIPPassRewardData>& steps) {
     std::vector<bool> flags;

@@ -9,17 +9,24 @@
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/daily/daily_rewards_manager.h"
 #include "progression/passes/player_vip_pass.h"
 #include "progression/rank/player_rank.h"
 #include "services/authentification.h"
 
 namespace {
 
-// A guest who is past every tutorial, so the game opens on the main menu.
-void Veteran(HeadlessRun& run) {
+// A guest who is past every tutorial, but has not been in today, so the game opens on the menu with the daily rewards.
+void DailyPlayer(HeadlessRun& run) {
   Authentification::SaveGuestLoginMethod();
   PlayerData::GotWelcomeGift();
   run.Frames();
+}
+
+// The daily player who has taken today's reward, so the game opens on the main menu alone.
+void Veteran(HeadlessRun& run) {
+  DailyRewards::DailyRewardsManager::MainRewards.GotReward();
+  DailyPlayer(run);
 }
 
 // The veteran with an account, whose game is in the cloud as well.
@@ -91,9 +98,8 @@ struct Profile {
 };
 
 constexpr Profile kProfiles[] = {
-    {"veteran", Veteran},    {"collector", Collector}, {"good_partner", GoodPartner},
-    {"signed_in", SignedIn}, {"champion", Champion},  {"climber", Climber},
-    {"vip_climber", VipClimber},
+    {"veteran", Veteran},   {"collector", Collector}, {"good_partner", GoodPartner}, {"signed_in", SignedIn},
+    {"champion", Champion}, {"climber", Climber},     {"vip_climber", VipClimber},   {"daily_player", DailyPlayer},
 };
 
 }  // namespace

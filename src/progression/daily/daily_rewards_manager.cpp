@@ -79,8 +79,9 @@ DailyRewardsManager::DailyRewardsManager() {
 }
 
 int DailyRewardsManager::GetAvailableRewardsCount() {
-  return static_cast<int>(std::ranges::count_if(std::array{&MainRewards, &ChestsRewards, &CrystalsRewards, &GoldRewards},
-                                                [](const RewardsInfo* track) { return track->CanTakeReward(); }));
+  return static_cast<int>(
+      std::ranges::count_if(std::array{&MainRewards, &ChestsRewards, &CrystalsRewards, &GoldRewards},
+                            [](const RewardsInfo* track) { return track->CanTakeReward(); }));
 }
 
 DailyRewardsManager::RewardsInfo& DailyRewardsManager::Track(int index) {
@@ -142,9 +143,8 @@ void DailyRewardsManager::Save(bool toCloud) {
 }
 
 DailyRewardsSaveData DailyRewardsManager::GetSaveSnapshot() {
-  DailyRewardsSaveData data{.BonusAvailable = BonusActivated,
-                            .PickedCardId = PickedCardType,
-                            .MainRewards = SnapshotOf(MainRewards)};
+  DailyRewardsSaveData data{
+      .BonusAvailable = BonusActivated, .PickedCardId = PickedCardType, .MainRewards = SnapshotOf(MainRewards)};
   data.Rewards[kChestsGroup] = SnapshotOf(ChestsRewards);
   data.Rewards[kCrystalsGroup] = SnapshotOf(CrystalsRewards);
   data.Rewards[kGoldGroup] = SnapshotOf(GoldRewards);

@@ -44,7 +44,7 @@ class PlayerVIPPass {
   int GetAvailableItemsNumber() const;
 
   std::optional<DateTime> ActivationDate;  // UTC.
-  bool IsActive = false;  // The paid side of the track is unlocked.
+  bool IsActive = false;                   // The paid side of the track is unlocked.
   std::deque<bool> FreeRewardsUnlockedState, FreeRewardsOpenedState, FreeRewardsSkillPointsTaken;
   std::deque<bool> VipRewardsUnlockedState, VipRewardsOpenedState, VipRewardsSkillPointsTaken;
 

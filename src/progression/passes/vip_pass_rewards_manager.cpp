@@ -66,7 +66,8 @@ bool VIPPassRewardsManager::CanPayThePrice(const ChestPriceData& price) {
 bool VIPPassRewardsManager::CanGetFinalReward() { return GetFinalRewardAvailableNumber() > 0; }
 
 int VIPPassRewardsManager::NextRewardPoints(int points) {
-  const auto next = std::ranges::find_if(FreeRewards, [&](const RewardData& step) { return step.PointsRequired() > points; });
+  const auto next =
+      std::ranges::find_if(FreeRewards, [&](const RewardData& step) { return step.PointsRequired() > points; });
   return next == FreeRewards.end() ? points : next->PointsRequired();
 }
 

@@ -93,7 +93,8 @@ void MythicalChestPanel::Show(const DailyRewardData& day, const Track& track) {
   nameLabel.Localize(chest.NameKey());
   entries_.DestroyChildren();
   for (const Chest::CardsAmount& entry : chest.Cards()) {
-    const std::string amount = entry.Chance() < 1 ? fmt::format("0~{0}", entry.Amount()) : fmt::format("X{0}", entry.Amount());
+    const std::string amount =
+        entry.Chance() < 1 ? fmt::format("0~{0}", entry.Amount()) : fmt::format("X{0}", entry.Amount());
     entries_.Add<FramedPortrait>(At::Size(kSmallPortrait, kSmallPortrait), kSmallPortrait)
         .ShowUnknown(entry.Rarity())
         .SetAmount(amount);
@@ -103,7 +104,8 @@ void MythicalChestPanel::Show(const DailyRewardData& day, const Track& track) {
 CardPickPanel::CardPickPanel() {
   name = "card_pick";
   auto& row = picture.Add<Row>(At::Center(kAuto, kSmallPortrait + 12), 4);
-  for (int i = 0; i < kSlots; ++i) cards_.push_back(&row.Add<FramedPortrait>(At::Size(kSmallPortrait, kSmallPortrait), kSmallPortrait));
+  for (int i = 0; i < kSlots; ++i)
+    cards_.push_back(&row.Add<FramedPortrait>(At::Size(kSmallPortrait, kSmallPortrait), kSmallPortrait));
 }
 
 void CardPickPanel::Show(const DailyRewardData& day, const Track& track) {

@@ -46,8 +46,8 @@ DailyReward::DailyReward(DailyRewardsWindow& owner, bool isWide)
       chestPanel(Add<ChestPanel>(At::Fill({8, 36, 8, 10}))),
       chestAmountPanel(Add<ChestAmountPanel>(At::Fill({8, 36, 8, 10}))),
       mythicalChestPanel(Add<MythicalChestPanel>(At::Fill({8, 36, 8, 10}))),
-      panels{&resourcesPanel, &cardPickPanel, &runesForPickedCardPanel, &chestPanel, &chestAmountPanel,
-             &mythicalChestPanel} {
+      panels{&resourcesPanel, &cardPickPanel,    &runesForPickedCardPanel,
+             &chestPanel,     &chestAmountPanel, &mythicalChestPanel} {
   SetMinSize({isWide ? kFill : kTileWidth, isWide ? kWideTileHeight : kTileHeight});
   collectPanel.Add<Image>(At::Fill({-14}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.5f));
   auto& pill = collectPanel.Add<Image>(At::Bottom(150, 40).Offset(0, 18), Theme::kBuyButton);
@@ -188,9 +188,9 @@ void DailyRewardsWindow::UpdateButtonNumbers() {
 
 void DailyRewardsWindow::UpdateBottomPanel() {
   buyBonusPanel.SetActive(!IsMain(_currentScreen));
-  const std::string price =
-      PurchasesManager::GetItemPrice(PurchasesManager::Instance ? PurchasesManager::Instance->IAPData._additionalDailyRewardsId
-                                                                : IAPProductsData()._additionalDailyRewardsId);
+  const std::string price = PurchasesManager::GetItemPrice(
+      PurchasesManager::Instance ? PurchasesManager::Instance->IAPData._additionalDailyRewardsId
+                                 : IAPProductsData()._additionalDailyRewardsId);
   buyCost.content.SetPrice({}, price.empty() ? DailyRewardsManager::BonusPrice() : price);
   buyPanel.SetActive(!DailyRewardsManager::BonusActivated);
   boughtPanel.SetActive(DailyRewardsManager::BonusActivated);

@@ -102,7 +102,8 @@ void VIPPassReward::SetData(bool isLastRow) {
 }
 
 const VIPPassRewardData& VIPPassReward::DataOf(const Side& side) const {
-  return (side.side == TrackSide::Free ? VIPPassRewardsManager::FreeRewards : VIPPassRewardsManager::VIPRewards).at(step_);
+  return (side.side == TrackSide::Free ? VIPPassRewardsManager::FreeRewards : VIPPassRewardsManager::VIPRewards)
+      .at(step_);
 }
 
 void VIPPassReward::UpdateUI() {

@@ -134,8 +134,8 @@ void VIPPassScreen::BuildFinalReward(Widget& parent) {
       .Localize("Vip_Final_Info_Key", CurrencyExtensions::ToGroupedFormat(Manager::PointsRequiredForFinalReward));
   auto& progress = texts.Add<Row>(At::Size(kFill, 56), 8);
   progress.Add<Image>(At::Size(52, 52), "icons/trophy");
-  finalRewardProgress = &progress.Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 44).Named("progress"),
-                                                                              "ui/bar_fill_gold");
+  finalRewardProgress =
+      &progress.Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 44).Named("progress"), "ui/bar_fill_gold");
 }
 
 void VIPPassScreen::BuildActivationPanel() {
@@ -165,14 +165,15 @@ void VIPPassScreen::UpdateScreen() {
 // The ladder climbs from its foot at the bottom, one row a step, to the final chest at the top.
 void VIPPassScreen::LayOutLadder() {
   const float steps = static_cast<float>(_rewards.size());
-  const float height = BottomOffset() + barMinHeight + rewardHeight * (steps + 0.5f) + barMaxHeightOffset +
-                       kFinalHeight + kTopGap;
+  const float height =
+      BottomOffset() + barMinHeight + rewardHeight * (steps + 0.5f) + barMaxHeightOffset + kFinalHeight + kTopGap;
   _contentRect->SetHeight(height);
   const float footY = FootY();
   for (std::size_t i = 0; i < _rewards.size(); ++i) {
     const float center = footY - barMinHeight - rewardHeight * static_cast<float>(i + 1);
     PlaceBox(*_rewards[i], {{0, center - rewardHeight / 2}, {kWidth, center + rewardHeight / 2}});
-    PlaceBox(*_levels[i], {{kBarX - kMarkerSize / 2, center - kMarkerSize / 2}, {kBarX + kMarkerSize / 2, center + kMarkerSize / 2}});
+    PlaceBox(*_levels[i], {{kBarX - kMarkerSize / 2, center - kMarkerSize / 2},
+                           {kBarX + kMarkerSize / 2, center + kMarkerSize / 2}});
   }
   PlaceBox(*backgroundBarRect, BarBox(kBackgroundBarWidth, footY, footY - kTopGap - kFinalHeight / 2));
   PlaceBox(*firstRankLogo, {{kBarX - 40, footY - 24}, {kBarX + 40, footY + 56}});
@@ -234,7 +235,8 @@ void VIPPassScreen::UpdateScrollValue() {
   if (index == std::ssize(free) && PassIsActive()) index = std::ranges::find_if(vip, takeable) - vip.begin();
   if (index >= std::ssize(free)) {
     const int rating = Rating();
-    const auto below = std::find_if(free.rbegin(), free.rend(), [&](const auto& step) { return step.PointsRequired() < rating; });
+    const auto below =
+        std::find_if(free.rbegin(), free.rend(), [&](const auto& step) { return step.PointsRequired() < rating; });
     index = below == free.rend() ? 0 : std::distance(below, free.rend()) - 1;
   }
   index = std::clamp<std::ptrdiff_t>(index, 0, std::ssize(_rewards) - 1);
@@ -260,4 +262,6 @@ void VIPPassScreen::FinalRewardClick() {
   PopupManager::Instance->ShowChestWindow(ChestsManager::GloriousChest(), price, 1, {}, false, false);
 }
 
-Widget* VIPPassScreen::GetFirstRewardButton() const { return _rewards.empty() ? nullptr : &_rewards.front()->FreeBtn(); }
+Widget* VIPPassScreen::GetFirstRewardButton() const {
+  return _rewards.empty() ? nullptr : &_rewards.front()->FreeBtn();
+}
