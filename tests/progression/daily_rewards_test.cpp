@@ -3,6 +3,7 @@
 #include "progression/crafting/crafting_database.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "progression/daily/daily_rewards_save_data.h"
+#include "shell/popup_manager.h"
 #include "support/player_test.h"
 
 namespace {
@@ -185,6 +186,25 @@ TEST_F(DailyRewardsTest, TheTracksComeBackFromTheCloudSnapshot) {
   EXPECT_EQ(DailyRewardsManager::PickedCardType, "TORNADO");
   EXPECT_EQ(DayOf(DailyRewardsManager::CrystalsRewards), std::pair(0, true));
   EXPECT_FALSE(DailyRewardsManager::CrystalsRewards.CanTakeReward());
+}
+
+TEST_F(DailyRewardsTest, BuyingTheBonusWhileItsTabShowsSwitchesThePanelAndOpensItsFirstDay) {
+  PopupManager::Instance->ShowDailyRewardsWindow();
+  Wait(0.7f);
+  EXPECT_FALSE(FindVisible("daily_rewards/bonus")) << "The main tab sells nothing";
+  Tap("daily_rewards/Daily_Chests_Tab_Key");
+  Wait(0.5f);
+  EXPECT_TRUE(FindVisible("bonus/buy"));
+  EXPECT_THROW(Tap("daily_rewards/page_1/day_1"), std::exception) << "Not before the bonus is bought";
+
+  DailyRewardsManager::ActivateBonus();
+  Frames(2);
+  EXPECT_FALSE(FindVisible("bonus/buy"));
+  EXPECT_TRUE(FindVisible("bonus/bought"));
+  EXPECT_TRUE(FindVisible("daily_rewards/page_1/day_1/collect"));
+  Tap("daily_rewards/page_1/day_1");
+  EXPECT_EQ(DayOf(DailyRewardsManager::ChestsRewards), std::pair(0, true));
+  EXPECT_EQ(DayOf(Main()), std::pair(0, false));
 }
 
 }  // namespace

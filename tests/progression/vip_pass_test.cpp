@@ -2,9 +2,11 @@
 #include "gamedata/player/player_stats.h"
 #include "modifiers/skills/player_skills.h"
 #include "progression/passes/player_vip_pass.h"
+#include "progression/passes/ui/vip_pass_screen.h"
 #include "progression/passes/vip_pass_data.h"
 #include "progression/passes/vip_pass_rewards_manager.h"
 #include "progression/rank/player_rank.h"
+#include "shell/screen_manager.h"
 #include "support/player_test.h"
 
 namespace {
@@ -165,6 +167,40 @@ TEST_F(VipPassTest, ARecordIsFittedToTheTable) {
   VipPassData expired{.ActivationDate = DateTime::UtcNow().AddDays(-PlayerVIPPass::Duration - 1).ToString()};
   RestartWith(expired, LocalSaveManager::VipPassPath);
   EXPECT_FALSE(Pass().IsActive);
+}
+
+// The screen, for a player who is in the menu.
+class VipPassScreenTest : public GameTest {
+ protected:
+  VipPassScreenTest() : GameTest("veteran") {}
+};
+
+// The bar climbs one row for each step, in proportion between two steps.
+TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
+  Wait(2);
+  Tap("open_path_to_glory");
+  Wait(1);
+  const auto sizeOf = [](std::string_view path) {
+    const auto* widget = dynamic_cast<const Widget*>(FindUnclipped(path));
+    if (!widget) throw std::runtime_error(fmt::format("There is no {}", path));
+    return widget->Size();
+  };
+  const auto barAt = [&](int rating) {
+    PlayerData::Rank->AddPoints(rating - PlayerData::Rank->Points);
+    VIPPassScreen::Instance->UpdateRating();
+    Frames(2);
+    return sizeOf("rating_bar").y;
+  };
+  const auto& steps = Manager::FreeRewards;
+  const float row = sizeOf("step_1").y;
+  const float foot = barAt(0);
+  EXPECT_NEAR(barAt(steps[0].PointsRequired()), foot + row, 0.5f);
+  const int between = (steps[2].PointsRequired() + steps[3].PointsRequired()) / 2;
+  const float share = static_cast<float>(between - steps[2].PointsRequired()) /
+                      static_cast<float>(steps[3].PointsRequired() - steps[2].PointsRequired());
+  EXPECT_NEAR(barAt(between), foot + (3 + share) * row, 0.5f);
+  const float belowTop = barAt(steps[steps.size() - 2].PointsRequired());
+  EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
 }
 
 }  // namespace

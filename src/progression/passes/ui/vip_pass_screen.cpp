@@ -133,7 +133,7 @@ void VIPPassScreen::BuildFinalReward(Widget& parent) {
   texts.Add<LocalizedText>(At::Size(kFill, kAuto), "", Theme::kBody.Left())
       .Localize("Vip_Final_Info_Key", CurrencyExtensions::ToGroupedFormat(Manager::PointsRequiredForFinalReward));
   auto& progress = texts.Add<Row>(At::Size(kFill, 56), 8);
-  progress.Add<Image>(At::Size(52, 52), "icons/trophy");
+  progress.Add<Image>(At::Size(56, 56), chest.Logo());
   finalRewardProgress =
       &progress.Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 44).Named("progress"), "ui/bar_fill_gold");
 }
