@@ -49,7 +49,7 @@ DailyReward::DailyReward(DailyRewardsWindow& owner, bool isWide)
       panels{&resourcesPanel, &cardPickPanel,    &runesForPickedCardPanel,
              &chestPanel,     &chestAmountPanel, &mythicalChestPanel} {
   SetMinSize({isWide ? kFill : kTileWidth, isWide ? kWideTileHeight : kTileHeight});
-  collectPanel.Add<Image>(At::Fill({-14}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.5f));
+  collectPanel.Add<Image>(At::Fill({-14}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.85f));
   auto& pill = collectPanel.Add<Image>(At::Bottom(150, 40).Offset(0, 18), Theme::kBuyButton);
   pill.Add<LocalizedText>(At::Fill({10, 2}), "Collect", Theme::kSmall.Sized(22));
   purchasedPanel.Add<Image>(At::Fill(), "ui/rounded", kTakenShade.WithAlpha(0.62f));

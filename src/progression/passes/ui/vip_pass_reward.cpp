@@ -76,7 +76,7 @@ VIPPassReward::Side VIPPassReward::AddSide(PlayerVIPPass::Side side, float x, fl
   const float top = (kRowHeight - kTileHeight) / 2;
   auto& button = Add<CustomUIButton>(At::Box(x, top, kTileWidth, kTileHeight).Named(sideName), "ui/tile");
   auto& collect = button.Add(At::Fill().Named("collect"));
-  collect.Add<Image>(At::Fill({-12}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.5f));
+  collect.Add<Image>(At::Fill({-12}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.85f));
   auto& reward = button.Add<RewardTile>(At::Top(kRewardSize, kRewardSize).Offset(0, 12), kRewardSize);
   auto& pill = collect.Add<Image>(At::Bottom(150, 40).Offset(0, 16), Theme::kBuyButton);
   pill.Add<LocalizedText>(At::Fill({10, 2}), "Collect", Theme::kSmall.Sized(22));
