@@ -30,6 +30,8 @@
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/ui/runes_menu.h"
 #include "progression/passes/season_pass_controller.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/vip_pass_rewards_manager.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
@@ -69,6 +71,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<ChestsManager>();
   managers.Attach<SkillSystem::SkillsDatabase>();
   managers.Attach<Crafting::Controller>();
+  managers.Attach<VIPPassRewardsManager>();
 
   // Services.
   managers.Attach<AnalyticsController>();
@@ -108,6 +111,7 @@ void BuildMainScene(Node& root) {
   // Progression.
   managers.Attach<OpenChestManager>();
   managers.Attach<CardUpgradeManager>();
+  managers.Attach<DailyRewards::DailyRewardsManager>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/enum_names.h"
 #include "core/single.h"
@@ -9,6 +11,7 @@
 #include "gamedata/game_mode_type.h"
 #include "shell/popups/popup_window.h"
 
+class Card;
 class CardData;
 class Chest;
 class Deck;
@@ -128,6 +131,9 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowResetSkillsWindow();
   void ShowSkillPointsOffer();
   void ShowDailyRewardsWindow();
+  // The callback is told the chosen card, or null when the window was closed.
+  void ShowPickACardWindow(std::vector<const Card*> cards, std::vector<int> amounts,
+                           std::function<void(const Card*)> callback);
   void ShowQuestsWindow();
   void ShowCancelCraftWindow();
   void ShowRunesCraftingOffer();
@@ -159,6 +165,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowNoAdsRotationOffer();
   void ShowNew3LegendaryCardsPromo(bool fromTheFight);
   void ShowRandomPackWindow();
+  // Unless the VIP pass is active, the offer of the VIP pass.
+  void ShowPathToGloryPromo();
 
  private:
   template <class Window, class... Arguments>

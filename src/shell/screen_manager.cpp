@@ -13,6 +13,7 @@
 #include "progression/chests/ui/open_chest_screen.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "progression/passes/ui/season_pass_screen.h"
+#include "progression/passes/ui/vip_pass_screen.h"
 #include "progression/upgrade/ui/card_upgrade_screen.h"
 #include "services/backend_controller.h"
 #include "services/game_version_checker.h"
@@ -81,7 +82,7 @@ void ScreenManager::ShowOpenChestScreen() {
 }
 
 void ScreenManager::ShowPathToGloryScreen() {
-  // TODO(unbuilt): VIPPassScreen::ShowScreen
+  ContentOf<VIPPassScreen>(Screen::path_to_glory).ShowScreen();
   OpenOverMenu(Screen::path_to_glory);
 }
 

@@ -14,6 +14,7 @@
 #include "progression/crafting/player_crafting.h"
 #include "progression/crafting/ui/runes_menu.h"
 #include "progression/passes/ui/season_pass_screen.h"
+#include "progression/passes/ui/vip_pass_screen.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/currency/currency_refill_controller.h"
 #include "shell/screen_manager.h"
@@ -151,6 +152,11 @@ void UIController::UpdatePromoButtons(bool updateTotal) { OnFightPage(&TheFightM
 void UIController::UpdateGameModeButtons() { OnFightPage(&TheFightMenu::UpdateGameModeButtons); }
 
 void UIController::UpdateShopItemsPurchasedState() { ShopMenu::Instance->UpdateItemsPurchasedState(); }
+
+void UIController::UpdatePathToGloryScreen() {
+  if (VIPPassScreen::Instance) VIPPassScreen::Instance->UpdateScreen();
+  OnFightPage(&TheFightMenu::UpdatePathToGloryPanel, true);
+}
 
 void UIController::AllowSeasonPassProgressUpdate() { TheFightMenu::CanUpdateSeasonPassProgress = true; }
 

@@ -8,4 +8,5 @@ struct IAPProductsData {
   std::string ThreeDayPromoId = "three_day_promo";
   std::string DonateOfferPromoId = "donate_offer_promo";
   std::string NoAdsOfferId = "no_ads_offer";
+  std::string _additionalDailyRewardsId = "additional_daily_rewards";
 };

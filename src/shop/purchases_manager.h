@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "core/single.h"
 #include "engine/scene/component.h"
 #include "shop/iap_products_data.h"
@@ -8,5 +11,10 @@
 // TODO(unbuilt): the purchases, and its place in the main scene
 class PurchasesManager final : public Component, public Single<PurchasesManager> {
  public:
+  // The store's price of a product in the player's currency; empty while the store has none.
+  static std::string GetItemPrice(std::string_view productId);
+  // The bonus tracks of the daily rewards.
+  static void BuyAdditionalDailyRewards();
+
   IAPProductsData IAPData;
 };

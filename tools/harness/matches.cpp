@@ -22,7 +22,8 @@
 
 namespace {
 
-constexpr float kPatience = 30;  // Seconds.
+constexpr float kPatience = 30;      // Seconds.
+constexpr float kWindowTime = 0.7f;  // A window opens within it.
 constexpr std::string_view kContinueButton = "result/continue";
 
 void Await(HeadlessRun& run, std::string_view what, const std::function<bool()>& condition) {
@@ -70,12 +71,19 @@ void WaitForMenu(HeadlessRun& run) {
   using Screen = ScreenManager::Screen;
   const auto isOn = [](Screen screen) { return ScreenManager::Instance && ScreenManager::Instance->IsCurrent(screen); };
   Await(run, "the first screen", [&] { return isOn(Screen::menu) || isOn(Screen::sign_in); });
-  if (isOn(Screen::menu)) return;
-  // A new player goes on as a guest.
-  Authentification::Instance->GuestClick();
-  Await(run, "the guest's notice", [] { return FindVisible("guest/ok").has_value(); });
-  run.Wait(0.5f);
-  run.Tap("guest/ok");
+  if (isOn(Screen::sign_in)) {
+    // A new player goes on as a guest.
+    Authentification::Instance->GuestClick();
+    Await(run, "the guest's notice", [] { return FindVisible("guest/ok").has_value(); });
+    run.Wait(0.5f);
+    run.Tap("guest/ok");
+    Await(run, "the menu", [&] { return isOn(Screen::menu); });
+  }
+  // The first opening of the menu on a new day offers the daily rewards.
+  if (PopupManager::AnyWindowIsActive && FindVisible("daily_rewards")) {
+    run.Wait(kWindowTime);
+    run.Tap("daily_rewards/close");
+  }
   Await(run, "the menu", [&] { return isOn(Screen::menu) && !PopupManager::AnyWindowIsActive; });
 }
 

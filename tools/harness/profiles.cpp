@@ -9,17 +9,26 @@
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/player_vip_pass.h"
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/season_pass_progress.h"
+#include "progression/rank/player_rank.h"
 #include "services/authentification.h"
 
 namespace {
 
-// A guest who is past every tutorial, so the game opens on the main menu.
-void Veteran(HeadlessRun& run) {
+// A guest who is past every tutorial, but has not been in today, so the game opens on the menu with the daily rewards.
+void DailyPlayer(HeadlessRun& run) {
   Authentification::SaveGuestLoginMethod();
   PlayerData::GotWelcomeGift();
   run.Frames();
+}
+
+// The daily player who has taken today's reward, so the game opens on the main menu alone.
+void Veteran(HeadlessRun& run) {
+  DailyRewards::DailyRewardsManager::MainRewards.GotReward();
+  DailyPlayer(run);
 }
 
 // The veteran with an account, whose game is in the cloud as well.
@@ -81,14 +90,31 @@ void SeasonClimber(HeadlessRun& run) {
   run.Frames();
 }
 
+// The veteran at a rating of 1100, a good way up the path to glory.
+void Climber(HeadlessRun& run) {
+  constexpr int kRating = 1100;
+  PlayerData::Rank->AddPoints(kRating - PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  Veteran(run);
+}
+
+// The climber past the top of the path to glory, with the VIP pass bought.
+void VipClimber(HeadlessRun& run) {
+  constexpr int kRating = 3450;
+  PlayerData::Rank->AddPoints(kRating - PlayerData::Rank->Points);
+  PlayerData::VIPPass->PathToGloryBought();
+  Veteran(run);
+}
+
 struct Profile {
   std::string_view name;
   void (*prepare)(HeadlessRun& run);
 };
 
 constexpr Profile kProfiles[] = {
-    {"veteran", Veteran},    {"collector", Collector}, {"good_partner", GoodPartner},
-    {"signed_in", SignedIn}, {"champion", Champion},   {"season_climber", SeasonClimber},
+    {"veteran", Veteran},        {"collector", Collector},      {"good_partner", GoodPartner},
+    {"signed_in", SignedIn},     {"champion", Champion},        {"climber", Climber},
+    {"vip_climber", VipClimber}, {"daily_player", DailyPlayer}, {"season_climber", SeasonClimber},
 };
 
 }  // namespace

@@ -1,10 +1,29 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/record.h"
 
 // The saved form of `DailyRewards::DailyRewardsManager`.
 struct DailyRewardsSaveData {
-  // TODO(unbuilt)
+  // One track.
+  struct RewardsGroup {
+    int Current = 0;
+    bool HasGotReward = false;
+    std::optional<std::string> LastClaimDate;  // UTC; none before the first claim.
 
-  RECORD(DailyRewardsSaveData)
+    RECORD(RewardsGroup, Current, HasGotReward, LastClaimDate)
+  };
+
+  static constexpr std::size_t kGroupCount = 4;
+
+  bool BonusAvailable = false;
+  std::string PickedCardId;  // A card kind by name, or empty.
+  RewardsGroup MainRewards;
+  // 1 chests, 2 crystals, 3 gold; 0 is left empty.
+  std::vector<RewardsGroup> Rewards = std::vector<RewardsGroup>(kGroupCount);
+
+  RECORD(DailyRewardsSaveData, BonusAvailable, PickedCardId, MainRewards, Rewards)
 };

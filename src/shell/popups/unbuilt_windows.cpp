@@ -5,10 +5,6 @@
 #include "progression/passes/season_pass_progress.h"
 #include "shell/popup_manager.h"
 
-void PopupManager::ShowDailyRewardsWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowQuestsWindow() {
   // TODO(unbuilt)
 }
@@ -49,4 +45,8 @@ void PopupManager::ShowSeasonPassPromo() {
   if (PlayerData::SeasonPass->SeasonPassActive) return;
   if (!SeasonPass::Controller::CurrentSeason) return ShowSeasonPassError();
   // TODO(unbuilt): the season pass promotion, which sells the pass and the pass with ten levels
+}
+
+void PopupManager::ShowPathToGloryPromo() {
+  // TODO(unbuilt)
 }

@@ -1,0 +1,156 @@
+#include "progression/passes/ui/vip_pass_reward.h"
+
+#include "gamedata/definitions.h"
+#include "gamedata/player_data.h"
+#include "gamedata/utils/currency_extensions.h"
+#include "progression/chests/chests_manager.h"
+#include "progression/passes/vip_pass_rewards_manager.h"
+#include "shell/widgets/rank_badge.h"
+#include "shell/widgets/rewards/reward_tile.h"
+
+namespace {
+
+using TrackSide = PlayerVIPPass::Side;
+using RewardType = VIPPassRewardData::RewardType;
+
+constexpr float kRowHeight = 190;
+constexpr float kTileWidth = 206;
+constexpr float kTileHeight = 166;
+constexpr float kRewardSize = 112;
+constexpr float kPointsWidth = 96;
+constexpr float kPointsHeight = 84;
+constexpr Color kLockShade = Color::Hex(0x1f1650);
+
+// Thousands grouped with commas, and nothing for 0.
+std::string WithCommas(int amount) {
+  if (amount == 0) return "";
+  std::string digits = std::to_string(amount);
+  for (int i = static_cast<int>(digits.size()) - 3; i > 0 && std::isdigit(digits[i - 1]); i -= 3) digits.insert(i, ",");
+  return digits;
+}
+
+const Chest& ChestOf(RewardType type) {
+  switch (type) {
+    case RewardType::CHEST_RARE: return ChestsManager::RareChest();
+    case RewardType::CHEST_EPIC: return ChestsManager::EpicChest();
+    case RewardType::CHEST_LEGENDARY: return ChestsManager::LegendaryChest();
+    default: return ChestsManager::UsualChest();
+  }
+}
+
+void ShowContent(RewardTile& tile, const VIPPassRewardData& reward) {
+  switch (reward.Type()) {
+    case RewardType::CHEST_COMMON:
+    case RewardType::CHEST_RARE:
+    case RewardType::CHEST_EPIC:
+    case RewardType::CHEST_LEGENDARY: return tile.Show(ChestOf(reward.Type()), 0);
+    case RewardType::CRYSTALS: return tile.ShowIcon("rewards/crystals", WithCommas(reward.Amount()));
+    case RewardType::GOLD: return tile.ShowIcon("rewards/coins", WithCommas(reward.Amount()));
+    case RewardType::SPECIAL_HERO:
+      return tile.Show(Definitions::Instance->HeroOf(reward.SpecialHeroType()), reward.Amount());
+    case RewardType::SPECIAL_CARD:
+      return tile.Show(Definitions::Instance->CardOf(reward.SpecialCardType()), reward.Amount());
+    case RewardType::RANDOM_HERO:
+      return tile.ShowUnknown(static_cast<CardRarity>(reward.RandomHeroRarity()), reward.Amount());
+    case RewardType::RANDOM_CARD: return tile.ShowUnknown(reward.RandomCardRarity(), reward.Amount());
+  }
+}
+
+}  // namespace
+
+VIPPassReward::VIPPassReward(int step)
+    : step_(step),
+      free_(AddSide(TrackSide::Free, 20, 230)),
+      vip_(AddSide(TrackSide::Vip, 494, 394)),
+      separator(Add<Image>(At::Top(300, 6).Offset(0, -3), "ui/pill", Theme::kInk.WithAlpha(0.35f))) {
+  name = fmt::format("step_{}", step + 1);
+  SetMinSize({0, kRowHeight});
+  free_.button.OnClick.Connect(*this, &VIPPassReward::GetFreeReward);
+  vip_.button.OnClick.Connect(*this, &VIPPassReward::GetVIPReward);
+  free_.skillPointsBtn.OnClick.Connect(*this, &VIPPassReward::GetFreeSkillPoints);
+  vip_.skillPointsBtn.OnClick.Connect(*this, &VIPPassReward::GetVipSkillPoints);
+}
+
+VIPPassReward::Side VIPPassReward::AddSide(PlayerVIPPass::Side side, float x, float pointsX) {
+  const char* sideName = side == TrackSide::Free ? "free" : "vip";
+  const float top = (kRowHeight - kTileHeight) / 2;
+  auto& button = Add<CustomUIButton>(At::Box(x, top, kTileWidth, kTileHeight).Named(sideName), "ui/tile");
+  auto& collect = button.Add(At::Fill().Named("collect"));
+  collect.Add<Image>(At::Fill({-12}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.85f));
+  auto& reward = button.Add<RewardTile>(At::Top(kRewardSize, kRewardSize).Offset(0, 12), kRewardSize);
+  auto& pill = collect.Add<Image>(At::Bottom(150, 40).Offset(0, 16), Theme::kBuyButton);
+  pill.Add<LocalizedText>(At::Fill({10, 2}), "Collect", Theme::kSmall.Sized(22));
+  auto& locked = button.Add(At::Fill().Named("locked"));
+  locked.Add<Image>(At::Fill(), "ui/rounded", kLockShade.WithAlpha(0.55f));
+  locked.Add<Image>(At::TopRight(52, 52).Offset(-8, 8), "icons/lock");
+  auto& taken = button.Add(At::Fill().Named("taken"));
+  taken.Add<Image>(At::Fill(), "ui/rounded", kLockShade.WithAlpha(0.62f));
+  taken.Add<Image>(At::Center(84, 84), "icons/check");
+  collect.SetSiblingIndex(0);
+
+  const Place pointsPlace = At::Box(pointsX, (kRowHeight - kPointsHeight) / 2, kPointsWidth, kPointsHeight)
+                                .Named(fmt::format("{}_points", sideName));
+  auto& points = Add<TextButton>(Place(pointsPlace), Theme::kSpecialButton, "", 26);
+  points.paint.cornerScale = 0.75f;
+  points.content.SetIcon("icons/skill_point");
+  return {side, button, reward, taken, locked, collect, points};
+}
+
+void VIPPassReward::SetData(bool isLastRow) {
+  separator.SetActive(!isLastRow);
+  UpdateUI();
+}
+
+const VIPPassRewardData& VIPPassReward::DataOf(const Side& side) const {
+  return (side.side == TrackSide::Free ? VIPPassRewardsManager::FreeRewards : VIPPassRewardsManager::VIPRewards)
+      .at(step_);
+}
+
+void VIPPassReward::UpdateUI() {
+  Show(free_);
+  Show(vip_);
+}
+
+void VIPPassReward::Show(Side& side) {
+  const RewardData& reward = DataOf(side);
+  ShowContent(side.reward, reward);
+  const bool unlocked = reward.IsUnlocked();
+  side.purchasedPanel.SetActive(reward.IsOpened());
+  side.collectPanel.SetActive(unlocked && !reward.IsOpened());
+  side.lockedPanel.SetActive(!unlocked);
+  side.button.SetInteractable(unlocked && !reward.IsOpened());
+
+  const bool hasPoints = reward.SkillPoints() > 0 && !reward.SkillPointsTaken();
+  side.skillPointsBtn.SetActive(hasPoints);
+  side.skillPointsBtn.SetPicture(unlocked ? Theme::kSpecialButton : Theme::kIdleButton);
+  side.skillPointsBtn.SetInteractable(unlocked && hasPoints);
+  side.skillPointsBtn.content.caption.SetPlainText("+" + std::to_string(reward.SkillPoints()));
+}
+
+void VIPPassReward::Take(Side& side) {
+  if (PlayerData::VIPPass->GetReward(side.side, step_, side.button.CanvasRect().Center())) UpdateUI();
+}
+
+void VIPPassReward::TakeSkillPoints(Side& side) {
+  if (PlayerData::VIPPass->GetSkillPoints(side.side, step_, side.skillPointsBtn.CanvasRect().Center())) UpdateUI();
+}
+
+VIPPassRewardBarLevel::VIPPassRewardBarLevel()
+    : plate_(Add<Image>(At::Center(112, 48), "ui/pill", Theme::kInk)),
+      points(plate_.Add<Label>(At::Fill({8, 2}).Named("points"), "", Theme::kSmall.Sized(24))),
+      withMedal_(Add(At::Center(128, 128))),
+      pointsWithMedal(withMedal_.Add<Label>(At::Bottom(kFill, 34).Offset(0, 20).Named("points"), "",
+                                            Theme::kSmall.Sized(24).Colored(Theme::kValueColor))),
+      medal(withMedal_.Add<RankBadge>(At::Center(96, 96).Offset(0, -8).Named("medal"), 96)) {
+  name = "marker";
+}
+
+void VIPPassRewardBarLevel::SetData(int value, std::optional<int> level) {
+  const std::string text = CurrencyExtensions::ToGroupedFormat(value);
+  plate_.SetActive(!level);
+  withMedal_.SetActive(level.has_value());
+  points.SetText(text);
+  if (!level) return;
+  pointsWithMedal.SetText(text);
+  medal.SetLevel(*level);
+}

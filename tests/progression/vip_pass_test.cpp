@@ -1,0 +1,206 @@
+#include "gamedata/chest_price_data.h"
+#include "gamedata/player/player_stats.h"
+#include "modifiers/skills/player_skills.h"
+#include "progression/passes/player_vip_pass.h"
+#include "progression/passes/ui/vip_pass_screen.h"
+#include "progression/passes/vip_pass_data.h"
+#include "progression/passes/vip_pass_rewards_manager.h"
+#include "progression/rank/player_rank.h"
+#include "shell/screen_manager.h"
+#include "support/player_test.h"
+
+namespace {
+
+using Manager = VIPPassRewardsManager;
+using Side = PlayerVIPPass::Side;
+using RewardType = VIPPassRewardData::RewardType;
+
+class VipPassTest : public PlayerTest {
+ protected:
+  static PlayerVIPPass& Pass() { return *PlayerData::VIPPass; }
+  static PlayerRank& Rank() { return *PlayerData::Rank; }
+
+  // The rating moves as a match moves it, and the track hears of it.
+  static void SetRating(int points) {
+    Rank().AddPoints(points - Rank().Points);
+    Pass().UpdateItemsState(true);
+  }
+
+  static std::vector<bool> Unlocked(const std::vector<VIPPassRewardData>& steps) {
+    std::vector<bool> flags;
+    for (const auto& step : steps) flags.push_back(step.IsUnlocked());
+    return flags;
+  }
+
+  // The first step at a currency reward of that side.
+  static int CurrencyStep(Side side, RewardType type) {
+    const auto& steps = side == Side::Free ? Manager::FreeRewards : Manager::VIPRewards;
+    return static_cast<int>(std::ranges::find(steps, type, &VIPPassRewardData::Type) - steps.begin());
+  }
+};
+
+TEST_F(VipPassTest, TheTablesAreTwoEquallyLongRisingLadders) {
+  ASSERT_EQ(Manager::FreeRewards.size(), Manager::VIPRewards.size());
+  EXPECT_EQ(Manager::MaxPoints, Manager::FreeRewards.back().PointsRequired());
+  EXPECT_EQ(Manager::FinalRewardChest, &ChestsManager::GloriousChest()) << "The chest window shows this one";
+  EXPECT_EQ(Manager::NextRewardPoints(0), Manager::FreeRewards[0].PointsRequired());
+  EXPECT_EQ(Manager::NextRewardPoints(Manager::FreeRewards[0].PointsRequired()),
+            Manager::FreeRewards[1].PointsRequired());
+  EXPECT_EQ(Manager::NextRewardPoints(Manager::MaxPoints + 7), Manager::MaxPoints + 7);
+}
+
+TEST_F(VipPassTest, TheFirstWinOfATutorialReachesAFreeChest) {
+  PlayerData::Stats->WinStreak = 1;
+  Rank().OnGameWon(0);
+  const VIPPassRewardData& first = Manager::FreeRewards.front();
+  EXPECT_TRUE(first.IsUnlocked());
+  EXPECT_TRUE(first.IsChest());
+  EXPECT_EQ(Pass().GetAvailableItemsNumber(), 1);
+}
+
+TEST_F(VipPassTest, StepsUnlockAsTheRatingReachesThemAndStayUnlocked) {
+  const int second = Manager::FreeRewards[1].PointsRequired();
+  SetRating(second);
+  EXPECT_EQ(std::ranges::count(Unlocked(Manager::FreeRewards), true), 2);
+  EXPECT_EQ(std::ranges::count(Unlocked(Manager::VIPRewards), true), 0) << "Not without the pass";
+
+  Pass().PathToGloryBought();
+  EXPECT_TRUE(Pass().IsActive);
+  EXPECT_EQ(std::ranges::count(Unlocked(Manager::VIPRewards), true), 2) << "At once";
+  const std::string bought = Pass().GetSaveSnapshot().ActivationDate;
+
+  SetRating(0);
+  EXPECT_EQ(std::ranges::count(Unlocked(Manager::FreeRewards), true), 2) << "A lost rating relocks nothing";
+  Restart();
+  EXPECT_TRUE(Pass().IsActive);
+  EXPECT_EQ(std::ranges::count(Unlocked(Manager::VIPRewards), true), 2);
+  EXPECT_EQ(Pass().GetSaveSnapshot().ActivationDate, bought);
+}
+
+TEST_F(VipPassTest, ASideIsTakenOnceAndOnlyWhenItMayBe) {
+  const int step = CurrencyStep(Side::Free, RewardType::GOLD);
+  const int vipStep = CurrencyStep(Side::Vip, RewardType::CRYSTALS);
+  ASSERT_LT(step, std::ssize(Manager::FreeRewards));
+  const VIPPassRewardData& gold = Manager::FreeRewards[step];
+  const int coins = PlayerData::Coins;
+
+  EXPECT_FALSE(Pass().GetReward(Side::Free, step, {})) << "Locked";
+  SetRating(std::max(gold.PointsRequired(), Manager::VIPRewards[vipStep].PointsRequired()));
+  EXPECT_TRUE(Pass().GetReward(Side::Free, step, {}));
+  EXPECT_EQ(PlayerData::Coins, coins + gold.Amount());
+  EXPECT_FALSE(Pass().GetReward(Side::Free, step, {})) << "Taken";
+  EXPECT_EQ(PlayerData::Coins, coins + gold.Amount());
+
+  EXPECT_FALSE(Pass().GetReward(Side::Vip, vipStep, {})) << "Without the pass";
+  EXPECT_FALSE(Pass().GetReward(Side::Free, -1, {}));
+  EXPECT_FALSE(Pass().GetReward(Side::Free, 1000, {}));
+  Pass().PathToGloryBought();
+  const int crystals = PlayerData::Crystals;
+  EXPECT_TRUE(Pass().GetReward(Side::Vip, vipStep, {}));
+  EXPECT_EQ(PlayerData::Crystals, crystals + Manager::VIPRewards[vipStep].Amount());
+
+  Restart();
+  EXPECT_TRUE(Manager::FreeRewards[step].IsOpened());
+  EXPECT_FALSE(Pass().GetReward(Side::Free, step, {})) << "Nor after a restart";
+}
+
+TEST_F(VipPassTest, SkillPointsAreTakenApartFromTheRewardAndCountInTheBadge) {
+  const auto withPoints =
+      std::ranges::find_if(Manager::FreeRewards, [](const auto& step) { return step.SkillPoints() > 0; });
+  ASSERT_NE(withPoints, Manager::FreeRewards.end());
+  const int step = static_cast<int>(withPoints - Manager::FreeRewards.begin());
+  SetRating(withPoints->PointsRequired());
+  int expected = 0;
+  for (const auto& free : Manager::FreeRewards) {
+    if (free.IsUnlocked()) expected += 1 + (free.SkillPoints() > 0 ? 1 : 0);
+  }
+  EXPECT_EQ(Pass().GetAvailableItemsNumber(), expected);
+
+  const int points = PlayerData::Skills->Points;
+  EXPECT_TRUE(Pass().GetSkillPoints(Side::Free, step, {}));
+  EXPECT_FALSE(Pass().GetSkillPoints(Side::Free, step, {}));
+  EXPECT_EQ(PlayerData::Skills->Points, points + withPoints->SkillPoints());
+  EXPECT_EQ(Pass().GetAvailableItemsNumber(), expected - 1);
+  EXPECT_FALSE(Pass().GetSkillPoints(Side::Free, 0, {})) << "A step without points";
+}
+
+TEST_F(VipPassTest, OnlyTheRatingAboveTheLastStepBuysFinalChests) {
+  const int max = Manager::MaxPoints;
+  const int price = Manager::PointsRequiredForFinalReward;
+  const ChestPriceData cost{ChestPriceData::CurrencyType::RATING_POINTS, price};
+  struct Case {
+    int above, chests;
+  };
+  for (const auto [above, chests] : {Case{0, 0}, {price - 1, 0}, {price, 1}, {2 * price + price / 2, 2}}) {
+    SetRating(max + above);
+    EXPECT_EQ(Manager::GetFinalRewardAvailableNumber(), chests) << above;
+    EXPECT_EQ(PlayerData::CanPayThePrice(cost), chests > 0) << above;
+    int available = -1, of = -1;
+    Manager::GetFinalRewardProgress(available, of);
+    EXPECT_EQ(std::pair(available, of), std::pair(above, price));
+  }
+  EXPECT_TRUE(Manager::IsMaxLevel());
+  PlayerData::PayThePrice(cost);
+  EXPECT_EQ(Rank().Points, max + price + price / 2);
+  EXPECT_EQ(Manager::GetFinalRewardAvailableNumber(), 1);
+  EXPECT_TRUE(Manager::FreeRewards.back().IsUnlocked());
+}
+
+TEST_F(VipPassTest, ARecordIsFittedToTheTable) {
+  const std::size_t steps = Manager::FreeRewards.size();
+  VipPassData longer{.ActivationDate = "not a date"};
+  longer.Rewards.assign(steps + 3, {.FreeUnlocked = true, .FreeOpened = true, .VIPUnlocked = true});
+  RestartWith(longer, LocalSaveManager::VipPassPath);
+  EXPECT_FALSE(Pass().IsActive);
+  EXPECT_EQ(Pass().GetSaveSnapshot().Rewards.size(), steps);
+  EXPECT_TRUE(Manager::FreeRewards.back().IsOpened());
+
+  VipPassData shorter{.ActivationDate = DateTime::UtcNow().AddDays(-1).ToString()};
+  shorter.Rewards.assign(2, {.FreeUnlocked = true});
+  RestartWith(shorter, LocalSaveManager::VipPassPath);
+  EXPECT_TRUE(Pass().IsActive);
+  EXPECT_FALSE(Manager::FreeRewards[2].IsUnlocked()) << "A new step waits for its rating";
+  SetRating(Manager::FreeRewards[2].PointsRequired());
+  EXPECT_TRUE(Manager::FreeRewards[2].IsUnlocked());
+  EXPECT_TRUE(Manager::VIPRewards[2].IsUnlocked());
+
+  VipPassData expired{.ActivationDate = DateTime::UtcNow().AddDays(-PlayerVIPPass::Duration - 1).ToString()};
+  RestartWith(expired, LocalSaveManager::VipPassPath);
+  EXPECT_FALSE(Pass().IsActive);
+}
+
+// The screen, for a player who is in the menu.
+class VipPassScreenTest : public GameTest {
+ protected:
+  VipPassScreenTest() : GameTest("veteran") {}
+};
+
+// The bar climbs one row for each step, in proportion between two steps.
+TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
+  Wait(2);
+  Tap("open_path_to_glory");
+  Wait(1);
+  const auto sizeOf = [](std::string_view path) {
+    const auto* widget = dynamic_cast<const Widget*>(FindUnclipped(path));
+    if (!widget) throw std::runtime_error(fmt::format("There is no {}", path));
+    return widget->Size();
+  };
+  const auto barAt = [&](int rating) {
+    PlayerData::Rank->AddPoints(rating - PlayerData::Rank->Points);
+    VIPPassScreen::Instance->UpdateRating();
+    Frames(2);
+    return sizeOf("rating_bar").y;
+  };
+  const auto& steps = Manager::FreeRewards;
+  const float row = sizeOf("step_1").y;
+  const float foot = barAt(0);
+  EXPECT_NEAR(barAt(steps[0].PointsRequired()), foot + row, 0.5f);
+  const int between = (steps[2].PointsRequired() + steps[3].PointsRequired()) / 2;
+  const float share = static_cast<float>(between - steps[2].PointsRequired()) /
+                      static_cast<float>(steps[3].PointsRequired() - steps[2].PointsRequired());
+  EXPECT_NEAR(barAt(between), foot + (3 + share) * row, 0.5f);
+  const float belowTop = barAt(steps[steps.size() - 2].PointsRequired());
+  EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
+}
+
+}  // namespace
