@@ -28,6 +28,7 @@
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/ui/runes_menu.h"
+#include "progression/quests/quests_database.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
@@ -66,6 +67,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<Definitions>();
   managers.Attach<ChestsManager>();
   managers.Attach<SkillSystem::SkillsDatabase>();
+  managers.Attach<Quests::Database>();
 
   // Services.
   managers.Attach<AnalyticsController>();

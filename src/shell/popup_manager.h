@@ -129,6 +129,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowSkillPointsOffer();
   void ShowDailyRewardsWindow();
   void ShowQuestsWindow();
+  // Nothing happens while the quests window was never shown.
+  void UpdateQuestsWindow();
   void ShowCancelCraftWindow();
   void ShowSeasonPassLevelUpWindow();
 
@@ -156,6 +158,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowNoAdsRotationOffer();
   void ShowNew3LegendaryCardsPromo(bool fromTheFight);
   void ShowRandomPackWindow();
+  void ShowMoreQuestsPromo();
 
  private:
   template <class Window, class... Arguments>

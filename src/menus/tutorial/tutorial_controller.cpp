@@ -6,6 +6,8 @@
 #include "battle/game.h"
 #include "battle/player.h"
 #include "core/reset_each_run.h"
+#include "gamedata/player_data.h"
+#include "progression/quests/player_quests.h"
 #include "shell/screen_manager.h"
 
 namespace {
@@ -25,6 +27,7 @@ const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tut
 }  // namespace
 
 void TutorialController::StartTutorial() {
+  PlayerData::Quests->OnTutorialStarted();
   // TODO(unbuilt): until there is a tutorial, a new player goes on to the main menu
   ScreenManager::Instance->ShowScrollMenu();
 }

@@ -6,10 +6,6 @@ void PopupManager::ShowDailyRewardsWindow() {
   // TODO(unbuilt)
 }
 
-void PopupManager::ShowQuestsWindow() {
-  // TODO(unbuilt)
-}
-
 void PopupManager::ShowCancelCraftWindow() {
   // TODO(unbuilt)
 }
@@ -39,6 +35,10 @@ void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
 }
 
 void PopupManager::ShowDonateOfferPromoWindow() {
+  // TODO(unbuilt)
+}
+
+void PopupManager::ShowMoreQuestsPromo() {
   // TODO(unbuilt)
 }
 

@@ -1,0 +1,175 @@
+#include "progression/quests/ui/quest_panel.h"
+
+#include "core/log.h"
+#include "gamedata/card_data.h"
+#include "gamedata/definitions.h"
+#include "gamedata/hero_data.h"
+#include "gamedata/player_data.h"
+#include "liveops/events/player_equality_events.h"
+#include "menus/tutorial/tutorial_controller.h"
+#include "progression/chests/open_chest_manager.h"
+#include "progression/crafting/player_crafting.h"
+#include "progression/crafting/rune.h"
+#include "progression/passes/season_pass_progress.h"
+#include "progression/quests/player_quests.h"
+#include "progression/quests/quest_progress.h"
+#include "progression/quests/quest_template.h"
+#include "shell/localization_manager.h"
+#include "shell/sounds_manager.h"
+#include "shell/widgets/progress/smooth_progress_fill.h"
+#include "shell/widgets/rewards/reward_tile.h"
+
+namespace {
+
+constexpr float kSlideTime = 0.4f;
+constexpr float kButtonWidth = 206;
+constexpr float kTileSize = 62;
+constexpr float kSingleTileSize = 78;
+constexpr const char* kRowPicture = "quests/row";
+constexpr const char* kCompletedRowPicture = "quests/row_done";
+
+Vec2 CentreOf(const Widget* widget) { return widget ? widget->CanvasPosition() : Vec2(); }
+
+}  // namespace
+
+QuestPanel::QuestPanel()
+    : Image(kRowPicture),
+      _task(Add<Column>(At::Fill({24, 16, kButtonWidth + 30, 16}), 8)
+                .Add<Label>(At::Size(kFill, kFill).Named("task"), "", Theme::kBody.Sized(24).Left())),
+      _taskMini(static_cast<Widget*>(_task.Parent())
+                    ->Add<Label>(At::Size(kFill, kFill).Named("task_done"), "", Theme::kBody.Sized(21).Left())),
+      _progressFill(static_cast<Widget*>(_task.Parent())
+                        ->Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 34).Named("progress"),
+                                                                       "ui/bar_fill_green")),
+      collect_(Add<CustomUIButton>(At::Right(kButtonWidth, kHeight - 24).Offset(-12, 0).Named("collect"),
+                                   Theme::kIdleButton)),
+      _collectCaption(collect_.Add<LocalizedText>(At::Bottom(kFill, 30).Margin({8, 0, 8, 16}).Named("caption"),
+                                                  "Quests_Collect_Key", Theme::kSmall.Sized(24))) {
+  collect_.paint.cornerScale = 0.75f;
+  auto& rewards = collect_.Add(At::Fill({10, 8, 10, 22}));
+  for (Row*& panel : _rewardPanels) panel = &rewards.Add<Row>(At::Fill(), 4);
+  for (RewardTile*& slot : currencySlots_) {
+    slot = &_rewardPanels[kCurrencies]->Add<RewardTile>(At::Size(kTileSize, kTileSize), kTileSize);
+  }
+  single_ = &_rewardPanels[kCurrency]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
+  rune_ = &_rewardPanels[kRune]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
+  cardOrHero_ =
+      &_rewardPanels[kCardOrHero]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
+  collect_.OnClick.Connect(*this, &QuestPanel::Collect);
+  LocalizationManager::OnLanguageChange.Connect(*this, [this] {
+    if (quest_) UpdateUI();
+  });
+}
+
+void QuestPanel::SetData(std::shared_ptr<Quests::Progress> quest, Owner& owner) {
+  quest_ = std::move(quest);
+  owner_ = &owner;
+  IsActiveRow = !(quest_->IsComplete() && quest_->IsRewardTaken());
+  UpdateUI();
+}
+
+void QuestPanel::UpdateUI() {
+  const Quests::Progress& quest = *quest_;
+  const bool isComplete = quest.IsComplete();
+  SetPicture(isComplete ? kCompletedRowPicture : kRowPicture);
+  const std::string description = quest.Task().GetDescription();
+  _task.SetText(description);
+  _taskMini.SetText(description);
+  _task.SetActive(!isComplete);
+  _taskMini.SetActive(isComplete);
+  _progressFill.SetProgress(quest.CurrentValue(), quest.TargetValue());
+  UpdateRewards();
+  collect_.SetInteractable(quest.CanTakeReward());
+  collect_.SetPicture(quest.CanTakeReward() ? Theme::kBuyButton : Theme::kIdleButton);
+  _collectCaption.SetActive(isComplete);
+}
+
+RewardTile& QuestPanel::ShowPanel(RewardPanel panel, int slot) {
+  _rewardPanels[panel]->SetActive(true);
+  switch (panel) {
+    case kCurrencies: return *currencySlots_[slot];
+    case kCurrency: return *single_;
+    case kRune: return *rune_;
+    case kCardOrHero: break;
+  }
+  return *cardOrHero_;
+}
+
+void QuestPanel::UpdateRewards() {
+  using Currency = ChestPriceData::CurrencyType;
+  const Quests::Template& task = quest_->Task();
+  for (Row* panel : _rewardPanels) panel->SetActive(false);
+  _starsOrigin = _coinsOrigin = _crystalsOrigin = nullptr;
+  const int currencies = (task.Stars > 0 ? 1 : 0) + (task.Coins > 0 ? 1 : 0) + (task.Crystals > 0 ? 1 : 0);
+
+  if (currencies >= 2) {
+    int slot = 0;
+    for (RewardTile* tile : currencySlots_) tile->SetActive(false);
+    const auto fill = [&](int amount, Widget*& origin, auto show) {
+      if (amount <= 0 || slot >= kCurrencySlots) return;
+      RewardTile& tile = ShowPanel(kCurrencies, slot++);
+      tile.SetActive(true);
+      show(tile);
+      origin = &tile;
+    };
+    fill(task.Stars, _starsOrigin, [&](RewardTile& tile) { tile.ShowStars(task.Stars); });
+    fill(task.Crystals, _crystalsOrigin, [&](RewardTile& tile) { tile.Show({Currency::CRYSTALS, task.Crystals}); });
+    fill(task.Coins, _coinsOrigin, [&](RewardTile& tile) { tile.Show({Currency::COINS, task.Coins}); });
+  } else if (task.RewardIsCard) {
+    ShowPanel(kCardOrHero).Show(Definitions::Instance->CardOf(task.CardType), task.CardAmount);
+  } else if (task.RewardIsHero) {
+    ShowPanel(kCardOrHero).Show(Definitions::Instance->HeroOf(task.HeroType), task.HeroAmount);
+  } else if (task.RewardIsRune) {
+    const Crafting::Rune* rune = task.RewardRune();
+    ShowPanel(kRune).ShowItem(rune ? rune->Logo : Picture(), task.RunesAmount);
+  } else {
+    RewardTile& tile = ShowPanel(kCurrency);
+    if (task.Stars > 0) {
+      tile.ShowStars(task.Stars);
+    } else if (task.Coins > 0) {
+      tile.Show({Currency::COINS, task.Coins});
+    } else {
+      tile.Show({Currency::CRYSTALS, task.Crystals});
+    }
+    _starsOrigin = _coinsOrigin = _crystalsOrigin = &tile;
+  }
+}
+
+void QuestPanel::Collect() {
+  if (!quest_ || !quest_->CanTakeReward()) return;
+  owner_->OnRowCollecting();
+  slide_ = Tween::Move(*this, {Size().x, 0}, kSlideTime).With(Ease::InBack).OnComplete([this] {
+    IsActiveRow = false;
+    owner_->StartGridUpdating();
+  });
+
+  GrantRewards();
+  const std::shared_ptr<Quests::Progress> quest = quest_;
+  quest->RewardTaken();
+  PlayerData::Quests->OnQuestTaken(*quest);
+  PlayerData::Equality->OnQuestTaken(*quest);
+  SoundsManager::PlayQuestRewardSound();
+  if (TutorialController::IsActive) TutorialController::GotQuestReward();
+  owner_->OnQuestRewardCollected();
+  UpdateUI();
+}
+
+// Everything is granted before any of it flies.
+void QuestPanel::GrantRewards() {
+  const Quests::Template& task = quest_->Task();
+  if (task.Stars > 0) PlayerData::SeasonPass->PlusStars(task.Stars, false, CentreOf(_starsOrigin));
+  if (task.Coins > 0) PlayerData::PlusCoins(task.Coins, CentreOf(_coinsOrigin), true);
+  if (task.Crystals > 0) PlayerData::PlusCrystals(task.Crystals, CentreOf(_crystalsOrigin));
+  if (task.RunesAmount > 0) {
+    if (const Crafting::Rune* rune = task.RewardRune()) {
+      PlayerData::Crafting->AddRunesToCollection({{rune, task.RunesAmount}}, true, rune_->CanvasPosition());
+    } else {
+      Log::Error("[QuestPanel] The quest {} pays a rune that the crafting database lacks", task.Id);
+    }
+  }
+  if (task.RewardIsCard && task.CardAmount > 0) {
+    OpenChestManager::Instance->CardOrHeroReward(PlayerData::CardOf(task.CardType), task.CardAmount);
+  } else if (task.RewardIsHero && task.HeroAmount > 0) {
+    OpenChestManager::Instance->CardOrHeroReward(PlayerData::HeroOf(task.HeroType), task.HeroAmount);
+  }
+}
