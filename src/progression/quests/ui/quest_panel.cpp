@@ -22,8 +22,8 @@
 namespace {
 
 constexpr float kSlideTime = 0.4f;
-constexpr float kButtonWidth = 206;
-constexpr float kTileSize = 62;
+constexpr float kButtonWidth = 226;
+constexpr float kTileSize = 64;
 constexpr float kSingleTileSize = 78;
 constexpr const char* kRowPicture = "quests/row";
 constexpr const char* kCompletedRowPicture = "quests/row_done";
@@ -43,10 +43,12 @@ QuestPanel::QuestPanel()
                                                                        "ui/bar_fill_green")),
       collect_(Add<CustomUIButton>(At::Right(kButtonWidth, kHeight - 24).Offset(-12, 0).Named("collect"),
                                    Theme::kIdleButton)),
-      _collectCaption(collect_.Add<LocalizedText>(At::Bottom(kFill, 30).Margin({8, 0, 8, 16}).Named("caption"),
-                                                  "Quests_Collect_Key", Theme::kSmall.Sized(24))) {
+      _collectCaption(collect_.Add<Column>(At::Fill({10, 6, 10, 18}))
+                          .Add<LocalizedText>(At::Size(kFill, 30).Named("caption"), "Quests_Collect_Key",
+                                              Theme::kSmall.Sized(24))) {
   collect_.paint.cornerScale = 0.75f;
-  auto& rewards = collect_.Add(At::Fill({10, 8, 10, 22}));
+  auto& rewards = static_cast<Widget*>(_collectCaption.Parent())->Add(At::Size(kFill, kFill));
+  rewards.SetSiblingIndex(0);
   for (Row*& panel : _rewardPanels) panel = &rewards.Add<Row>(At::Fill(), 4);
   for (RewardTile*& slot : currencySlots_) {
     slot = &_rewardPanels[kCurrencies]->Add<RewardTile>(At::Size(kTileSize, kTileSize), kTileSize);
@@ -138,7 +140,9 @@ void QuestPanel::UpdateRewards() {
 void QuestPanel::Collect() {
   if (!quest_ || !quest_->CanTakeReward()) return;
   owner_->OnRowCollecting();
-  slide_ = Tween::Move(*this, {Size().x, 0}, kSlideTime).With(Ease::InBack).OnComplete([this] {
+  // Only across, so that the row may also glide up meanwhile.
+  const auto across = [this](float x) { position.x = x; };
+  slide_ = Tween::Number(*this, position.x, Size().x, kSlideTime, across).With(Ease::InBack).OnComplete([this] {
     IsActiveRow = false;
     owner_->StartGridUpdating();
   });
@@ -152,6 +156,12 @@ void QuestPanel::Collect() {
   if (TutorialController::IsActive) TutorialController::GotQuestReward();
   owner_->OnQuestRewardCollected();
   UpdateUI();
+}
+
+void QuestPanel::CloseGap(float distance, float seconds) {
+  closeGap_.Stop();
+  const auto down = [this](float y) { position.y = y; };
+  closeGap_ = Tween::Number(*this, position.y + distance, 0, seconds, down).With(Ease::OutQuad);
 }
 
 // Everything is granted before any of it flies.

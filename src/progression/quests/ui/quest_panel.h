@@ -40,6 +40,8 @@ class QuestPanel final : public Image {
   void SetData(std::shared_ptr<Quests::Progress> quest, Owner& owner);
   void UpdateUI();
   void Collect();
+  // Glides up from that far below into its place, as the rows above it leave.
+  void CloseGap(float distance, float seconds);
 
   // What the tutorial points at.
   CustomUIButton& CollectBtn() const { return collect_; }
@@ -75,4 +77,5 @@ class QuestPanel final : public Image {
   Widget* _coinsOrigin = nullptr;
   Widget* _crystalsOrigin = nullptr;
   Tween slide_;
+  Tween closeGap_;
 };

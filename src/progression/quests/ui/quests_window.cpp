@@ -295,10 +295,7 @@ Routine QuestsWindow::GridUpdating() {
       }
       continue;
     }
-    if (gapAbove == 0) continue;
-    Tween::StopAll(*row, Tween::Property::Position);
-    row->position.y += gapAbove;
-    Tween::Move(*row, {0, 0}, kRowsCloseTime).With(Ease::OutQuad);
+    if (gapAbove > 0) row->CloseGap(gapAbove, kRowsCloseTime);
   }
   std::erase_if(_questPanels, [](const QuestPanel* row) { return !row->IsActiveRow; });
   collectedSpace_->SetHeight(collectedSpace_->Size().y + removed);
