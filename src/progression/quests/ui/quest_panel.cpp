@@ -64,6 +64,7 @@ QuestPanel::QuestPanel()
 }
 
 void QuestPanel::SetData(std::shared_ptr<Quests::Progress> quest, Owner& owner) {
+  if (quest != quest_) shownProgress_.reset();
   quest_ = std::move(quest);
   owner_ = &owner;
   IsActiveRow = !(quest_->IsComplete() && quest_->IsRewardTaken());
@@ -79,7 +80,9 @@ void QuestPanel::UpdateUI() {
   _taskMini.SetText(description);
   _task.SetActive(!isComplete);
   _taskMini.SetActive(isComplete);
-  _progressFill.SetProgress(quest.CurrentValue(), quest.TargetValue());
+  // Set again, the bar would roll up anew from where it stands.
+  const std::pair shown(quest.CurrentValue(), quest.TargetValue());
+  if (std::exchange(shownProgress_, shown) != shown) _progressFill.SetProgress(shown.first, shown.second);
   UpdateRewards();
   collect_.SetInteractable(quest.CanTakeReward());
   collect_.SetPicture(quest.CanTakeReward() ? Theme::kBuyButton : Theme::kIdleButton);

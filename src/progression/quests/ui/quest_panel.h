@@ -2,6 +2,8 @@
 
 #include <array>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "engine/ui/image.h"
 #include "shell/widgets/buttons.h"
@@ -72,6 +74,7 @@ class QuestPanel final : public Image {
 
   std::shared_ptr<Quests::Progress> quest_;
   Owner* owner_ = nullptr;
+  std::optional<std::pair<int, int>> shownProgress_;
   // Where each currency flies from.
   Widget* _starsOrigin = nullptr;
   Widget* _coinsOrigin = nullptr;
