@@ -13,8 +13,8 @@ namespace {
 
 using Quests::Database;
 using Quests::Progress;
-using testing::ElementsAre;
 using testing::Each;
+using testing::ElementsAre;
 
 template <class Kind>
 std::shared_ptr<Kind> Make(int target) {
@@ -82,7 +82,9 @@ TEST_F(QuestModelTest, EachKindCountsItsOwnEvents) {
       {Make<Quests::WatchAds>(5), [](Progress& q) { q.OnAdWatched(), q.OnChestOpened(); }, 1},
       {Make<Quests::KillBosses>(5), [](Progress& q) { q.OnBossKilled(), q.OnCardsCasted(); }, 1},
       {Make<Quests::LevelUpCards>(5),
-       [](Progress& q) { q.OnCardLevelUp(PlayerData::CardOf(CardType::FIRE)), q.OnCardLevelUp(PlayerData::HeroOf(HeroType::QUEEN)); },
+       [](Progress& q) {
+         q.OnCardLevelUp(PlayerData::CardOf(CardType::FIRE)), q.OnCardLevelUp(PlayerData::HeroOf(HeroType::QUEEN));
+       },
        2},
       {Make<Quests::OpenChests>(5), [](Progress& q) { q.OnChestOpened(), q.OnAdWatched(); }, 1},
   };

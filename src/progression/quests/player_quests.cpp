@@ -35,7 +35,9 @@ int IndexIn(const TemplateList& pool, const Quests::Template& task) {
 }
 
 QuestsData::Quest SavedForm(const Progress& quest, int id) {
-  return {.ID = id, .IsComplete = quest.IsComplete(), .RewardTaken = quest.IsRewardTaken(),
+  return {.ID = id,
+          .IsComplete = quest.IsComplete(),
+          .RewardTaken = quest.IsRewardTaken(),
           .CurrentAmount = quest.CurrentValue()};
 }
 
@@ -354,14 +356,16 @@ void PlayerQuests::ResetWeeklyQuests(bool doCloudSave) {
   std::vector<int> everyIndex(pool.size());
   std::iota(everyIndex.begin(), everyIndex.end(), 0);
   std::vector<int> candidates;
-  std::ranges::copy_if(everyIndex, std::back_inserter(candidates),
-                       [this](int index) { return std::ranges::find(_usedWeeklyQuestIds, index) == _usedWeeklyQuestIds.end(); });
+  std::ranges::copy_if(everyIndex, std::back_inserter(candidates), [this](int index) {
+    return std::ranges::find(_usedWeeklyQuestIds, index) == _usedWeeklyQuestIds.end();
+  });
   for (int place = 0; place < MaxWeeklyQuestsCount && !pool.empty(); ++place) {
     if (candidates.empty()) {
       // A new cycle, which repeats nothing of this week unless the pool is smaller than the list.
       _usedWeeklyQuestIds.clear();
       std::ranges::copy_if(everyIndex, std::back_inserter(candidates), [&](int index) {
-        return std::ranges::none_of(WeeklyQuests, [&](const auto& quest) { return quest->SharedTask() == pool[index]; });
+        return std::ranges::none_of(WeeklyQuests,
+                                    [&](const auto& quest) { return quest->SharedTask() == pool[index]; });
       });
       if (candidates.empty()) candidates = everyIndex;
     }
@@ -379,12 +383,14 @@ void PlayerQuests::UpdateAvailableRewardsCount() {
   const int giftsLeft = static_cast<int>(std::ranges::count(DailyRewardsTaken, false));
   AvailableDailyRewardsCount = giftsLeft + ReadyCount(CurrentQuests);
   AvailableWeeklyRewardsCount = ReadyCount(WeeklyQuests);
-  totalAvailableRewardsCount_ = AddToAmount(AvailableDailyRewardsCount + AvailableWeeklyRewardsCount,
-                                            GetAdChestsAvailable());
+  totalAvailableRewardsCount_ =
+      AddToAmount(AvailableDailyRewardsCount + AvailableWeeklyRewardsCount, GetAdChestsAvailable());
   if (UIController::Instance) UIController::Instance->UpdateQuestsButton();
 }
 
-int PlayerQuests::GetAdChestsAvailable() const { return AdsRequiredForChest > 0 ? AdsWatched / AdsRequiredForChest : 0; }
+int PlayerQuests::GetAdChestsAvailable() const {
+  return AdsRequiredForChest > 0 ? AdsWatched / AdsRequiredForChest : 0;
+}
 
 std::shared_ptr<Progress> PlayerQuests::Listened(std::shared_ptr<Progress> quest) {
   quest->QuestCompletedEvent.Connect(*this, &PlayerQuests::OnQuestCompleted);

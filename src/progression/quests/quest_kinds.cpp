@@ -106,7 +106,9 @@ int PlayGamesWithCardPowerups::OnMatchEnded(int value, bool, bool) const {
 }
 
 std::string SpendMana::GetDescription() const { return DescribeAmount(ToGroupedFormat(_amount)); }
-int SpendMana::OnManaSpent(int value, int spent) const { return ModeMatches() ? AddToAmount(value, std::abs(std::int64_t{spent})) : value; }
+int SpendMana::OnManaSpent(int value, int spent) const {
+  return ModeMatches() ? AddToAmount(value, std::abs(std::int64_t{spent})) : value;
+}
 
 std::string WatchAds::GetDescription() const { return DescribeAmount(Plain(_amount)); }
 int WatchAds::OnAdWatched(int value) const { return value + 1; }

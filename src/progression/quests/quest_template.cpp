@@ -23,9 +23,7 @@ const Crafting::Rune* Template::RewardRune() const {
   return database ? database->GetRewardRune(Rune.Rarity, Rune.Number - 1) : nullptr;
 }
 
-std::string Template::DescribeAmount(const std::string& amount) const {
-  return Describe({{"{MAX_AMOUNT}", amount}});
-}
+std::string Template::DescribeAmount(const std::string& amount) const { return Describe({{"{MAX_AMOUNT}", amount}}); }
 
 std::string Template::Describe(std::initializer_list<std::pair<std::string_view, std::string>> values) const {
   std::string text = LocalizationManager::GetTranslate(_descriptionKey);

@@ -91,9 +91,9 @@ struct DatabaseAsset {
             "_questsCountWithBonus must be at least _defaultQuestsCount, which must be at least 1");
     Require(std::ssize(_allQuests) >= _questsCountWithBonus,
             "_allQuests must hold at least _questsCountWithBonus quests");
-    Require(std::ranges::count(_allQuests, "CompleteAllQuests", [](const auto& entry) { return entry.Kind().first; }) <=
-                1,
-            "_allQuests may hold one CompleteAllQuests at most");
+    Require(
+        std::ranges::count(_allQuests, "CompleteAllQuests", [](const auto& entry) { return entry.Kind().first; }) <= 1,
+        "_allQuests may hold one CompleteAllQuests at most");
     Require(weeklyQuestsCount >= 1 && std::ssize(weeklyQuests) >= weeklyQuestsCount,
             "weeklyQuests must hold at least weeklyQuestsCount quests, which must be at least 1");
     std::set<std::string_view> ids;
@@ -123,10 +123,10 @@ TemplateList TemplatesOf(const std::vector<TemplateEntry>& entries) {
   return templates;
 }
 
-const ResetEachRun reset(Database::AllQuests, Database::EqualityQuests, Database::WeeklyQuests,
-                         Database::FirstWinQuest, Database::DefaultQuestsCount, Database::QuestsCountWithBonus,
-                         Database::WeeklyQuestsCount, Database::DailyRewardsCount, Database::DefaultResetsCount,
-                         Database::AdsRequiredForChest, Database::DailyRewards);
+const ResetEachRun reset(Database::AllQuests, Database::EqualityQuests, Database::WeeklyQuests, Database::FirstWinQuest,
+                         Database::DefaultQuestsCount, Database::QuestsCountWithBonus, Database::WeeklyQuestsCount,
+                         Database::DailyRewardsCount, Database::DefaultResetsCount, Database::AdsRequiredForChest,
+                         Database::DailyRewards);
 
 }  // namespace
 

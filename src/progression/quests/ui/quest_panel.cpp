@@ -40,7 +40,7 @@ QuestPanel::QuestPanel()
                     ->Add<Label>(At::Size(kFill, kFill).Named("task_done"), "", Theme::kBody.Sized(21).Left())),
       _progressFill(static_cast<Widget*>(_task.Parent())
                         ->Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 34).Named("progress"),
-                                                                       "ui/bar_fill_green")),
+                                                                      "ui/bar_fill_green")),
       collect_(Add<CustomUIButton>(At::Right(kButtonWidth, kHeight - 24).Offset(-12, 0).Named("collect"),
                                    Theme::kIdleButton)),
       _collectCaption(collect_.Add<Column>(At::Fill({10, 6, 10, 18}))

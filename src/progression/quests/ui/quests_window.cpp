@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/scroll_view.h"
+#include "gamedata/player_data.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
@@ -14,7 +15,6 @@
 #include "shell/widgets/panels/timer_panel.h"
 #include "shell/widgets/progress/smooth_progress_fill.h"
 #include "shell/widgets/tabs/dynamic_horizontal_menu.h"
-#include "gamedata/player_data.h"
 #include "shop/ads_manager.h"
 
 namespace {
@@ -49,7 +49,7 @@ QuestsWindow::QuestsWindow() : PopupWindow({.captionKey = "Fight_Quests_Key", .w
                                     kListGap);
   BuildAdChest(scroll_->Content());
   emptyHint_ = &scroll_->Content().Add<LocalizedText>(At::Size(kFill, 120).Named("all_done"), "Quests_All_Done_Key",
-                                                     Theme::kMessage.Colored(Theme::kLabelColor));
+                                                      Theme::kMessage.Colored(Theme::kLabelColor));
   collectedSpace_ = &scroll_->Content().Add(At::Size(kFill, 0));
 }
 
@@ -183,8 +183,7 @@ void QuestsWindow::ShowWeeklyView() {
   giftsPanel_->SetActive(false);
   scroll_->SetHeight(kWeeklyScrollHeight);
   ShowQuests(quests.WeeklyQuests);
-  const TimeSpan left =
-      quests.LastWeeklyUpdateDate.AddDays(PlayerQuests::WeeklyQuestsDaysInterval) - DateTime::Now();
+  const TimeSpan left = quests.LastWeeklyUpdateDate.AddDays(PlayerQuests::WeeklyQuestsDaysInterval) - DateTime::Now();
   expirationTimer_->SetTimer(static_cast<std::int64_t>(left.TotalSeconds()));
 }
 
@@ -198,8 +197,8 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
   _questsBeingCollected = 0;
   collectedSpace_->SetHeight(0);
   Widget& list = scroll_->Content();
-  const int rowsNeeded = std::max({Quests::Database::QuestsCountWithBonus, Quests::Database::WeeklyQuestsCount,
-                                   static_cast<int>(quests.size())});
+  const int rowsNeeded = std::max(
+      {Quests::Database::QuestsCountWithBonus, Quests::Database::WeeklyQuestsCount, static_cast<int>(quests.size())});
   while (std::ssize(_questPanelsPrefs) < rowsNeeded) {
     const std::string name = fmt::format("quest_{}", _questPanelsPrefs.size());
     _questPanelsPrefs.push_back(&list.Add<QuestPanel>(At::Size(kFill, QuestPanel::kHeight).Named(name)));
