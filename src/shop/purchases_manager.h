@@ -8,5 +8,8 @@
 // TODO(unbuilt): the purchases, and its place in the main scene
 class PurchasesManager final : public Component, public Single<PurchasesManager> {
  public:
+  // Purchase handlers.
+  static void OnMoreQuestsBought();
+
   IAPProductsData IAPData;
 };

@@ -34,21 +34,17 @@ Vec2 CentreOf(const Widget* widget) { return widget ? widget->CanvasPosition() :
 
 QuestPanel::QuestPanel()
     : Image(kRowPicture),
-      _task(Add<Column>(At::Fill({24, 16, kButtonWidth + 30, 16}), 8)
-                .Add<Label>(At::Size(kFill, kFill).Named("task"), "", Theme::kBody.Sized(24).Left())),
-      _taskMini(static_cast<Widget*>(_task.Parent())
-                    ->Add<Label>(At::Size(kFill, kFill).Named("task_done"), "", Theme::kBody.Sized(21).Left())),
-      _progressFill(static_cast<Widget*>(_task.Parent())
-                        ->Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 34).Named("progress"),
-                                                                      "ui/bar_fill_green")),
+      texts_(Add<Column>(At::Fill({24, 16, kButtonWidth + 30, 16}), 8)),
+      _task(texts_.Add<Label>(At::Size(kFill, kFill).Named("task"), "", Theme::kBody.Sized(24).Left())),
+      _taskMini(texts_.Add<Label>(At::Size(kFill, kFill).Named("task_done"), "", Theme::kBody.Sized(21).Left())),
+      _progressFill(texts_.Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 34).Named("progress"),
+                                                                       "ui/bar_fill_green")),
       collect_(Add<CustomUIButton>(At::Right(kButtonWidth, kHeight - 24).Offset(-12, 0).Named("collect"),
                                    Theme::kIdleButton)),
-      _collectCaption(collect_.Add<Column>(At::Fill({10, 6, 10, 18}))
-                          .Add<LocalizedText>(At::Size(kFill, 30).Named("caption"), "Quests_Collect_Key",
-                                              Theme::kSmall.Sized(24))) {
+      collectContent_(collect_.Add<Column>(At::Fill({10, 6, 10, 18}))) {
   collect_.paint.cornerScale = 0.75f;
-  auto& rewards = static_cast<Widget*>(_collectCaption.Parent())->Add(At::Size(kFill, kFill));
-  rewards.SetSiblingIndex(0);
+  // The rewards fill the button; the caption takes its foot once the quest is complete.
+  auto& rewards = collectContent_.Add(At::Size(kFill, kFill));
   for (Row*& panel : _rewardPanels) panel = &rewards.Add<Row>(At::Fill(), 4);
   for (RewardTile*& slot : currencySlots_) {
     slot = &_rewardPanels[kCurrencies]->Add<RewardTile>(At::Size(kTileSize, kTileSize), kTileSize);
@@ -57,6 +53,8 @@ QuestPanel::QuestPanel()
   rune_ = &_rewardPanels[kRune]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
   cardOrHero_ =
       &_rewardPanels[kCardOrHero]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
+  _collectCaption = &collectContent_.Add<LocalizedText>(At::Size(kFill, 30).Named("caption"), "Quests_Collect_Key",
+                                                        Theme::kSmall.Sized(24));
   collect_.OnClick.Connect(*this, &QuestPanel::Collect);
   LocalizationManager::OnLanguageChange.Connect(*this, [this] {
     if (quest_) UpdateUI();
@@ -86,7 +84,7 @@ void QuestPanel::UpdateUI() {
   UpdateRewards();
   collect_.SetInteractable(quest.CanTakeReward());
   collect_.SetPicture(quest.CanTakeReward() ? Theme::kBuyButton : Theme::kIdleButton);
-  _collectCaption.SetActive(isComplete);
+  _collectCaption->SetActive(isComplete);
 }
 
 RewardTile& QuestPanel::ShowPanel(RewardPanel panel, int slot) {

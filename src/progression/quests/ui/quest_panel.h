@@ -61,16 +61,18 @@ class QuestPanel final : public Image {
   void GrantRewards();
   RewardTile& ShowPanel(RewardPanel panel, int slot = 0);
 
+  Column& texts_;
   Label& _task;
   Label& _taskMini;
   UI::CustomElements::SmoothProgressFill& _progressFill;
   CustomUIButton& collect_;
+  Column& collectContent_;
   std::array<Row*, 4> _rewardPanels{};
   std::array<RewardTile*, kCurrencySlots> currencySlots_{};
   RewardTile* single_ = nullptr;
   RewardTile* rune_ = nullptr;
   RewardTile* cardOrHero_ = nullptr;
-  LocalizedText& _collectCaption;
+  LocalizedText* _collectCaption = nullptr;
 
   std::shared_ptr<Quests::Progress> quest_;
   Owner* owner_ = nullptr;
