@@ -156,12 +156,14 @@ TEST_F(PlayerQuestsTest, TheListsComeBackAfterARestartAndRenewByTheLocalCalendar
   QuestsData after = Quests().GetSaveSnapshot();
   EXPECT_EQ(ToJson(after), ToJson(before));
 
+  // What the file holds as soon as the load that renews the day is over, as if the game were quit then.
   MoveCalendar(TimeSpan::FromDays(1));
-  Restart();
-  after = Quests().GetSaveSnapshot();
+  const PlayerQuests renewed(&before);
+  after = LocalSaveManager::LoadObject<QuestsData>(LocalSaveManager::QuestsPath).value();
   EXPECT_NE(after.LastUpdateDate, before.LastUpdateDate);
   EXPECT_THAT(after.DailyRewardsTaken, Each(false));
   EXPECT_EQ(ToJson(after.WeeklyQuests), ToJson(before.WeeklyQuests)) << "the renewal saved the week too";
+  EXPECT_EQ(after.LastWeeklyUpdateDate, before.LastWeeklyUpdateDate);
   EXPECT_NE(after.Quests.front().ID, Database::FIRST_WIN_ID);
 }
 

@@ -65,4 +65,16 @@ TEST_F(QuestsWindowTest, TheWindowNeverFreesAGiftThatTheTutorialHolds) {
   EXPECT_FALSE(gifts[1]->btn.IsInteractable);
 }
 
+TEST_F(QuestsWindowTest, TenVideosPayTheAdChest) {
+  for (int i = 0; i < 10; ++i) PlayerData::Quests->OnAdWatched();
+  Open();
+  EXPECT_FALSE(FindVisible("ad_chest/progress"));
+  EXPECT_EQ(PlayerData::Quests->TotalAvailableRewardsCount(), 3 + 1);
+  Tap("ad_chest/open");
+  EXPECT_EQ(PlayerData::Quests->AdsWatched, 0);
+  EXPECT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, 5));
+  EXPECT_FALSE(FindVisible("ad_chest/open"));
+  EXPECT_THAT(TextsOf(*RequireVisible("ad_chest/progress").node), testing::Contains("0/10"));
+}
+
 }  // namespace
