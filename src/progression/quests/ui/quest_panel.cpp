@@ -5,6 +5,7 @@
 #include "gamedata/definitions.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
+#include "gamedata/utils/currency_extensions.h"
 #include "liveops/events/player_equality_events.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/chests/open_chest_manager.h"
@@ -16,15 +17,19 @@
 #include "progression/quests/quest_template.h"
 #include "shell/localization_manager.h"
 #include "shell/sounds_manager.h"
+#include "shell/widgets/icon_text.h"
 #include "shell/widgets/progress/smooth_progress_fill.h"
 #include "shell/widgets/rewards/reward_tile.h"
 
 namespace {
 
+using CurrencyExtensions::ToGroupedFormat;
+
 constexpr float kSlideTime = 0.4f;
 constexpr float kButtonWidth = 226;
-constexpr float kTileSize = 64;
-constexpr float kSingleTileSize = 78;
+constexpr float kCurrencyTypeSize = 26;
+constexpr float kSingleCurrencyTypeSize = 32;
+constexpr float kSingleTileSize = 70;
 constexpr const char* kRowPicture = "quests/row";
 constexpr const char* kCompletedRowPicture = "quests/row_done";
 
@@ -45,11 +50,14 @@ QuestPanel::QuestPanel()
   collect_.paint.cornerScale = 0.75f;
   // The rewards fill the button; the caption takes its foot once the quest is complete.
   auto& rewards = collectContent_.Add(At::Size(kFill, kFill));
-  for (Row*& panel : _rewardPanels) panel = &rewards.Add<Row>(At::Fill(), 4);
-  for (RewardTile*& slot : currencySlots_) {
-    slot = &_rewardPanels[kCurrencies]->Add<RewardTile>(At::Size(kTileSize, kTileSize), kTileSize);
+  _rewardPanels[kCurrencies] = &rewards.Add<Column>(At::Fill(), 4, Align::Center);
+  for (Tag*& slot : currencySlots_) {
+    slot = &_rewardPanels[kCurrencies]->Add<Tag>(At::Size(kFill, kAuto).Named("reward"), Picture(), "",
+                                                 Theme::kHeading.Sized(kCurrencyTypeSize));
   }
-  single_ = &_rewardPanels[kCurrency]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
+  for (const RewardPanel panel : {kCurrency, kRune, kCardOrHero}) _rewardPanels[panel] = &rewards.Add<Row>(At::Fill());
+  single_ = &_rewardPanels[kCurrency]->Add<Tag>(At::Size(kFill, kAuto).Named("reward"), Picture(), "",
+                                                Theme::kHeading.Sized(kSingleCurrencyTypeSize));
   rune_ = &_rewardPanels[kRune]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
   cardOrHero_ =
       &_rewardPanels[kCardOrHero]->Add<RewardTile>(At::Size(kSingleTileSize, kSingleTileSize), kSingleTileSize);
@@ -87,37 +95,32 @@ void QuestPanel::UpdateUI() {
   _collectCaption->SetActive(isComplete);
 }
 
-RewardTile& QuestPanel::ShowPanel(RewardPanel panel, int slot) {
+RewardTile& QuestPanel::ShowPanel(RewardPanel panel) {
   _rewardPanels[panel]->SetActive(true);
-  switch (panel) {
-    case kCurrencies: return *currencySlots_[slot];
-    case kCurrency: return *single_;
-    case kRune: return *rune_;
-    case kCardOrHero: break;
-  }
-  return *cardOrHero_;
+  return panel == kRune ? *rune_ : *cardOrHero_;
 }
 
 void QuestPanel::UpdateRewards() {
   using Currency = ChestPriceData::CurrencyType;
   const Quests::Template& task = quest_->Task();
-  for (Row* panel : _rewardPanels) panel->SetActive(false);
+  for (Widget* panel : _rewardPanels) panel->SetActive(false);
   _starsOrigin = _coinsOrigin = _crystalsOrigin = nullptr;
   const int currencies = (task.Stars > 0 ? 1 : 0) + (task.Coins > 0 ? 1 : 0) + (task.Crystals > 0 ? 1 : 0);
 
   if (currencies >= 2) {
+    _rewardPanels[kCurrencies]->SetActive(true);
     int slot = 0;
-    for (RewardTile* tile : currencySlots_) tile->SetActive(false);
-    const auto fill = [&](int amount, Widget*& origin, auto show) {
+    for (Tag* tag : currencySlots_) tag->SetActive(false);
+    const auto fill = [&](int amount, Picture icon, Widget*& origin) {
       if (amount <= 0 || slot >= kCurrencySlots) return;
-      RewardTile& tile = ShowPanel(kCurrencies, slot++);
-      tile.SetActive(true);
-      show(tile);
-      origin = &tile;
+      Tag& tag = *currencySlots_[slot++];
+      tag.SetActive(true);
+      tag.Set(icon, ToGroupedFormat(amount));
+      origin = &tag.content.icon;
     };
-    fill(task.Stars, _starsOrigin, [&](RewardTile& tile) { tile.ShowStars(task.Stars); });
-    fill(task.Crystals, _crystalsOrigin, [&](RewardTile& tile) { tile.Show({Currency::CRYSTALS, task.Crystals}); });
-    fill(task.Coins, _coinsOrigin, [&](RewardTile& tile) { tile.Show({Currency::COINS, task.Coins}); });
+    fill(task.Stars, "icons/star", _starsOrigin);
+    fill(task.Crystals, RewardTile::IconOf(Currency::CRYSTALS), _crystalsOrigin);
+    fill(task.Coins, RewardTile::IconOf(Currency::COINS), _coinsOrigin);
   } else if (task.RewardIsCard) {
     ShowPanel(kCardOrHero).Show(Definitions::Instance->CardOf(task.CardType), task.CardAmount);
   } else if (task.RewardIsHero) {
@@ -126,15 +129,16 @@ void QuestPanel::UpdateRewards() {
     const Crafting::Rune* rune = task.RewardRune();
     ShowPanel(kRune).ShowItem(rune ? rune->Logo : Picture(), task.RunesAmount);
   } else {
-    RewardTile& tile = ShowPanel(kCurrency);
+    _rewardPanels[kCurrency]->SetActive(true);
     if (task.Stars > 0) {
-      tile.ShowStars(task.Stars);
+      single_->Set("icons/star", ToGroupedFormat(task.Stars));
     } else if (task.Coins > 0) {
-      tile.Show({Currency::COINS, task.Coins});
+      single_->Set(RewardTile::IconOf(Currency::COINS), ToGroupedFormat(task.Coins));
     } else {
-      tile.Show({Currency::CRYSTALS, task.Crystals});
+      single_->Set(task.Crystals > 0 ? RewardTile::IconOf(Currency::CRYSTALS) : Picture(),
+                   ToGroupedFormat(task.Crystals));
     }
-    _starsOrigin = _coinsOrigin = _crystalsOrigin = &tile;
+    _starsOrigin = _coinsOrigin = _crystalsOrigin = &single_->content.icon;
   }
 }
 

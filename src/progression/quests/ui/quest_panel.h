@@ -9,6 +9,7 @@
 #include "shell/widgets/buttons.h"
 
 class RewardTile;
+class Tag;
 namespace Quests {
 class Progress;
 }
@@ -59,7 +60,8 @@ class QuestPanel final : public Image {
 
   void UpdateRewards();
   void GrantRewards();
-  RewardTile& ShowPanel(RewardPanel panel, int slot = 0);
+  // Of the rune or the card or hero.
+  RewardTile& ShowPanel(RewardPanel panel);
 
   Column& texts_;
   Label& _task;
@@ -67,9 +69,9 @@ class QuestPanel final : public Image {
   UI::CustomElements::SmoothProgressFill& _progressFill;
   CustomUIButton& collect_;
   Column& collectContent_;
-  std::array<Row*, 4> _rewardPanels{};
-  std::array<RewardTile*, kCurrencySlots> currencySlots_{};
-  RewardTile* single_ = nullptr;
+  std::array<Widget*, 4> _rewardPanels{};
+  std::array<Tag*, kCurrencySlots> currencySlots_{};
+  Tag* single_ = nullptr;
   RewardTile* rune_ = nullptr;
   RewardTile* cardOrHero_ = nullptr;
   LocalizedText* _collectCaption = nullptr;
