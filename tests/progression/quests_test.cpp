@@ -1,6 +1,8 @@
 #include <set>
 
 #include "battle/game.h"
+#include "battle/player.h"
+#include "battle/waves/wave_controller.h"
 #include "gamedata/player/player_stats.h"
 #include "progression/quests/player_quests.h"
 #include "progression/quests/quest_kinds.h"
@@ -97,6 +99,29 @@ TEST_F(QuestModelTest, EachKindCountsItsOwnEvents) {
   Progress bigOnly(big);
   bigOnly.OnBossKilled();
   EXPECT_EQ(bigOnly.CurrentValue(), 0) << "bosses are no monsters";
+}
+
+TEST_F(QuestModelTest, MatchEndKindsReadTheMatchThatEnded) {
+  Game::SetGameMode(GameModeType::ROGUE_LIKE);
+  auto time = std::make_shared<Quests::LastGameTime>();
+  time->_seconds = 600;
+  auto waves = std::make_shared<Quests::CompleteWaves>();
+  waves->_wavesAmount = 20;
+  auto mana = Make<Quests::EarnMana>(500);
+  Progress lasted(time), reached(waves), held(mana), powered(Make<Quests::PlayGamesWithCardPowerups>(3));
+
+  const auto endMatch = [&](float seconds, int wave, int mostMana) {
+    Game::GameTime = seconds;
+    WaveController::WaveNumber = wave - 1;
+    Game::Player->MaxManaEarned = mostMana;
+    for (Progress* quest : {&lasted, &reached, &held, &powered}) quest->OnMatchEnded(false, false);
+  };
+  endMatch(61.9f, 12, 300);
+  endMatch(30, 7, 120);
+  EXPECT_EQ(lasted.CurrentValue(), 91) << "whole seconds, added up";
+  EXPECT_EQ(reached.CurrentValue(), 12) << "the best single match";
+  EXPECT_EQ(held.CurrentValue(), 300);
+  EXPECT_EQ(powered.CurrentValue(), 0) << "no card reached level 5";
 }
 
 TEST_F(QuestModelTest, TwoQuestsThatWaitForAllTheOthersDoNotSetEachOtherOff) {
