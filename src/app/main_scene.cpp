@@ -29,9 +29,10 @@
 #include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/ui/runes_menu.h"
-#include "progression/passes/season_pass_controller.h"
 #include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/season_pass_controller.h"
 #include "progression/passes/vip_pass_rewards_manager.h"
+#include "progression/quests/quests_database.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "services/analytics_controller.h"
 #include "services/authentification.h"
@@ -72,6 +73,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<SkillSystem::SkillsDatabase>();
   managers.Attach<Crafting::Controller>();
   managers.Attach<VIPPassRewardsManager>();
+  managers.Attach<Quests::Database>();
 
   // Services.
   managers.Attach<AnalyticsController>();

@@ -135,6 +135,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowPickACardWindow(std::vector<const Card*> cards, std::vector<int> amounts,
                            std::function<void(const Card*)> callback);
   void ShowQuestsWindow();
+  // Nothing happens while the quests window was never shown.
+  void UpdateQuestsWindow();
   void ShowCancelCraftWindow();
   void ShowRunesCraftingOffer();
   void ShowSeasonPassLevelUpWindow();
@@ -167,6 +169,7 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowRandomPackWindow();
   // Unless the VIP pass is active, the offer of the VIP pass.
   void ShowPathToGloryPromo();
+  void ShowMoreQuestsPromo();
 
  private:
   template <class Window, class... Arguments>

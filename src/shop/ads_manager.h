@@ -1,6 +1,9 @@
 #pragma once
 
+#include <string_view>
+
 #include "core/math.h"
+#include "core/signal.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 
@@ -19,4 +22,8 @@ class AdsManager final : public Component, public Single<AdsManager> {
   // Shortens the running craft.
   static void ReductTimeOfCrafting();
   static void RefreshRogueLikeBonuses();
+  // "Reset Daily Quests": friendship points and a new daily list, while resets are left.
+  static void ResetDailyQuests();
+  // Every placement's video; once it is watched, the quests count it, then the reward runs.
+  static void WatchVideoAd(Action reward, std::string_view placement);
 };

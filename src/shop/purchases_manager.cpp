@@ -1,5 +1,8 @@
 #include "shop/purchases_manager.h"
 
+#include "gamedata/player_data.h"
+#include "progression/quests/player_quests.h"
+
 std::string PurchasesManager::GetItemPrice(std::string_view) {
   // TODO(unbuilt)
   return "";
@@ -8,3 +11,5 @@ std::string PurchasesManager::GetItemPrice(std::string_view) {
 void PurchasesManager::BuyAdditionalDailyRewards() {
   // TODO(unbuilt)
 }
+
+void PurchasesManager::OnMoreQuestsBought() { PlayerData::Quests->MoreQuestsBought(); }

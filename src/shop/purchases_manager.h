@@ -15,6 +15,8 @@ class PurchasesManager final : public Component, public Single<PurchasesManager>
   static std::string GetItemPrice(std::string_view productId);
   // The bonus tracks of the daily rewards.
   static void BuyAdditionalDailyRewards();
+  // Purchase handlers.
+  static void OnMoreQuestsBought();
 
   IAPProductsData IAPData;
 };

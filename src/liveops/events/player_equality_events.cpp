@@ -30,3 +30,7 @@ void PlayerEqualityEvents::OnBossKilled() {
 void PlayerEqualityEvents::OnMatchEnded(bool) {
   // TODO(unbuilt)
 }
+
+void PlayerEqualityEvents::OnQuestTaken(const Quests::Progress&) {
+  // TODO(unbuilt)
+}

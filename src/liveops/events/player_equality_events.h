@@ -1,6 +1,9 @@
 #pragma once
 
 struct EqualityData;
+namespace Quests {
+class Progress;
+}
 
 // The player's entries in equality events: games left, results, and each event's own quests.
 class PlayerEqualityEvents {
@@ -16,4 +19,7 @@ class PlayerEqualityEvents {
   void OnCardsMerged();
   void OnBossKilled();
   void OnMatchEnded(bool isWin);
+
+  // After any quest's reward was collected; only a quest of a joined event matters.
+  void OnQuestTaken(const Quests::Progress& quest);
 };

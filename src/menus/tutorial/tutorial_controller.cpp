@@ -6,6 +6,7 @@
 #include "battle/game.h"
 #include "battle/player.h"
 #include "core/reset_each_run.h"
+#include "gamedata/player_data.h"
 #include "shell/screen_manager.h"
 
 namespace {
@@ -25,7 +26,9 @@ const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tut
 }  // namespace
 
 void TutorialController::StartTutorial() {
-  // TODO(unbuilt): until there is a tutorial, a new player goes on to the main menu
+  // TODO(unbuilt): the tutorial, whose start draws the first daily quests anew with
+  // PlayerData::Quests->OnTutorialStarted(). Until it exists a new player goes on to the main menu, every start, so
+  // drawing them here would hand out the daily gifts again at each start; the first load has drawn them already.
   ScreenManager::Instance->ShowScrollMenu();
 }
 

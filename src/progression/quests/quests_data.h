@@ -1,10 +1,33 @@
 #pragma once
 
+#include <deque>
+#include <string>
+#include <vector>
+
 #include "core/record.h"
 
 // The saved form of `PlayerQuests`.
 struct QuestsData {
-  // TODO(unbuilt)
+  // A quest names its template by its place in the pool; the first-win quest is -10.
+  struct Quest {
+    int ID = 0;
+    bool IsComplete = false;
+    bool RewardTaken = false;
+    int CurrentAmount = 0;
 
-  RECORD(QuestsData)
+    RECORD(Quest, ID, IsComplete, RewardTaken, CurrentAmount)
+  };
+
+  bool MoreQuests = false;
+  std::string LastUpdateDate;
+  std::string LastWeeklyUpdateDate;
+  int AvailableResetsCount = -1;  // Negative: as many as a new day brings.
+  std::deque<bool> DailyRewardsTaken;
+  std::vector<Quest> Quests;
+  std::vector<Quest> WeeklyQuests;
+  std::vector<int> UsedWeeklyQuestIds;
+  int AdsWatched = 0;
+
+  RECORD(QuestsData, MoreQuests, LastUpdateDate, LastWeeklyUpdateDate, AvailableResetsCount, DailyRewardsTaken, Quests,
+         WeeklyQuests, UsedWeeklyQuestIds, AdsWatched)
 };

@@ -5,7 +5,7 @@
 #include "progression/passes/season_pass_progress.h"
 #include "shell/popup_manager.h"
 
-void PopupManager::ShowQuestsWindow() {
+void PopupManager::ShowMoreQuestsPromo() {
   // TODO(unbuilt)
 }
 

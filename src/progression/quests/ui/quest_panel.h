@@ -1,0 +1,88 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <utility>
+
+#include "engine/ui/image.h"
+#include "shell/widgets/buttons.h"
+
+class RewardTile;
+class Tag;
+namespace Quests {
+class Progress;
+}
+namespace UI::CustomElements {
+class SmoothProgressFill;
+}
+
+// One quest in a list: its task, a bar of its progress and a button that shows the reward and collects it. The quests
+// window shows the daily and weekly quests with it, and an equality event its own.
+class QuestPanel final : public Image {
+ public:
+  // The list that holds rows, and lets them go one after another.
+  class Owner {
+   public:
+    // A row begins to slide out: the list stops closing gaps until its rows have settled.
+    virtual void OnRowCollecting() = 0;
+    // The reward was granted.
+    virtual void OnQuestRewardCollected() = 0;
+    // The row has slid out; the rows below may close the gap.
+    virtual void StartGridUpdating() = 0;
+
+   protected:
+    ~Owner() = default;
+  };
+
+  static constexpr float kHeight = 150;
+
+  QuestPanel();
+
+  // The owner holds the row, so it outlives it.
+  void SetData(std::shared_ptr<Quests::Progress> quest, Owner& owner);
+  void UpdateUI();
+  void Collect();
+  // Glides up from that far below into its place, as the rows above it leave.
+  void CloseGap(float distance, float seconds);
+
+  // What the tutorial points at.
+  CustomUIButton& CollectBtn() const { return collect_; }
+  const std::shared_ptr<Quests::Progress>& QuestData() const { return quest_; }
+
+  // The row belongs in the list: its reward is not taken, or its slide has not ended.
+  bool IsActiveRow = false;
+
+ private:
+  // Which of the four reward panels shows.
+  enum RewardPanel { kCurrencies, kCurrency, kRune, kCardOrHero };
+  static constexpr int kCurrencySlots = 3;
+
+  void UpdateRewards();
+  void GrantRewards();
+  // Of the rune or the card or hero.
+  RewardTile& ShowPanel(RewardPanel panel);
+
+  Column& texts_;
+  Label& _task;
+  Label& _taskMini;
+  UI::CustomElements::SmoothProgressFill& _progressFill;
+  CustomUIButton& collect_;
+  Column& collectContent_;
+  std::array<Widget*, 4> _rewardPanels{};
+  std::array<Tag*, kCurrencySlots> currencySlots_{};
+  Tag* single_ = nullptr;
+  RewardTile* rune_ = nullptr;
+  RewardTile* cardOrHero_ = nullptr;
+  LocalizedText* _collectCaption = nullptr;
+
+  std::shared_ptr<Quests::Progress> quest_;
+  Owner* owner_ = nullptr;
+  std::optional<std::pair<int, int>> shownProgress_;
+  // Where each currency flies from.
+  Widget* _starsOrigin = nullptr;
+  Widget* _coinsOrigin = nullptr;
+  Widget* _crystalsOrigin = nullptr;
+  Tween slide_;
+  Tween closeGap_;
+};

@@ -1,0 +1,80 @@
+#include "progression/quests/ui/quests_window.h"
+
+#include "menus/tutorial/tutorial_controller.h"
+#include "progression/quests/player_quests.h"
+#include "progression/quests/quest_progress.h"
+#include "progression/quests/quest_template.h"
+#include "progression/quests/ui/quests_daily_reward.h"
+#include "shell/popup_manager.h"
+#include "support/player_test.h"
+
+namespace {
+
+class QuestsWindowTest : public GameTest {
+ protected:
+  QuestsWindowTest() : GameTest("veteran") {}
+
+  void Open() {
+    PopupManager::Instance->ShowQuestsWindow();
+    Wait(1);
+  }
+
+  static Quests::ProgressList& Daily() { return PlayerData::Quests->CurrentQuests; }
+  static void Complete(Quests::Progress& quest) { quest.SetProgress(quest.TargetValue()); }
+};
+
+TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp) {
+  Complete(*Daily()[1]);
+  Complete(*Daily()[2]);
+  const int coins = PlayerData::Coins + Daily()[1]->Task().Coins + Daily()[2]->Task().Coins;
+  Open();
+  const float top = RequireVisible("quest_0").rect.min.y;
+  const std::string lastTask = TextsOf(*RequireVisible("quest_2/task").node).at(0);
+
+  Tap("quest_0/collect");
+  Wait(0.2f);
+  Tap("quest_1/collect");
+  Wait(1.5f);
+  EXPECT_FALSE(FindVisible("quest_0"));
+  EXPECT_FALSE(FindVisible("quest_1"));
+  EXPECT_EQ(RequireVisible("quest_2").rect.min.y, top) << "the rows below closed the gap";
+  EXPECT_EQ(TextsOf(*RequireVisible("quest_2/task").node).at(0), lastTask);
+  EXPECT_EQ(PlayerData::Coins, coins);
+  EXPECT_TRUE(Daily()[1]->IsRewardTaken() && Daily()[2]->IsRewardTaken());
+  EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
+}
+
+TEST_F(QuestsWindowTest, TheWindowNeverFreesAGiftThatTheTutorialHolds) {
+  TutorialController::IsActive = true;
+  Open();
+  const auto& gifts = QuestsWindow::Instance->Gifts();
+  for (QuestsDailyReward* gift : gifts) gift->btn.SetInteractable(false);
+  gifts[1]->btn.SetInteractable(true);
+  QuestsWindow::Instance->ShowDailyQuests(false);
+  EXPECT_FALSE(gifts[0]->btn.IsInteractable);
+  EXPECT_TRUE(gifts[1]->btn.IsInteractable);
+
+  Tap("gifts/gift_1/gift");
+  EXPECT_TRUE(PlayerData::Quests->DailyRewardsTaken[1]);
+  EXPECT_EQ(TutorialController::Steps.gotQuestsDailyRewards, 1);
+  EXPECT_FALSE(gifts[1]->btn.IsInteractable) << "a taken gift is done for the day";
+
+  TutorialController::IsActive = false;
+  QuestsWindow::Instance->ShowDailyQuests(false);
+  EXPECT_TRUE(gifts[0]->btn.IsInteractable);
+  EXPECT_FALSE(gifts[1]->btn.IsInteractable);
+}
+
+TEST_F(QuestsWindowTest, TenVideosPayTheAdChest) {
+  for (int i = 0; i < 10; ++i) PlayerData::Quests->OnAdWatched();
+  Open();
+  EXPECT_FALSE(FindVisible("ad_chest/progress"));
+  EXPECT_EQ(PlayerData::Quests->TotalAvailableRewardsCount(), 3 + 1);
+  Tap("ad_chest/open");
+  EXPECT_EQ(PlayerData::Quests->AdsWatched, 0);
+  EXPECT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, 5));
+  EXPECT_FALSE(FindVisible("ad_chest/open"));
+  EXPECT_THAT(TextsOf(*RequireVisible("ad_chest/progress").node), testing::Contains("0/10"));
+}
+
+}  // namespace
