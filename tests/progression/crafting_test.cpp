@@ -198,10 +198,11 @@ TEST_F(PlayerCraftingTest, ACraftTakesItsRunesAndCoinsRunsOutEvenWhileClosedAndP
   State().StartCraft(recipe);
   EXPECT_EQ(State().GetTotalRunesCount(), runesBefore - 3);
 
+  // The content goes with the game, and is loaded anew with it.
+  const int timeToCraft = recipe.TimeToCraft;
   Close();
-  MoveCalendar(TimeSpan::FromSeconds(recipe.TimeToCraft + 1));
+  MoveCalendar(TimeSpan::FromSeconds(timeToCraft + 1));
   Open();
-  // The content is loaded anew with the game.
   const Recipe& same = RecipeOf(CardType::CROSSBOW);
   EXPECT_EQ(State().CurrentCraftRecipe, &same);
   EXPECT_TRUE(State().CraftingCompleted);
