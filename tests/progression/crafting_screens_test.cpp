@@ -164,6 +164,27 @@ TEST_F(RunesPageTest, TheTableShowsWhatThreeRunesMakeAndRefusesWhatItCannotStart
   EXPECT_FALSE(State().CraftingCompleted);
 }
 
+TEST_F(RunesPageTest, ARecipeForACardNotYetFoundIsRefusedAndTheTableOffersNothingMore) {
+  const auto onlyCollected = std::ranges::find_if(Content().Recipes, [](const Crafting::Recipe& recipe) {
+    return recipe.OnlyCollectedCard && !PlayerData::CardOf(recipe.Card).IsUnlocked;
+  });
+  ASSERT_NE(onlyCollected, Content().Recipes.end());
+  for (const Crafting::Rune* rune : onlyCollected->Runes) State().AddRuneToCollection(*rune, 1, true);
+  PlayerData::Coins = onlyCollected->CraftCost;
+  OpenPage();
+  RunesMenu::Instance->CardsCraftingTable()->ApplyRecipe(*onlyCollected);
+  Wait(kSettle);
+  ASSERT_TRUE(Shows("crafting_table/craft/price"));
+
+  TapAndWait("crafting_table/craft", 1);
+  EXPECT_TRUE(Says("Find this card first to use its recipe."));
+  PopupManager::Instance->CloseAllWindows();
+  Wait(1);
+  EXPECT_FALSE(State().IsCrafting());
+  EXPECT_EQ(RunesMenu::Instance->CardsCraftingTable()->currentRecipe, nullptr);
+  EXPECT_FALSE(Shows("crafting_table/craft/price"));
+}
+
 TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotBeCrafted) {
   OpenPage();
   TapAndWait("open_recipes", 0.5f);
