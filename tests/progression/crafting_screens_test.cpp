@@ -164,6 +164,30 @@ TEST_F(RunesPageTest, TheTableShowsWhatThreeRunesMakeAndRefusesWhatItCannotStart
   EXPECT_FALSE(State().CraftingCompleted);
 }
 
+// Its countdown is out of sight, or not yet built, but the badge still says that the card is ready.
+TEST_F(RunesPageTest, TheBadgeComesUpWhenACraftIsDoneWhileTheTableIsNotShown) {
+  const Crafting::Recipe& arrow = *Content().FindRecipeFor(CardType::ARROW);
+  PlayerData::Coins = arrow.CraftCost;
+  State().StartCraft(arrow);
+  ASSERT_TRUE(State().IsCrafting());
+  ASSERT_EQ(RunesMenu::Instance->CardsCraftingTable(), nullptr);
+  Wait(static_cast<float>(arrow.TimeToCraft) + 2);
+  EXPECT_TRUE(State().CraftingCompleted);
+  EXPECT_EQ(Text("tab_runes/badge"), "1");
+  // Taken off without the chest screen, which would cover the page.
+  State().CraftingCompleted = false;
+  State().CurrentCraftRecipe = nullptr;
+
+  OpenPage();
+  TapAndWait("destroy_tab");
+  for (const Crafting::Rune* rune : arrow.Runes) State().AddRuneToCollection(*rune, 1, true);
+  PlayerData::Coins = arrow.CraftCost;
+  State().StartCraft(arrow);
+  ScrollingMenu::Instance->OpenFightMenu();
+  Wait(static_cast<float>(arrow.TimeToCraft) + 2);
+  EXPECT_EQ(Text("tab_runes/badge"), "1");
+}
+
 TEST_F(RunesPageTest, ARecipeForACardNotYetFoundIsRefusedAndTheTableOffersNothingMore) {
   const auto onlyCollected = std::ranges::find_if(Content().Recipes, [](const Crafting::Recipe& recipe) {
     return recipe.OnlyCollectedCard && !PlayerData::CardOf(recipe.Card).IsUnlocked;
