@@ -164,6 +164,51 @@ TEST_F(RunesPageTest, TheTableShowsWhatThreeRunesMakeAndRefusesWhatItCannotStart
   EXPECT_FALSE(State().CraftingCompleted);
 }
 
+// Its countdown is out of sight, or not yet built, but the badge still says that the card is ready.
+TEST_F(RunesPageTest, TheBadgeComesUpWhenACraftIsDoneWhileTheTableIsNotShown) {
+  const Crafting::Recipe& arrow = *Content().FindRecipeFor(CardType::ARROW);
+  PlayerData::Coins = arrow.CraftCost;
+  State().StartCraft(arrow);
+  ASSERT_TRUE(State().IsCrafting());
+  ASSERT_EQ(RunesMenu::Instance->CardsCraftingTable(), nullptr);
+  Wait(static_cast<float>(arrow.TimeToCraft) + 2);
+  EXPECT_TRUE(State().CraftingCompleted);
+  EXPECT_EQ(Text("tab_runes/badge"), "1");
+  // Taken off without the chest screen, which would cover the page.
+  State().CraftingCompleted = false;
+  State().CurrentCraftRecipe = nullptr;
+
+  OpenPage();
+  TapAndWait("destroy_tab");
+  for (const Crafting::Rune* rune : arrow.Runes) State().AddRuneToCollection(*rune, 1, true);
+  PlayerData::Coins = arrow.CraftCost;
+  State().StartCraft(arrow);
+  ScrollingMenu::Instance->OpenFightMenu();
+  Wait(static_cast<float>(arrow.TimeToCraft) + 2);
+  EXPECT_EQ(Text("tab_runes/badge"), "1");
+}
+
+TEST_F(RunesPageTest, ARecipeForACardNotYetFoundIsRefusedAndTheTableOffersNothingMore) {
+  const auto onlyCollected = std::ranges::find_if(Content().Recipes, [](const Crafting::Recipe& recipe) {
+    return recipe.OnlyCollectedCard && !PlayerData::CardOf(recipe.Card).IsUnlocked;
+  });
+  ASSERT_NE(onlyCollected, Content().Recipes.end());
+  for (const Crafting::Rune* rune : onlyCollected->Runes) State().AddRuneToCollection(*rune, 1, true);
+  PlayerData::Coins = onlyCollected->CraftCost;
+  OpenPage();
+  RunesMenu::Instance->CardsCraftingTable()->ApplyRecipe(*onlyCollected);
+  Wait(kSettle);
+  ASSERT_TRUE(Shows("crafting_table/craft/price"));
+
+  TapAndWait("crafting_table/craft", 1);
+  EXPECT_TRUE(Says("Find this card first to use its recipe."));
+  PopupManager::Instance->CloseAllWindows();
+  Wait(1);
+  EXPECT_FALSE(State().IsCrafting());
+  EXPECT_EQ(RunesMenu::Instance->CardsCraftingTable()->currentRecipe, nullptr);
+  EXPECT_FALSE(Shows("crafting_table/craft/price"));
+}
+
 TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotBeCrafted) {
   OpenPage();
   TapAndWait("open_recipes", 0.5f);

@@ -98,6 +98,18 @@ TEST_F(SharedWidgetsTest, ATimerEndsOnceUnlessItIsReset) {
   EXPECT_EQ(ends, 1);
 }
 
+// A craft of hours must not end minutes late because each second lost a piece of a frame.
+TEST_F(SharedWidgetsTest, ALongTimerKeepsPaceWithTheClock) {
+  auto& timer = canvas.Add<TimerPanel>(At::Center());
+  int ends = 0;
+  timer.OnTimerEnd.Connect(root, [&] { ++ends; });
+  timer.SetTimer(600);
+  Wait(599.5f);
+  EXPECT_EQ(timer.txt.Text(), "00:00:01");
+  Wait(0.6f);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_F(SharedWidgetsTest, ATabStripRaisesEachChangeAndRefusesAnUnknownState) {
   auto& strip = canvas.Add<SubMenuPanel>(At::Top(kFill));
   strip.AddTab("icons/cards", "First");

@@ -254,7 +254,8 @@ void CraftingTable::StartCraft() {
   const Crafting::Recipe& recipe = *currentRecipe;
   if (recipe.OnlyCollectedCard && !PlayerData::CardOf(recipe.Card).IsUnlocked) {
     PopupManager::Instance->ShowCraftHasOnlyUnlockedWindow();
-    return ResetTable(false);
+    // Redrawn, so that the emptied table no longer offers the recipe's price.
+    return ResetTable(true);
   }
   if (PlayerData::Coins < recipe.CraftCost) return PopupManager::Instance->ShowNotEnoughCoinsWindow();
   // Runes put here by the book may be more than the collection holds.

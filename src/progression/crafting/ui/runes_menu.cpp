@@ -54,6 +54,15 @@ void RunesMenu::OnStart() {
   UpdateActionsNumber();
 }
 
+// The table's countdown runs only while the table is built and in sight, and the badge must not wait for it.
+void RunesMenu::OnUpdate() {
+  MainPlayerData::PlayerCrafting* crafting = PlayerData::Crafting.get();
+  if (!crafting || !crafting->IsCrafting() || crafting->GetCraftDuration() >= 0) return;
+  crafting->UpdateCraftingState(true);
+  if (IsBuilt()) _cardsCraftingTable->UpdateTable();
+  UpdateActionsNumber();
+}
+
 void RunesMenu::OnDataLoaded() {
   UpdateActionsNumber();
   if (!IsBuilt()) return;

@@ -62,6 +62,7 @@ class RunesMenu final : public ScrollingMenuPage, public Single<RunesMenu> {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void Build() override;
   void BuildCraftingPage(Widget& page);
   Column& AddModePanel(Widget& page, Mode panelMode, std::string panelName);

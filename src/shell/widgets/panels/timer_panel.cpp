@@ -11,6 +11,7 @@ TimerPanel::TimerPanel(const TimerPanelSetup& setup)
 void TimerPanel::SetTimer(std::int64_t seconds) {
   Show();
   timerDuration = seconds;
+  tSec = 0;
   isActive = true;
   ShowTime();
 }
@@ -23,8 +24,9 @@ void TimerPanel::ResetTimer() {
 void TimerPanel::OnUpdate() {
   if (!isActive) return;
   tSec += Time::Delta();
-  if (tSec <= 1) return;
-  tSec = 0;
+  if (tSec < 1) return;
+  // The rest of the frame counts toward the next second, so that a long countdown keeps pace with the clock.
+  tSec -= 1;
   --timerDuration;
   ShowTime();
   if (timerDuration > 0) return;
