@@ -170,6 +170,29 @@ TEST_F(DailyRewardsTest, ARuneDayGivesTheRunesOfThePickedCardsRecipe) {
   Crafting::Controller::Database = before;
 }
 
+// What the build supplies: whichever card the player picks, the rune days give the runes of its recipe.
+TEST_F(DailyRewardsTest, EveryCardThatCanBePickedHasTheRecipeThatTheRuneDaysGive) {
+  const Crafting::Database& database = *Crafting::Controller::Database;
+  std::vector<const DailyRewardData*> cardPicks, runeDays;
+  for (int tab = 0; tab < 4; ++tab) {
+    for (const DailyRewardData& day : DailyRewardsManager::Track(tab).Rewards) {
+      if (day.Type == DailyRewardData::RewardType::CardPick) cardPicks.push_back(&day);
+      if (day.Type == DailyRewardData::RewardType::RunesForPickedCard) runeDays.push_back(&day);
+    }
+  }
+  ASSERT_FALSE(cardPicks.empty());
+  ASSERT_FALSE(runeDays.empty());
+  for (const DailyRewardData* pick : cardPicks) {
+    for (const CardType card : pick->PickPool) {
+      const Crafting::Recipe* recipe = database.FindRecipeFor(card);
+      ASSERT_NE(recipe, nullptr) << EnumName(card);
+      DailyRewardsManager::PickedCardType = std::string(EnumName(card));
+      const std::vector<const Crafting::Rune*> runes(recipe->Runes.begin(), recipe->Runes.end());
+      for (const DailyRewardData* day : runeDays) EXPECT_EQ(day->RunesPool(), runes) << EnumName(card);
+    }
+  }
+}
+
 TEST_F(DailyRewardsTest, TheTracksComeBackFromTheCloudSnapshot) {
   DailyRewardsManager::ActivateBonus();
   DailyRewardsManager::CrystalsRewards.GotReward();
