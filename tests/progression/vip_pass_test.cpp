@@ -203,4 +203,22 @@ TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
   EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
 }
 
+// The chest window sells the final chest for the rating above the top step, and opens it.
+TEST_F(VipPassScreenTest, TheFinalChestIsPaidWithTheRatingAboveTheTopStep) {
+  Wait(2);
+  const int spare = 10;
+  PlayerData::Rank->AddPoints(Manager::MaxPoints + Manager::PointsRequiredForFinalReward + spare -
+                              PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  Tap("open_path_to_glory");
+  Wait(1);
+  VIPPassScreen::Instance->FinalRewardClick();
+  Wait(0.7f);
+  Tap("chest/open");
+  EXPECT_EQ(PlayerData::Rank->Points, Manager::MaxPoints + spare);
+  EXPECT_EQ(Manager::GetFinalRewardAvailableNumber(), 0);
+  EXPECT_TRUE(WaitUntil([] { return FindVisible("open_chest/open").has_value(); }, 5)) << "The chest opens";
+  EXPECT_TRUE(Manager::FreeRewards.back().IsUnlocked()) << "The top step stays reached";
+}
+
 }  // namespace
