@@ -203,6 +203,25 @@ TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
   EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
 }
 
+// Skill points taken on the screen fly to a counter of its own, which shows them once they arrive.
+TEST_F(VipPassScreenTest, SkillPointsTakenOnTheScreenShowOnItsOwnCounter) {
+  Wait(2);
+  const auto& steps = Manager::FreeRewards;
+  const auto withPoints = std::ranges::find_if(steps, [](const auto& step) { return step.SkillPoints() > 0; });
+  ASSERT_NE(withPoints, steps.end());
+  PlayerData::Rank->AddPoints(withPoints->PointsRequired() - PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  Tap("open_path_to_glory");
+  Wait(1);
+  const auto counter = [] { return TextsOf(*RequireVisible("path_to_glory_screen/skill_points").node); };
+  const int before = PlayerData::Skills->Points;
+  EXPECT_THAT(counter(), testing::Contains(std::to_string(before)));
+  Tap(fmt::format("step_{}/free_points", withPoints - steps.begin() + 1));
+  Wait(2);
+  EXPECT_EQ(PlayerData::Skills->Points, before + withPoints->SkillPoints());
+  EXPECT_THAT(counter(), testing::Contains(std::to_string(PlayerData::Skills->Points)));
+}
+
 // The chest window sells the final chest for the rating above the top step, and opens it.
 TEST_F(VipPassScreenTest, TheFinalChestIsPaidWithTheRatingAboveTheTopStep) {
   Wait(2);
