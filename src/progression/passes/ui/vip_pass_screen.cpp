@@ -84,7 +84,7 @@ void VIPPassScreen::BuildHeader() {
   auto& sides = header.Add<Row>(At::Bottom(kFill, 56).Offset(0, -16), 0);
   sides.Add<LocalizedText>(At::Size(kFill, kFill).Named("free_caption"), "Vip_Free_Key", Theme::kHeading);
   // The skill points of the steps fly here while the screen shows.
-  auto& skillPoints = sides.Add(At::Size(140, kFill));
+  auto& skillPoints = sides.Add(At::Size(260, kFill));
   auto& counter = skillPoints.Add<Tag>(At::Center(kAuto, 52).Named("skill_points"), "icons/skill_point", "0",
                                        Theme::kValue.Sized(26));
   UIController::Instance->AddSkillPointsCounter(counter.content.label);
