@@ -220,6 +220,15 @@ TEST_F(VipPassScreenTest, SkillPointsTakenOnTheScreenShowOnItsOwnCounter) {
   Wait(2);
   EXPECT_EQ(PlayerData::Skills->Points, before + withPoints->SkillPoints());
   EXPECT_THAT(counter(), testing::Contains(std::to_string(PlayerData::Skills->Points)));
+
+  // Spent on the skill tree meanwhile, they show when the screen opens again.
+  Tap("path_to_glory_screen/back");
+  Wait(1);
+  PlayerData::Skills->LevelUpSkill(PlayerData::Skills->Skills.front()->Skill);
+  ASSERT_LT(PlayerData::Skills->Points, before + withPoints->SkillPoints());
+  Tap("open_path_to_glory");
+  Wait(1);
+  EXPECT_THAT(counter(), testing::Contains(std::to_string(PlayerData::Skills->Points)));
 }
 
 // The chest window sells the final chest for the rating above the top step, and opens it.

@@ -5,6 +5,7 @@
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "modifiers/skills/player_skills.h"
 #include "progression/chests/chest.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/passes/player_vip_pass.h"
@@ -87,7 +88,8 @@ void VIPPassScreen::BuildHeader() {
   auto& skillPoints = sides.Add(At::Size(260, kFill));
   auto& counter = skillPoints.Add<Tag>(At::Center(kAuto, 52).Named("skill_points"), "icons/skill_point", "0",
                                        Theme::kValue.Sized(26));
-  UIController::Instance->AddSkillPointsCounter(counter.content.label);
+  skillPointsCounter = &counter.content.label;
+  UIController::Instance->AddSkillPointsCounter(*skillPointsCounter);
   UIController::Instance->AddFlyTarget(FlyingReward::VipPassSkillPoints, counter.content.icon);
   sides.Add<LocalizedText>(At::Size(kFill, kFill).Named("vip_caption"), "Vip_Side_Key",
                            Theme::kHeading.Colored(Color::Hex(0xf0b8ff)));
@@ -162,6 +164,8 @@ float VIPPassScreen::BottomOffset() const {
 void VIPPassScreen::UpdateScreen() {
   if (!mainScroll) return;
   activationPanel->SetActive(!PassIsActive());
+  // Points spent on the skill tree refresh no counter of their own.
+  skillPointsCounter->SetText(CurrencyExtensions::ToGroupedFormat(PlayerData::Skills->Points));
   LayOutLadder();
   UpdateRewards();
   UpdateRating();
