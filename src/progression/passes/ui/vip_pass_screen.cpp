@@ -164,7 +164,7 @@ float VIPPassScreen::BottomOffset() const {
 void VIPPassScreen::UpdateScreen() {
   if (!mainScroll) return;
   activationPanel->SetActive(!PassIsActive());
-  // Points spent on the skill tree refresh no counter of their own.
+  // Spending on the skill tree tells no counter, so the screen reads the points as it opens.
   skillPointsCounter->SetText(CurrencyExtensions::ToGroupedFormat(PlayerData::Skills->Points));
   LayOutLadder();
   UpdateRewards();
