@@ -3,6 +3,7 @@
 #include "progression/crafting/crafting_database.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "progression/daily/daily_rewards_save_data.h"
+#include "progression/daily/ui/daily_rewards_window.h"
 #include "shell/popup_manager.h"
 #include "support/player_test.h"
 
@@ -170,6 +171,29 @@ TEST_F(DailyRewardsTest, ARuneDayGivesTheRunesOfThePickedCardsRecipe) {
   Crafting::Controller::Database = before;
 }
 
+// What the build supplies: whichever card the player picks, the rune days give the runes of its recipe.
+TEST_F(DailyRewardsTest, EveryCardThatCanBePickedHasTheRecipeThatTheRuneDaysGive) {
+  const Crafting::Database& database = *Crafting::Controller::Database;
+  std::vector<const DailyRewardData*> cardPicks, runeDays;
+  for (int tab = 0; tab < 4; ++tab) {
+    for (const DailyRewardData& day : DailyRewardsManager::Track(tab).Rewards) {
+      if (day.Type == DailyRewardData::RewardType::CardPick) cardPicks.push_back(&day);
+      if (day.Type == DailyRewardData::RewardType::RunesForPickedCard) runeDays.push_back(&day);
+    }
+  }
+  ASSERT_FALSE(cardPicks.empty());
+  ASSERT_FALSE(runeDays.empty());
+  for (const DailyRewardData* pick : cardPicks) {
+    for (const CardType card : pick->PickPool) {
+      const Crafting::Recipe* recipe = database.FindRecipeFor(card);
+      ASSERT_NE(recipe, nullptr) << EnumName(card);
+      DailyRewardsManager::PickedCardType = std::string(EnumName(card));
+      const std::vector<const Crafting::Rune*> runes(recipe->Runes.begin(), recipe->Runes.end());
+      for (const DailyRewardData* day : runeDays) EXPECT_EQ(day->RunesPool(), runes) << EnumName(card);
+    }
+  }
+}
+
 TEST_F(DailyRewardsTest, TheTracksComeBackFromTheCloudSnapshot) {
   DailyRewardsManager::ActivateBonus();
   DailyRewardsManager::CrystalsRewards.GotReward();
@@ -186,6 +210,31 @@ TEST_F(DailyRewardsTest, TheTracksComeBackFromTheCloudSnapshot) {
   EXPECT_EQ(DailyRewardsManager::PickedCardType, "TORNADO");
   EXPECT_EQ(DayOf(DailyRewardsManager::CrystalsRewards), std::pair(0, true));
   EXPECT_FALSE(DailyRewardsManager::CrystalsRewards.CanTakeReward());
+}
+
+// A tile gives its day only while its track can: not before the bonus is bought, and not twice.
+TEST_F(DailyRewardsTest, ATileGivesNothingThatItsTrackCannotGive) {
+  using DailyRewards::RewardsWindow::DailyReward;
+  const auto tile = [](std::string_view path) -> DailyReward& {
+    return dynamic_cast<DailyReward&>(*FindUnclipped(path));
+  };
+  PopupManager::Instance->ShowDailyRewardsWindow();
+  Wait(0.7f);
+  Tap("daily_rewards/Daily_Chests_Tab_Key");
+  Wait(0.5f);
+  tile("daily_rewards/page_1/day_1").GetReward();
+  Wait(1);
+  EXPECT_EQ(DayOf(DailyRewardsManager::ChestsRewards), std::pair(0, false));
+  EXPECT_FALSE(FindVisible("open_chest")) << "No chest without the bonus";
+
+  Tap("daily_rewards/Daily_Main_Tab_Key");
+  Wait(0.5f);
+  Tap("daily_rewards/page_0/day_1");
+  const int coins = PlayerData::Coins;
+  EXPECT_EQ(DayOf(Main()), std::pair(0, true));
+  tile("daily_rewards/page_0/day_1").GetReward();
+  Wait(1);
+  EXPECT_EQ(PlayerData::Coins, coins) << "A day is given once";
 }
 
 TEST_F(DailyRewardsTest, BuyingTheBonusWhileItsTabShowsSwitchesThePanelAndOpensItsFirstDay) {

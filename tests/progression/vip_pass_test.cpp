@@ -203,4 +203,50 @@ TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
   EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
 }
 
+// Skill points taken on the screen fly to a counter of its own, which shows them once they arrive.
+TEST_F(VipPassScreenTest, SkillPointsTakenOnTheScreenShowOnItsOwnCounter) {
+  Wait(2);
+  const auto& steps = Manager::FreeRewards;
+  const auto withPoints = std::ranges::find_if(steps, [](const auto& step) { return step.SkillPoints() > 0; });
+  ASSERT_NE(withPoints, steps.end());
+  PlayerData::Rank->AddPoints(withPoints->PointsRequired() - PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  Tap("open_path_to_glory");
+  Wait(1);
+  const auto counter = [] { return TextsOf(*RequireVisible("path_to_glory_screen/skill_points").node); };
+  const int before = PlayerData::Skills->Points;
+  EXPECT_THAT(counter(), testing::Contains(std::to_string(before)));
+  Tap(fmt::format("step_{}/free_points", withPoints - steps.begin() + 1));
+  Wait(2);
+  EXPECT_EQ(PlayerData::Skills->Points, before + withPoints->SkillPoints());
+  EXPECT_THAT(counter(), testing::Contains(std::to_string(PlayerData::Skills->Points)));
+
+  // Spent on the skill tree meanwhile, they show when the screen opens again.
+  Tap("path_to_glory_screen/back");
+  Wait(1);
+  PlayerData::Skills->LevelUpSkill(PlayerData::Skills->Skills.front()->Skill);
+  ASSERT_LT(PlayerData::Skills->Points, before + withPoints->SkillPoints());
+  Tap("open_path_to_glory");
+  Wait(1);
+  EXPECT_THAT(counter(), testing::Contains(std::to_string(PlayerData::Skills->Points)));
+}
+
+// The chest window sells the final chest for the rating above the top step, and opens it.
+TEST_F(VipPassScreenTest, TheFinalChestIsPaidWithTheRatingAboveTheTopStep) {
+  Wait(2);
+  const int spare = 10;
+  PlayerData::Rank->AddPoints(Manager::MaxPoints + Manager::PointsRequiredForFinalReward + spare -
+                              PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  Tap("open_path_to_glory");
+  Wait(1);
+  VIPPassScreen::Instance->FinalRewardClick();
+  Wait(0.7f);
+  Tap("chest/open");
+  EXPECT_EQ(PlayerData::Rank->Points, Manager::MaxPoints + spare);
+  EXPECT_EQ(Manager::GetFinalRewardAvailableNumber(), 0);
+  EXPECT_TRUE(WaitUntil([] { return FindVisible("open_chest/open").has_value(); }, 5)) << "The chest opens";
+  EXPECT_TRUE(Manager::FreeRewards.back().IsUnlocked()) << "The top step stays reached";
+}
+
 }  // namespace

@@ -175,6 +175,11 @@ bool PlayerVIPPass::GetSkillPoints(Side side, int step, Vec2 origin) {
   return true;
 }
 
+void PlayerVIPPass::TakeFinalReward(const Chest& chest, Vec2) {
+  OpenChestManager::Instance->OpenChest(chest, 1, /*isVipPass=*/true);
+  Save(true);
+}
+
 void PlayerVIPPass::AfterTaking() {
   UpdateItemsState(true);
   if (UIController::Instance) UIController::Instance->OnRatingChanged();

@@ -6,6 +6,7 @@
 #include "core/date_time.h"
 #include "core/math.h"
 
+class Chest;
 struct VipPassData;
 struct VIPPassRewardData;
 
@@ -39,6 +40,9 @@ class PlayerVIPPass {
   // pass is active; the point of the canvas is where rewards fly from. False when nothing was given.
   bool GetReward(Side side, int step, Vec2 origin);
   bool GetSkillPoints(Side side, int step, Vec2 origin);
+
+  // Grants one final chest, which the chest window has paid for.
+  void TakeFinalReward(const Chest& chest, Vec2 origin);
 
   // Rewards and skill points that are reached and not taken.
   int GetAvailableItemsNumber() const;

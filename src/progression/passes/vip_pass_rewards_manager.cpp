@@ -6,7 +6,6 @@
 #include "core/reset_each_run.h"
 #include "gamedata/chest_price_data.h"
 #include "gamedata/player_data.h"
-#include "progression/chests/open_chest_manager.h"
 #include "progression/passes/player_vip_pass.h"
 #include "progression/rank/player_rank.h"
 
@@ -69,11 +68,6 @@ int VIPPassRewardsManager::NextRewardPoints(int points) {
   const auto next =
       std::ranges::find_if(FreeRewards, [&](const RewardData& step) { return step.PointsRequired() > points; });
   return next == FreeRewards.end() ? points : next->PointsRequired();
-}
-
-void VIPPassRewardsManager::TakeFinalReward(const Chest& chest, Vec2) {
-  OpenChestManager::Instance->OpenChest(chest, 1, /*isVipPass=*/true);
-  PlayerData::VIPPass->Save(true);
 }
 
 void VIPPassRewardsManager::UpdateRewards() {

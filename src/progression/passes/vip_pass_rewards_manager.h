@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "core/math.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 #include "progression/chests/chests_manager.h"
@@ -46,8 +45,6 @@ class VIPPassRewardsManager final : public Component, public Single<VIPPassRewar
   static bool CanGetFinalReward();
   // The rating of the first step above these points; the points themselves when there is none.
   static int NextRewardPoints(int points);
-  // Grants one final chest, which the chest window has paid for.
-  static void TakeFinalReward(const Chest& chest, Vec2 origin);
 
  private:
   // The player's flags, which a load has replaced, go into the table, and the steps reached meanwhile unlock.

@@ -7,6 +7,7 @@
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/passes/player_vip_pass.h"
 #include "progression/passes/vip_pass_rewards_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/rewards/framed_portrait.h"
@@ -163,7 +164,7 @@ void ChestWindow::ShowNotEnough() const {
 void ChestWindow::PayAndOpen() {
   if (_priceData) PlayerData::PayThePrice(*_priceData);
   if (IsPricedIn(Currency::RATING_POINTS)) {
-    VIPPassRewardsManager::TakeFinalReward(*_chestData, logo_.CanvasPosition());
+    PlayerData::VIPPass->TakeFinalReward(*VIPPassRewardsManager::FinalRewardChest, logo_.CanvasPosition());
   } else {
     if (_chestData == &ChestsManager::FriendlyChest()) TutorialController::OpenedFriendlyChest();
     OpenChestManager::Instance->OpenChest(*_chestData, _chestsAmount);

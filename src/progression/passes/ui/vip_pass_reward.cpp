@@ -14,7 +14,7 @@ using TrackSide = PlayerVIPPass::Side;
 using RewardType = VIPPassRewardData::RewardType;
 
 constexpr float kRowHeight = 190;
-constexpr float kTileWidth = 206;
+constexpr float kTileWidth = 192;
 constexpr float kTileHeight = 166;
 constexpr float kRewardSize = 112;
 constexpr float kPointsWidth = 96;
@@ -60,8 +60,8 @@ void ShowContent(RewardTile& tile, const VIPPassRewardData& reward) {
 
 VIPPassReward::VIPPassReward(int step)
     : step_(step),
-      free_(AddSide(TrackSide::Free, 20, 230)),
-      vip_(AddSide(TrackSide::Vip, 494, 394)),
+      free_(AddSide(TrackSide::Free, 20, 214)),
+      vip_(AddSide(TrackSide::Vip, 508, 410)),
       separator(Add<Image>(At::Top(300, 6).Offset(0, -3), "ui/pill", Theme::kInk.WithAlpha(0.35f))) {
   name = fmt::format("step_{}", step + 1);
   SetMinSize({0, kRowHeight});
@@ -136,7 +136,7 @@ void VIPPassReward::TakeSkillPoints(Side& side) {
 }
 
 VIPPassRewardBarLevel::VIPPassRewardBarLevel()
-    : plate_(Add<Image>(At::Center(112, 48), "ui/pill", Theme::kInk)),
+    : plate_(Add<Image>(At::Center(84, 48), "ui/pill", Theme::kInk)),
       points(plate_.Add<Label>(At::Fill({8, 2}).Named("points"), "", Theme::kSmall.Sized(24))),
       withMedal_(Add(At::Center(128, 128))),
       pointsWithMedal(withMedal_.Add<Label>(At::Bottom(kFill, 34).Offset(0, 20).Named("points"), "",

@@ -5,12 +5,14 @@
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "modifiers/skills/player_skills.h"
 #include "progression/chests/chest.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/passes/player_vip_pass.h"
 #include "progression/passes/ui/vip_pass_reward.h"
 #include "progression/passes/vip_pass_rewards_manager.h"
 #include "progression/rank/player_rank.h"
+#include "shell/currency/flying_reward.h"
 #include "shell/pages/endless_background.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -82,7 +84,13 @@ void VIPPassScreen::BuildHeader() {
       .OnClick.Connect(*this, &VIPPassScreen::BackCallback);
   auto& sides = header.Add<Row>(At::Bottom(kFill, 56).Offset(0, -16), 0);
   sides.Add<LocalizedText>(At::Size(kFill, kFill).Named("free_caption"), "Vip_Free_Key", Theme::kHeading);
-  sides.Add(At::Size(140, kFill));
+  // The skill points of the steps fly here while the screen shows.
+  auto& skillPoints = sides.Add(At::Size(260, kFill));
+  auto& counter = skillPoints.Add<Tag>(At::Center(kAuto, 52).Named("skill_points"), "icons/skill_point", "0",
+                                       Theme::kValue.Sized(26));
+  skillPointsCounter = &counter.content.label;
+  UIController::Instance->AddSkillPointsCounter(*skillPointsCounter);
+  UIController::Instance->AddFlyTarget(FlyingReward::VipPassSkillPoints, counter.content.icon);
   sides.Add<LocalizedText>(At::Size(kFill, kFill).Named("vip_caption"), "Vip_Side_Key",
                            Theme::kHeading.Colored(Color::Hex(0xf0b8ff)));
 }
@@ -156,6 +164,8 @@ float VIPPassScreen::BottomOffset() const {
 void VIPPassScreen::UpdateScreen() {
   if (!mainScroll) return;
   activationPanel->SetActive(!PassIsActive());
+  // Spending on the skill tree tells no counter, so the screen reads the points as it opens.
+  skillPointsCounter->SetText(CurrencyExtensions::ToGroupedFormat(PlayerData::Skills->Points));
   LayOutLadder();
   UpdateRewards();
   UpdateRating();

@@ -60,6 +60,7 @@ class VIPPassScreen final : public Widget, public Single<VIPPassScreen> {
   Image* firstRankLogo = nullptr;
   Widget* currentRatingPanel = nullptr;
   Label* currentRating = nullptr;
+  Label* skillPointsCounter = nullptr;
   Widget* _finalRewardPanel = nullptr;
   IconButton* _finalRewardButton = nullptr;
   NumberPanel* _finalRewardNumber = nullptr;
