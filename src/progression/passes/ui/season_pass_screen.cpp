@@ -77,7 +77,8 @@ void SeasonPassScreen::BuildHeader() {
 
   auto& rows = panel.Add<Column>(At::Fill({28, 92, 28, 22}), 10);
   auto& stars = rows.Add<Row>(At::Size(kFill, 72), Theme::kGap);
-  progressIcon_ = &stars.Add<Image>(At::Size(64, 64), "icons/star");
+  progressIcon_ = &stars.Add<RewardTile>(At::Size(64, 64).Named("goal"), 64, RewardTile::Plate::No);
+  progressIcon_->ShowIcon("icons/star", "");
   progressFill_ = &stars.Add<SlicedFiller>(At::Size(kFill, 46).Named("stars"), "ui/bar_fill_gold");
   progressText_ = &progressFill_->Add<Label>(At::Fill({8, 0, 8, 2}), "", Theme::kHeading.Sized(28));
   auto& next = stars.Add<Image>(At::Size(112, 72), "ui/badge").Add<Column>(At::Fill({8, 4, 8, 10}), 0, Align::Center);
@@ -183,7 +184,13 @@ void SeasonPassScreen::UpdateProgress(bool updateScroll) {
   title_->Title().Localize(season->NameKey);
   SeasonPass::ShowReward(*finalRewardLogo_, season->FinalReward.FreeReward);
   UpdateDeadline();
-  progressIcon_->SetPicture(atLastLevel ? Picture("icons/gift") : Picture("icons/star"));
+  // Past the last level the stars go toward the final reward, which the bar then shows in place of the star.
+  if (atLastLevel) {
+    SeasonPass::ShowReward(*progressIcon_, season->FinalReward.FreeReward);
+    progressIcon_->SetAmountText("");
+  } else {
+    progressIcon_->ShowIcon("icons/star", "");
+  }
   finalRewardCaption_->Localize(atLastLevel ? "Collect" : "Bonus_Chest_Key");
   finalRewardBar_->SetActive(atLastLevel);
   finalRewardPrice_->SetActive(!atLastLevel);

@@ -67,7 +67,7 @@ class SeasonPassScreen final : public Widget, public Single<SeasonPassScreen> {
   UI::CustomElements::SlicedFiller* progressFill_ = nullptr;
   Label* progressText_ = nullptr;
   Label* nextLevelText_ = nullptr;
-  Image* progressIcon_ = nullptr;
+  RewardTile* progressIcon_ = nullptr;
   TextButton* activation_ = nullptr;
   Widget* activated_ = nullptr;
 
