@@ -381,11 +381,11 @@ float BarHeight() {
 }
 
 TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
-  RunSeason("long", SeasonPassScreen::kPrefsCount + 10);
+  RunSeason("long", SeasonPassScreen::_prefsCount + 10);
   ScreenManager::Instance->ShowSeasonPassScreen();
   Wait(1);
   const Node& screen = *SeasonPassScreen::Instance;
-  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::kPrefsCount + 10, SeasonPassScreen::kPrefsCount + 10));
+  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::_prefsCount + 10, SeasonPassScreen::_prefsCount + 10));
   EXPECT_FALSE(FindVisible("level_up")) << "At level 0 no level can be bought";
   EXPECT_TRUE(RequireVisible("row#1/vip/lock").node);
   EXPECT_TRUE(PointReaching(RequireVisible("row#1/vip"))) << "Without the pass the paid side offers it";
@@ -402,11 +402,11 @@ TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
   Wait(0.6f);
   EXPECT_EQ(Pass().CurrentLevel, 2);
   EXPECT_GT(first, empty);
-  EXPECT_FLOAT_EQ(BarHeight() - first, SeasonPassScreen::kRewardHeight);
+  EXPECT_FLOAT_EQ(BarHeight() - first, SeasonPassScreen::_rewardHeight);
 
   RunSeason("short", 3);
   Wait(0.5f);
-  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::kPrefsCount + 10, 3)) << "The extra rows stay for later";
+  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::_prefsCount + 10, 3)) << "The extra rows stay for later";
 }
 
 }  // namespace

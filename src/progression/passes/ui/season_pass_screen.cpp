@@ -36,7 +36,7 @@ constexpr float kFinalRewardHeight = 340;
 constexpr float kBarWidth = 28;
 // The bar reaches the middle of the last row reached, and past the last level into the final reward.
 constexpr float _barMinHeight = 24;
-constexpr float _barStartPos = -SeasonPassScreen::kRewardHeight;
+constexpr float _barStartPos = -SeasonPassScreen::_rewardHeight;
 constexpr float _barMaxHeightOffset = 25;
 constexpr float kFinalRewardTile = 168;
 
@@ -57,8 +57,8 @@ SeasonPassScreen::SeasonPassScreen() {
   BuildFinalReward(column);
   BuildHeader();
 
-  for (int row = 0; row < kPrefsCount; ++row) {
-    pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
+  for (int row = 0; row < _prefsCount; ++row) {
+    pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, _rewardHeight).Named("row")));
     pool_.back()->SetActive(false);
   }
   ScreenManager::Instance->OnTransitionCompleted.Connect(
@@ -156,21 +156,21 @@ void SeasonPassScreen::UpdateRewards() {
   for (const Content::LevelData& level : season->Levels) {
     const std::size_t index = rewards_.size();
     if (index == pool_.size())
-      pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
+      pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, _rewardHeight).Named("row")));
     SeasonPassReward& row = *pool_[index];
     const Progress::RewardData* flags = progress.RewardsOf(level.Level);
     row.SetData(level, flags ? *flags : Progress::RewardData{.Level = level.Level});
     rewards_.push_back(&row);
   }
   for (std::size_t index = rewards_.size(); index < pool_.size(); ++index) pool_[index]->SetActive(false);
-  sheet_->SetHeight(static_cast<float>(rewards_.size()) * kRewardHeight + kFinalRewardHeight);
+  sheet_->SetHeight(static_cast<float>(rewards_.size()) * _rewardHeight + kFinalRewardHeight);
 }
 
 float SeasonPassScreen::LevelBarHeight() const {
   const Progress& progress = ProgressOfPlayer();
   if (progress.CurrentLevel == 0) return _barMinHeight;
-  float height = _barStartPos + (static_cast<float>(progress.CurrentLevel) + 0.5f) * kRewardHeight;
-  if (progress.IsMaxLevel()) height += kRewardHeight * 0.5f + _barMaxHeightOffset;
+  float height = _barStartPos + (static_cast<float>(progress.CurrentLevel) + 0.5f) * _rewardHeight;
+  if (progress.IsMaxLevel()) height += _rewardHeight * 0.5f + _barMaxHeightOffset;
   return height;
 }
 
