@@ -10,6 +10,8 @@
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/season_pass_progress.h"
 #include "progression/passes/ui/season_pass_reward.h"
+#include "shell/currency/currency_animation.h"
+#include "shell/currency/flying_reward.h"
 #include "shell/pages/endless_background.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -39,6 +41,21 @@ constexpr float _barMinHeight = 24;
 constexpr float _barStartPos = -SeasonPassScreen::_rewardHeight;
 constexpr float _barMaxHeightOffset = 25;
 constexpr float kFinalRewardTile = 168;
+constexpr float kCounterWidth = 150;
+constexpr float kCounterHeight = 44;
+
+// The top bar lies under this screen, so coins and crystals taken here fly into counters of its own.
+void AddCounter(Row& row, FlyingReward reward) {
+  const bool isCoins = reward == FlyingReward::Coins;
+  auto& capsule = row.Add(At::Size(kCounterWidth, kCounterHeight).Named(isCoins ? "coins" : "crystals"));
+  capsule.Add<Image>(At::Fill({kCounterHeight / 2, 2, 0, 2}), "ui/well").paint.cornerScale = 0.75f;
+  auto& icon = capsule.Add<Image>(At::Left(kCounterHeight, kCounterHeight), isCoins ? "icons/coin" : "icons/crystal");
+  auto& counter = capsule.Add<CurrencyAnimation>(At::Fill({kCounterHeight + 2, 2, 10, 2}).Named("amount"),
+                                                 Theme::kHeading.Sized(24));
+  UIController& hub = *UIController::Instance;
+  hub.AddFlyTarget(reward, icon);
+  isCoins ? hub.AddCoinsCounter(counter) : hub.AddCrystalsCounter(counter);
+}
 
 const Content* Current() { return SeasonPass::Controller::CurrentSeason.get(); }
 Progress& ProgressOfPlayer() { return *PlayerData::SeasonPass; }
@@ -86,10 +103,14 @@ void SeasonPassScreen::BuildHeader() {
   nextLevelText_ = &next.Add<Label>(At::Size(kFill, kFill).Named("next_level"), "", Theme::kOutlined.Sized(30));
 
   auto& time = rows.Add<Row>(At::Size(kFill, 44), Theme::kGap);
+  AddCounter(time, FlyingReward::Coins);
+  time.Add(At::Size(kFill, 44));
   deadline_ = &time.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"),
                                     TimerPanelSetup{.style = Theme::kHeading.Sized(24), .deactivateOnHide = true});
   ended_ = &time.Add<LocalizedText>(At::Size().Named("ended"), "Season_Pass_Ended_Key",
                                     Theme::kSmall.Colored(Theme::kTooDear));
+  time.Add(At::Size(kFill, 44));
+  AddCounter(time, FlyingReward::Crystals);
 
   activation_ = &rows.Add<TextButton>(At::Size(440, 100).Named("activate"), Theme::kSpecialButton,
                                       "Season_Pass_Activate_Key", 32);
