@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "gamedata/save/local_save_manager.h"
 #include "harness/inspection.h"
 #include "harness/profiles.h"
@@ -332,6 +334,22 @@ TEST_F(SeasonPassTest, BoughtLevelsStopAtTheLastAndNeedCrystals) {
   PlayerData::PlusCrystals(cost);
   EXPECT_TRUE(Pass().BuyLevel());
   EXPECT_EQ(std::tuple(Pass().CurrentLevel, Pass().Stars, PlayerData::Crystals), std::tuple(1, 0, 0));
+}
+
+TEST_F(SeasonPassTest, SumsSaturateInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  RunSeason("s", 3);
+  Pass().IncreaseLevels(kMost, false);
+  Pass().IncreaseLevels(kMost, false);
+  EXPECT_EQ(Pass().CurrentLevel, 3);
+  Pass().Stars = kMost - 5;
+  Pass().PlusStars(10, false);
+  EXPECT_EQ(Pass().Stars, kMost);
+  Pass().FillMoneyBox(kMost);
+  Pass().FillMoneyBox(kMost);
+  EXPECT_EQ(Pass().MoneyBox, Settings().GetMoneyBoxMaxStars());
+  Pass().UseMoneyBoxStars(kMost, false);
+  EXPECT_EQ(Pass().MoneyBox, 0);
 }
 
 TEST_F(SeasonPassTest, APurchaseWithoutASeasonGrantsNothing) {
