@@ -300,9 +300,10 @@ TEST_F(SeasonPassTest, TheMoneyboxRefillsByWholeIntervalsOfLocalTime) {
   EXPECT_EQ(Pass().GetSecondsToNextMoneyBoxIncome(), 1801);
 
   MoveCalendar(TimeSpan::FromHours(-30));
+  EXPECT_EQ(Pass().GetSecondsToNextMoneyBoxIncome(), 3601) << "The running interval restarts from now";
   Pass().CheckMoneyBoxStatus(true);
   EXPECT_EQ(Pass().MoneyBox, 95) << "A clock set back takes nothing away";
-  EXPECT_LE(Pass().GetSecondsToNextMoneyBoxIncome(), 3601);
+  EXPECT_EQ(Pass().GetSecondsToNextMoneyBoxIncome(), 3601);
   MoveCalendar(TimeSpan::FromHours(1));
   Pass().CheckMoneyBoxStatus(true);
   EXPECT_EQ(std::tuple(Pass().MoneyBox, Pass().MoneyBoxSpendDate), std::tuple(100, std::optional<DateTime>()));
