@@ -428,4 +428,16 @@ TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
   EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::_prefsCount + 10, 3)) << "The extra rows stay for later";
 }
 
+TEST_F(SeasonPassScreenTest, TheFinalRewardIsOfferedOnlyWhenTheStarsPayForIt) {
+  for (const int price : {0, 150}) {
+    RunSeason(fmt::format("final_{}", price), 1, price);
+    Pass().PlusStars(300, false);
+    ScreenManager::Instance->ShowSeasonPassScreen();
+    Wait(1);
+    EXPECT_EQ(PointReaching(RequireVisible("final_reward/take")).has_value(), price > 0) << "A price of " << price;
+    ScreenManager::Instance->ShowScrollMenu();
+    Wait(1);
+  }
+}
+
 }  // namespace

@@ -217,7 +217,8 @@ void SeasonPassScreen::UpdateProgress(bool updateScroll) {
   finalRewardPrice_->SetActive(!atLastLevel);
   finalRewardPrice_->Set("icons/star", std::to_string(season->FinalReward.Stars));
   finalRewardBadge_->SetNumber(progress.GetFinalRewardAvailableNumber());
-  finalRewardButton_->SetInteractable(atLastLevel && progress.Stars >= season->FinalReward.Stars);
+  // A final reward of no stars is never given away, so its button stays off as well.
+  finalRewardButton_->SetInteractable(progress.GetFinalRewardAvailableNumber() > 0);
 }
 
 void SeasonPassScreen::UpdateDeadline() {
