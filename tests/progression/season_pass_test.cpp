@@ -276,9 +276,12 @@ TEST_F(SeasonPassTest, TheProgressComesBackAfterARestart) {
   Pass().PlusStars(160, false);
   Pass().TakeReward(1, false, kOrigin);
   Pass().UseMoneyBoxStars(20, true);
+  const int moneybox = Pass().MoneyBox;
+  const std::string spent = Pass().MoneyBoxSpendDate.value_or(DateTime()).ToString();
   Restart();
   RunSeason("s", 3);
-  EXPECT_EQ(std::tuple(Pass().Stars, Pass().CurrentLevel, Pass().MoneyBox), std::tuple(60, 1, Pass().MoneyBox));
+  EXPECT_EQ(std::tuple(Pass().Stars, Pass().CurrentLevel, Pass().MoneyBox), std::tuple(60, 1, moneybox));
+  EXPECT_EQ(Pass().MoneyBoxSpendDate.value_or(DateTime()).ToString(), spent) << "Saved to the second";
   EXPECT_FALSE(Pass().MoneyBoxFull());
   EXPECT_TRUE(Pass().RewardsOf(1)->FreeGot);
   EXPECT_FALSE(Pass().TakeReward(1, false, kOrigin));
