@@ -74,6 +74,16 @@ void UIController::AddBlanksCounter(CurrencyAnimation& counter) {
   counter.SetValue(PlayerData::Crafting->Blanks);
 }
 
+void UIController::AddCoinsCounter(CurrencyAnimation& counter) {
+  coins_.emplace_back(counter);
+  counter.SetValue(PlayerData::Coins);
+}
+
+void UIController::AddCrystalsCounter(CurrencyAnimation& counter) {
+  crystals_.emplace_back(counter);
+  counter.SetValue(PlayerData::Crystals);
+}
+
 void UIController::AddSkillPointsCounter(Label& counter) {
   skillPoints.emplace_back(counter);
   ShowSkillPoints(counter);
@@ -92,9 +102,15 @@ void UIController::UpdateCurrencies() {
   OnFriendlyPointsChanged();
 }
 
-void UIController::OnCoinsChanged() { TopMenu::Instance->_coins.PlayAnimation(PlayerData::Coins); }
+void UIController::OnCoinsChanged() {
+  TopMenu::Instance->_coins.PlayAnimation(PlayerData::Coins);
+  for (const auto& counter : Living(coins_)) counter->PlayAnimation(PlayerData::Coins);
+}
 
-void UIController::OnCrystalsChanged() { TopMenu::Instance->_crystals.PlayAnimation(PlayerData::Crystals); }
+void UIController::OnCrystalsChanged() {
+  TopMenu::Instance->_crystals.PlayAnimation(PlayerData::Crystals);
+  for (const auto& counter : Living(crystals_)) counter->PlayAnimation(PlayerData::Crystals);
+}
 
 void UIController::OnRunesChanged() {
   for (const auto& counter : Living(_runes)) ShowRunes(*counter, false);
@@ -139,7 +155,11 @@ void UIController::OnCardUpdate() {
   UpdateCardsMenu();
 }
 
-void UIController::UpdateTopMenu() { TopMenu::Instance->UpdateUI(); }
+void UIController::UpdateTopMenu() {
+  TopMenu::Instance->UpdateUI();
+  for (const auto& counter : Living(coins_)) counter->SetValue(PlayerData::Coins);
+  for (const auto& counter : Living(crystals_)) counter->SetValue(PlayerData::Crystals);
+}
 
 void UIController::UpdateProfile() { OnFightPage(&TheFightMenu::UpdateProfile); }
 

@@ -28,6 +28,9 @@ class UIController : public Component, public Single<UIController> {
   // A screen hands over its counters as it builds them. Each shows the amount at once, and follows it from then on.
   void AddRunesCounter(UI::CustomElements::SmoothProgressText& counter);
   void AddBlanksCounter(CurrencyAnimation& counter);
+  // Beside those of the top bar, for a screen that covers it.
+  void AddCoinsCounter(CurrencyAnimation& counter);
+  void AddCrystalsCounter(CurrencyAnimation& counter);
   void AddSkillPointsCounter(Label& counter);
   // Rewards fly to the latest target of their kind that is showing, or else to the first.
   void AddFlyTarget(FlyingReward reward, Widget& target);
@@ -91,5 +94,7 @@ class UIController : public Component, public Single<UIController> {
   Handle<CurrencyRefillController> currencyRefill;
   std::vector<Handle<UI::CustomElements::SmoothProgressText>> _runes;
   std::vector<Handle<CurrencyAnimation>> _blanks;
+  std::vector<Handle<CurrencyAnimation>> coins_;
+  std::vector<Handle<CurrencyAnimation>> crystals_;
   std::vector<Handle<Label>> skillPoints;
 };

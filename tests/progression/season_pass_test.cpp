@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "gamedata/save/local_save_manager.h"
 #include "harness/inspection.h"
 #include "harness/profiles.h"
@@ -274,9 +276,12 @@ TEST_F(SeasonPassTest, TheProgressComesBackAfterARestart) {
   Pass().PlusStars(160, false);
   Pass().TakeReward(1, false, kOrigin);
   Pass().UseMoneyBoxStars(20, true);
+  const int moneybox = Pass().MoneyBox;
+  const std::string spent = Pass().MoneyBoxSpendDate.value_or(DateTime()).ToString();
   Restart();
   RunSeason("s", 3);
-  EXPECT_EQ(std::tuple(Pass().Stars, Pass().CurrentLevel, Pass().MoneyBox), std::tuple(60, 1, Pass().MoneyBox));
+  EXPECT_EQ(std::tuple(Pass().Stars, Pass().CurrentLevel, Pass().MoneyBox), std::tuple(60, 1, moneybox));
+  EXPECT_EQ(Pass().MoneyBoxSpendDate.value_or(DateTime()).ToString(), spent) << "Saved to the second";
   EXPECT_FALSE(Pass().MoneyBoxFull());
   EXPECT_TRUE(Pass().RewardsOf(1)->FreeGot);
   EXPECT_FALSE(Pass().TakeReward(1, false, kOrigin));
@@ -298,9 +303,10 @@ TEST_F(SeasonPassTest, TheMoneyboxRefillsByWholeIntervalsOfLocalTime) {
   EXPECT_EQ(Pass().GetSecondsToNextMoneyBoxIncome(), 1801);
 
   MoveCalendar(TimeSpan::FromHours(-30));
+  EXPECT_EQ(Pass().GetSecondsToNextMoneyBoxIncome(), 3601) << "The running interval restarts from now";
   Pass().CheckMoneyBoxStatus(true);
   EXPECT_EQ(Pass().MoneyBox, 95) << "A clock set back takes nothing away";
-  EXPECT_LE(Pass().GetSecondsToNextMoneyBoxIncome(), 3601);
+  EXPECT_EQ(Pass().GetSecondsToNextMoneyBoxIncome(), 3601);
   MoveCalendar(TimeSpan::FromHours(1));
   Pass().CheckMoneyBoxStatus(true);
   EXPECT_EQ(std::tuple(Pass().MoneyBox, Pass().MoneyBoxSpendDate), std::tuple(100, std::optional<DateTime>()));
@@ -332,6 +338,22 @@ TEST_F(SeasonPassTest, BoughtLevelsStopAtTheLastAndNeedCrystals) {
   PlayerData::PlusCrystals(cost);
   EXPECT_TRUE(Pass().BuyLevel());
   EXPECT_EQ(std::tuple(Pass().CurrentLevel, Pass().Stars, PlayerData::Crystals), std::tuple(1, 0, 0));
+}
+
+TEST_F(SeasonPassTest, SumsSaturateInsteadOfWrapping) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  RunSeason("s", 3);
+  Pass().IncreaseLevels(kMost, false);
+  Pass().IncreaseLevels(kMost, false);
+  EXPECT_EQ(Pass().CurrentLevel, 3);
+  Pass().Stars = kMost - 5;
+  Pass().PlusStars(10, false);
+  EXPECT_EQ(Pass().Stars, kMost);
+  Pass().FillMoneyBox(kMost);
+  Pass().FillMoneyBox(kMost);
+  EXPECT_EQ(Pass().MoneyBox, Settings().GetMoneyBoxMaxStars());
+  Pass().UseMoneyBoxStars(kMost, false);
+  EXPECT_EQ(Pass().MoneyBox, 0);
 }
 
 TEST_F(SeasonPassTest, APurchaseWithoutASeasonGrantsNothing) {
@@ -381,11 +403,11 @@ float BarHeight() {
 }
 
 TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
-  RunSeason("long", SeasonPassScreen::kPrefsCount + 10);
+  RunSeason("long", SeasonPassScreen::_prefsCount + 10);
   ScreenManager::Instance->ShowSeasonPassScreen();
   Wait(1);
   const Node& screen = *SeasonPassScreen::Instance;
-  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::kPrefsCount + 10, SeasonPassScreen::kPrefsCount + 10));
+  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::_prefsCount + 10, SeasonPassScreen::_prefsCount + 10));
   EXPECT_FALSE(FindVisible("level_up")) << "At level 0 no level can be bought";
   EXPECT_TRUE(RequireVisible("row#1/vip/lock").node);
   EXPECT_TRUE(PointReaching(RequireVisible("row#1/vip"))) << "Without the pass the paid side offers it";
@@ -402,11 +424,23 @@ TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
   Wait(0.6f);
   EXPECT_EQ(Pass().CurrentLevel, 2);
   EXPECT_GT(first, empty);
-  EXPECT_FLOAT_EQ(BarHeight() - first, SeasonPassScreen::kRewardHeight);
+  EXPECT_FLOAT_EQ(BarHeight() - first, SeasonPassScreen::_rewardHeight);
 
   RunSeason("short", 3);
   Wait(0.5f);
-  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::kPrefsCount + 10, 3)) << "The extra rows stay for later";
+  EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::_prefsCount + 10, 3)) << "The extra rows stay for later";
+}
+
+TEST_F(SeasonPassScreenTest, TheFinalRewardIsOfferedOnlyWhenTheStarsPayForIt) {
+  for (const int price : {0, 150}) {
+    RunSeason(fmt::format("final_{}", price), 1, price);
+    Pass().PlusStars(300, false);
+    ScreenManager::Instance->ShowSeasonPassScreen();
+    Wait(1);
+    EXPECT_EQ(PointReaching(RequireVisible("final_reward/take")).has_value(), price > 0) << "A price of " << price;
+    ScreenManager::Instance->ShowScrollMenu();
+    Wait(1);
+  }
 }
 
 }  // namespace

@@ -296,10 +296,11 @@ bool Progress::ActivateSeasonPass(const char* aborted) {
 
 bool Progress::MoneyBoxFull() const { return MoneyBox >= Capacity(); }
 
+// As for the refill, a clock set back restarts the running interval from now.
 int Progress::GetSecondsToNextMoneyBoxIncome() const {
   if (MoneyBoxFull() || !MoneyBoxSpendDate) return 0;
-  const DateTime nextIncome = MoneyBoxSpendDate->AddSeconds(Settings().MoneyBoxStarsIncomeInterval);
   const DateTime now = DateTime::Now();
+  const DateTime nextIncome = std::min(*MoneyBoxSpendDate, now).AddSeconds(Settings().MoneyBoxStarsIncomeInterval);
   if (now > nextIncome) return 0;
   return static_cast<int>((nextIncome - now).TotalSeconds()) + 1;
 }

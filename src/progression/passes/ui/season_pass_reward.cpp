@@ -28,7 +28,7 @@
 namespace SeasonPass {
 namespace {
 
-constexpr float kRowHeight = ::SeasonPassScreen::kRewardHeight;
+constexpr float kRowHeight = ::SeasonPassScreen::_rewardHeight;
 constexpr float kSideWidth = 250;
 constexpr float kTileSize = 112;
 constexpr float kPulsationScale = 0.04f;
@@ -65,12 +65,16 @@ void ShowReward(RewardTile& tile, const Content::LevelData::Reward& reward) {
   }
 }
 
+SeasonPassRewardBarLevel::SeasonPassRewardBarLevel()
+    : Image("ui/round_button"), level_(Add<Label>(At::Fill({12, 10, 12, 16}), "", Theme::kOutlined.Sized(40))) {}
+
+void SeasonPassRewardBarLevel::SetData(int level) { level_.SetNumber(level); }
+
 SeasonPassReward::SeasonPassReward()
     : Row(0),
       free_(AddSide("free", "rewards/panel_blue")),
       middle_(Add(At::Size(kFill, kRowHeight))),
-      levelBadge_(middle_.Add<Image>(At::Center(92, 92).Named("level"), "ui/round_button")),
-      levelText_(levelBadge_.Add<Label>(At::Fill({12, 10, 12, 16}), "", Theme::kOutlined.Sized(40))),
+      levelBadge_(middle_.Add<SeasonPassRewardBarLevel>(At::Center(92, 92).Named("level"))),
       levelUp_(middle_.Add<CustomUIButton>(At::Bottom(156, 58).Offset(0, 22).Named("level_up"), Theme::kBuyButton)),
       levelUpEffect_(levelBadge_.Add<Particles>("rewards/level_up")),
       vip_(AddSide("vip", "rewards/panel_violet")) {
@@ -109,7 +113,7 @@ void SeasonPassReward::UpdateUI() {
   free_.pulses = flags_.CanTakeFree();
   vip_.pulses = flags_.CanTakeVip() && progress.SeasonPassActive;
 
-  levelText_.SetNumber(level_.Level);
+  levelBadge_.SetData(level_.Level);
   const bool reached = progress.CurrentLevel >= level_.Level;
   levelBadge_.color = reached ? Color() : Color::Hex(0x8a80c8);
   vip_.lock->SetActive(!progress.SeasonPassActive);

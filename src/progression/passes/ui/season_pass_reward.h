@@ -1,12 +1,12 @@
 #pragma once
 
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "progression/passes/season_pass_content.h"
 #include "progression/passes/season_pass_progress.h"
 #include "shell/widgets/buttons.h"
 
 class IconText;
-class Image;
 class Label;
 class Particles;
 class RewardTile;
@@ -19,6 +19,17 @@ inline constexpr int kSmallCrystals = 50;
 
 // A reward's picture and amount: chests, runes, cards and heroes as "x3" from 2 on, gold and crystals grouped.
 void ShowReward(RewardTile& tile, const Content::LevelData::Reward& reward);
+
+// The level's number on the bar between the two rewards.
+class SeasonPassRewardBarLevel final : public Image {
+ public:
+  SeasonPassRewardBarLevel();
+
+  void SetData(int level);
+
+ private:
+  Label& level_;
+};
 
 // One level on the season pass screen: its number on the bar, the free reward on the left and the paid one on the
 // right. A reward that can be taken pulses; one that is taken carries a tick; the paid side is locked without the pass.
@@ -59,8 +70,7 @@ class SeasonPassReward : public Row {
 
   Side free_;
   Widget& middle_;
-  Image& levelBadge_;
-  Label& levelText_;
+  SeasonPassRewardBarLevel& levelBadge_;
   CustomUIButton& levelUp_;
   IconText* levelUpPrice_ = nullptr;
   Particles& levelUpEffect_;

@@ -10,6 +10,8 @@
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/season_pass_progress.h"
 #include "progression/passes/ui/season_pass_reward.h"
+#include "shell/currency/currency_animation.h"
+#include "shell/currency/flying_reward.h"
 #include "shell/pages/endless_background.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -36,9 +38,24 @@ constexpr float kFinalRewardHeight = 340;
 constexpr float kBarWidth = 28;
 // The bar reaches the middle of the last row reached, and past the last level into the final reward.
 constexpr float _barMinHeight = 24;
-constexpr float _barStartPos = -SeasonPassScreen::kRewardHeight;
+constexpr float _barStartPos = -SeasonPassScreen::_rewardHeight;
 constexpr float _barMaxHeightOffset = 25;
 constexpr float kFinalRewardTile = 168;
+constexpr float kCounterWidth = 150;
+constexpr float kCounterHeight = 44;
+
+// The top bar lies under this screen, so coins and crystals taken here fly into counters of its own.
+void AddCounter(Row& row, FlyingReward reward) {
+  const bool isCoins = reward == FlyingReward::Coins;
+  auto& capsule = row.Add(At::Size(kCounterWidth, kCounterHeight).Named(isCoins ? "coins" : "crystals"));
+  capsule.Add<Image>(At::Fill({kCounterHeight / 2, 2, 0, 2}), "ui/well").paint.cornerScale = 0.75f;
+  auto& icon = capsule.Add<Image>(At::Left(kCounterHeight, kCounterHeight), isCoins ? "icons/coin" : "icons/crystal");
+  auto& counter = capsule.Add<CurrencyAnimation>(At::Fill({kCounterHeight + 2, 2, 10, 2}).Named("amount"),
+                                                 Theme::kHeading.Sized(24));
+  UIController& hub = *UIController::Instance;
+  hub.AddFlyTarget(reward, icon);
+  isCoins ? hub.AddCoinsCounter(counter) : hub.AddCrystalsCounter(counter);
+}
 
 const Content* Current() { return SeasonPass::Controller::CurrentSeason.get(); }
 Progress& ProgressOfPlayer() { return *PlayerData::SeasonPass; }
@@ -57,8 +74,8 @@ SeasonPassScreen::SeasonPassScreen() {
   BuildFinalReward(column);
   BuildHeader();
 
-  for (int row = 0; row < kPrefsCount; ++row) {
-    pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
+  for (int row = 0; row < _prefsCount; ++row) {
+    pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, _rewardHeight).Named("row")));
     pool_.back()->SetActive(false);
   }
   ScreenManager::Instance->OnTransitionCompleted.Connect(
@@ -77,7 +94,8 @@ void SeasonPassScreen::BuildHeader() {
 
   auto& rows = panel.Add<Column>(At::Fill({28, 92, 28, 22}), 10);
   auto& stars = rows.Add<Row>(At::Size(kFill, 72), Theme::kGap);
-  progressIcon_ = &stars.Add<Image>(At::Size(64, 64), "icons/star");
+  progressIcon_ = &stars.Add<RewardTile>(At::Size(64, 64).Named("goal"), 64, RewardTile::Plate::No);
+  progressIcon_->ShowIcon("icons/star", "");
   progressFill_ = &stars.Add<SlicedFiller>(At::Size(kFill, 46).Named("stars"), "ui/bar_fill_gold");
   progressText_ = &progressFill_->Add<Label>(At::Fill({8, 0, 8, 2}), "", Theme::kHeading.Sized(28));
   auto& next = stars.Add<Image>(At::Size(112, 72), "ui/badge").Add<Column>(At::Fill({8, 4, 8, 10}), 0, Align::Center);
@@ -85,10 +103,14 @@ void SeasonPassScreen::BuildHeader() {
   nextLevelText_ = &next.Add<Label>(At::Size(kFill, kFill).Named("next_level"), "", Theme::kOutlined.Sized(30));
 
   auto& time = rows.Add<Row>(At::Size(kFill, 44), Theme::kGap);
+  AddCounter(time, FlyingReward::Coins);
+  time.Add(At::Size(kFill, 44));
   deadline_ = &time.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"),
                                     TimerPanelSetup{.style = Theme::kHeading.Sized(24), .deactivateOnHide = true});
   ended_ = &time.Add<LocalizedText>(At::Size().Named("ended"), "Season_Pass_Ended_Key",
                                     Theme::kSmall.Colored(Theme::kTooDear));
+  time.Add(At::Size(kFill, 44));
+  AddCounter(time, FlyingReward::Crystals);
 
   activation_ = &rows.Add<TextButton>(At::Size(440, 100).Named("activate"), Theme::kSpecialButton,
                                       "Season_Pass_Activate_Key", 32);
@@ -155,21 +177,21 @@ void SeasonPassScreen::UpdateRewards() {
   for (const Content::LevelData& level : season->Levels) {
     const std::size_t index = rewards_.size();
     if (index == pool_.size())
-      pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, kRewardHeight).Named("row")));
+      pool_.push_back(&rowsParent_->Add<SeasonPassReward>(At::Size(kFill, _rewardHeight).Named("row")));
     SeasonPassReward& row = *pool_[index];
     const Progress::RewardData* flags = progress.RewardsOf(level.Level);
     row.SetData(level, flags ? *flags : Progress::RewardData{.Level = level.Level});
     rewards_.push_back(&row);
   }
   for (std::size_t index = rewards_.size(); index < pool_.size(); ++index) pool_[index]->SetActive(false);
-  sheet_->SetHeight(static_cast<float>(rewards_.size()) * kRewardHeight + kFinalRewardHeight);
+  sheet_->SetHeight(static_cast<float>(rewards_.size()) * _rewardHeight + kFinalRewardHeight);
 }
 
 float SeasonPassScreen::LevelBarHeight() const {
   const Progress& progress = ProgressOfPlayer();
   if (progress.CurrentLevel == 0) return _barMinHeight;
-  float height = _barStartPos + (static_cast<float>(progress.CurrentLevel) + 0.5f) * kRewardHeight;
-  if (progress.IsMaxLevel()) height += kRewardHeight * 0.5f + _barMaxHeightOffset;
+  float height = _barStartPos + (static_cast<float>(progress.CurrentLevel) + 0.5f) * _rewardHeight;
+  if (progress.IsMaxLevel()) height += _rewardHeight * 0.5f + _barMaxHeightOffset;
   return height;
 }
 
@@ -183,13 +205,20 @@ void SeasonPassScreen::UpdateProgress(bool updateScroll) {
   title_->Title().Localize(season->NameKey);
   SeasonPass::ShowReward(*finalRewardLogo_, season->FinalReward.FreeReward);
   UpdateDeadline();
-  progressIcon_->SetPicture(atLastLevel ? Picture("icons/gift") : Picture("icons/star"));
+  // Past the last level the stars go toward the final reward, which the bar then shows in place of the star.
+  if (atLastLevel) {
+    SeasonPass::ShowReward(*progressIcon_, season->FinalReward.FreeReward);
+    progressIcon_->SetAmountText("");
+  } else {
+    progressIcon_->ShowIcon("icons/star", "");
+  }
   finalRewardCaption_->Localize(atLastLevel ? "Collect" : "Bonus_Chest_Key");
   finalRewardBar_->SetActive(atLastLevel);
   finalRewardPrice_->SetActive(!atLastLevel);
   finalRewardPrice_->Set("icons/star", std::to_string(season->FinalReward.Stars));
   finalRewardBadge_->SetNumber(progress.GetFinalRewardAvailableNumber());
-  finalRewardButton_->SetInteractable(atLastLevel && progress.Stars >= season->FinalReward.Stars);
+  // A final reward of no stars is never given away, so its button stays off as well.
+  finalRewardButton_->SetInteractable(progress.GetFinalRewardAvailableNumber() > 0);
 }
 
 void SeasonPassScreen::UpdateDeadline() {

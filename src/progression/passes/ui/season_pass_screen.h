@@ -29,8 +29,8 @@ class SeasonPassReward;
 // At the end the final reward waits for the stars collected past the last level.
 class SeasonPassScreen final : public Widget, public Single<SeasonPassScreen> {
  public:
-  static constexpr float kRewardHeight = 160;
-  static constexpr int kPrefsCount = 30;  // Rows made ahead; a longer season makes more.
+  static constexpr float _rewardHeight = 160;
+  static constexpr int _prefsCount = 30;  // Rows made ahead; a longer season makes more.
 
   SeasonPassScreen();
 
@@ -67,7 +67,7 @@ class SeasonPassScreen final : public Widget, public Single<SeasonPassScreen> {
   UI::CustomElements::SlicedFiller* progressFill_ = nullptr;
   Label* progressText_ = nullptr;
   Label* nextLevelText_ = nullptr;
-  Image* progressIcon_ = nullptr;
+  RewardTile* progressIcon_ = nullptr;
   TextButton* activation_ = nullptr;
   Widget* activated_ = nullptr;
 
