@@ -1,5 +1,7 @@
 #include "menus/fight/the_fight_menu.h"
 
+#include <algorithm>
+
 #include "battle/match_making.h"
 #include "core/reset_each_run.h"
 #include "gamedata/chest_price_data.h"
@@ -88,7 +90,9 @@ void TheFightMenu::UpdatePathToGloryPanel(bool updateTotal) {
 void TheFightMenu::UpdateSeasonPassPanels(bool updateTotal) {
   const SeasonPass::Progress& progress = *PlayerData::SeasonPass;
   if (CanUpdateSeasonPassProgress && HasSeason()) {
-    _seasonPassButton->SetData(progress.Stars, progress.GetNextLevelStars(), progress.GetAvailableItemsNumber());
+    // A season that lacks the next level's number has no goal to show.
+    const int goal = std::max(progress.GetNextLevelStars(), 0);
+    _seasonPassButton->SetData(progress.Stars, goal, progress.GetAvailableItemsNumber());
   } else if (CanUpdateSeasonPassProgress) {
     _seasonPassButton->SetData(0, kStarsWithoutSeason, 0);
   }
