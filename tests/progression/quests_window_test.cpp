@@ -1,7 +1,13 @@
 #include "progression/quests/ui/quests_window.h"
 
+#include "gamedata/card_data.h"
+#include "gamedata/hero_data.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "progression/crafting/crafting_controller.h"
+#include "progression/crafting/crafting_database.h"
+#include "progression/crafting/player_crafting.h"
 #include "progression/quests/player_quests.h"
+#include "progression/quests/quest_kinds.h"
 #include "progression/quests/quest_progress.h"
 #include "progression/quests/quest_template.h"
 #include "progression/quests/ui/quests_daily_reward.h"
@@ -41,6 +47,56 @@ TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp)
   EXPECT_EQ(TextsOf(*RequireVisible("quest_2/task").node).at(0), lastTask);
   EXPECT_EQ(PlayerData::Coins, coins);
   EXPECT_TRUE(Daily()[1]->IsRewardTaken() && Daily()[2]->IsRewardTaken());
+  EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
+}
+
+TEST_F(QuestsWindowTest, RuneCardAndHeroRewardsReachTheCollection) {
+  const Crafting::Rune& rune = *Crafting::Controller::Database->GetRewardRune(RuneRarity::RARE, 0);
+  CardData& card = *PlayerData::AllCards.front();
+  HeroData& hero = *PlayerData::AllHeroes.front();
+  const auto quest = [](auto fill) {
+    auto task = std::make_shared<Quests::OpenChests>();
+    task->_descriptionKey = "Quest_Open_Chests_Key";
+    fill(*task);
+    auto progress = std::make_shared<Quests::Progress>(std::move(task));
+    Complete(*progress);
+    return progress;
+  };
+  Daily() = {quest([](Quests::Template& task) {
+               task.RewardIsRune = true;
+               task.Rune = {RuneRarity::RARE, 1};
+               task.RunesAmount = 2;
+             }),
+             quest([&card](Quests::Template& task) {
+               task.RewardIsCard = true;
+               task.CardType = card.CardInfo.Type();
+               task.CardAmount = 3;
+             }),
+             quest([&hero](Quests::Template& task) {
+               task.RewardIsHero = true;
+               task.HeroType = hero.Hero.Type();
+               task.HeroAmount = 4;
+             })};
+  const int runes = PlayerData::Crafting->GetRuneCount(rune);
+  const int cardPoints = card.Points;
+  const int heroPoints = hero.Points;
+  Open();
+  EXPECT_EQ(TextsOf(*RequireVisible("quest_0/collect").node), (std::vector<std::string>{"2", "Collect"}));
+  EXPECT_EQ(TextsOf(*RequireVisible("quest_1/collect").node), (std::vector<std::string>{"x3", "Collect"}));
+
+  Tap("quest_0/collect");
+  EXPECT_EQ(PlayerData::Crafting->GetRuneCount(rune), runes + 2);
+  Wait(1);
+  Tap("quest_1/collect");
+  EXPECT_EQ(card.Points, cardPoints + 3);
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest/skip").has_value(); }, 5));
+  Tap("open_chest/skip");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest/ok").has_value(); }, 5));
+  Tap("open_chest/ok");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("quest_2/collect").has_value(); }, 5));
+  Wait(0.6f);
+  Tap("quest_2/collect");
+  EXPECT_EQ(hero.Points, heroPoints + 4);
   EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
 }
 

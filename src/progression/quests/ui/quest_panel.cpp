@@ -127,7 +127,7 @@ void QuestPanel::UpdateRewards() {
     ShowPanel(kCardOrHero).Show(Definitions::Instance->HeroOf(task.HeroType), task.HeroAmount);
   } else if (task.RewardIsRune) {
     const Crafting::Rune* rune = task.RewardRune();
-    ShowPanel(kRune).ShowItem(rune ? rune->Logo : Picture(), task.RunesAmount);
+    ShowPanel(kRune).ShowIcon(rune ? rune->Logo : Picture(), ToGroupedFormat(task.RunesAmount));
   } else {
     _rewardPanels[kCurrency]->SetActive(true);
     if (task.Stars > 0) {
