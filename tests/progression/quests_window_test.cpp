@@ -16,6 +16,9 @@
 
 namespace {
 
+using testing::AnyOf;
+using testing::ElementsAre;
+
 class QuestsWindowTest : public GameTest {
  protected:
   QuestsWindowTest() : GameTest("veteran") {}
@@ -98,6 +101,25 @@ TEST_F(QuestsWindowTest, RuneCardAndHeroRewardsReachTheCollection) {
   Tap("quest_2/collect");
   EXPECT_EQ(hero.Points, heroPoints + 4);
   EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
+}
+
+TEST_F(QuestsWindowTest, ARowThatShowsAnotherQuestRollsUpFromNothing) {
+  const auto quest = [](int target, int value) {
+    auto task = std::make_shared<Quests::SpendMana>();
+    task->_amount = target;
+    task->_descriptionKey = "Quest_Spend_Mana_Key";
+    auto progress = std::make_shared<Quests::Progress>(std::move(task));
+    progress->SetProgress(value);
+    return progress;
+  };
+  Daily() = {quest(2000, 1500)};
+  PlayerData::Quests->WeeklyQuests = {quest(20, 3)};
+  Open();
+  Wait(1.5f);
+  Tap("Quests_Weekly_Key");
+  Wait(0.35f);
+  EXPECT_THAT(TextsOf(*RequireVisible("quest_0/progress").node), ElementsAre(AnyOf("0/20", "1/20", "2/20", "3/20")))
+      << "and not down from the daily quest's numbers";
 }
 
 TEST_F(QuestsWindowTest, TheWindowNeverFreesAGiftThatTheTutorialHolds) {

@@ -70,7 +70,11 @@ QuestPanel::QuestPanel()
 }
 
 void QuestPanel::SetData(std::shared_ptr<Quests::Progress> quest, Owner& owner) {
-  if (quest != quest_) shownProgress_.reset();
+  // A row that is reused for another quest rolls up from nothing, not from the numbers of the one before.
+  if (quest != quest_) {
+    shownProgress_.reset();
+    _progressFill.SetProgress(0, quest->TargetValue(), false, true);
+  }
   quest_ = std::move(quest);
   owner_ = &owner;
   IsActiveRow = !(quest_->IsComplete() && quest_->IsRewardTaken());
