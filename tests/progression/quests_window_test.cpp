@@ -30,6 +30,15 @@ class QuestsWindowTest : public GameTest {
 
   static Quests::ProgressList& Daily() { return PlayerData::Quests->CurrentQuests; }
   static void Complete(Quests::Progress& quest) { quest.SetProgress(quest.TargetValue()); }
+
+  void TapWhenReady(std::string_view path) {
+    const auto isReady = [path] {
+      const auto found = FindVisible(path);
+      return found && PointReaching(*found);
+    };
+    ASSERT_TRUE(WaitUntil(isReady, 10)) << path;
+    Tap(path);
+  }
 };
 
 TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp) {
@@ -120,6 +129,36 @@ TEST_F(QuestsWindowTest, ARowThatShowsAnotherQuestRollsUpFromNothing) {
   Wait(0.35f);
   EXPECT_THAT(TextsOf(*RequireVisible("quest_0/progress").node), ElementsAre(AnyOf("0/20", "1/20", "2/20", "3/20")))
       << "and not down from the daily quest's numbers";
+}
+
+TEST_F(QuestsWindowTest, RowsOnShowFollowWhatTheRewardsJustTakenCount) {
+  auto cast = std::make_shared<Quests::CastCards>();
+  cast->Coins = 60;
+  cast->_descriptionKey = "Quest_Cast_Cards_Key";
+  auto gold = std::make_shared<Quests::EarnGold>();
+  gold->_amount = 110;
+  gold->Crystals = 5;
+  gold->_descriptionKey = "Quest_Earn_Gold_Key";
+  auto chests = std::make_shared<Quests::OpenChests>();
+  chests->_amount = 2;
+  chests->_descriptionKey = "Quest_Open_Chests_Key";
+  Daily() = {std::make_shared<Quests::Progress>(cast), std::make_shared<Quests::Progress>(gold),
+             std::make_shared<Quests::Progress>(chests)};
+  Complete(*Daily()[0]);
+  for (int i = 0; i < PlayerData::Quests->AdsRequiredForChest; ++i) PlayerData::Quests->OnAdWatched();
+  Open();
+
+  Tap("quest_0/collect");
+  Tap("gifts/gift_0/gift");
+  Wait(1.5f);
+  EXPECT_THAT(TextsOf(*RequireVisible("quest_1").node), testing::Contains("110/110"));
+  Tap("quest_1/collect");  // Which only a complete quest lets through.
+
+  Tap("ad_chest/open");
+  for (const char* button : {"open_chest/open", "open_chest/skip", "open_chest/ok"}) TapWhenReady(button);
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("quest_2").has_value(); }, 5));
+  Wait(1.5f);
+  EXPECT_THAT(TextsOf(*RequireVisible("quest_2").node), testing::Contains("1/2"));
 }
 
 TEST_F(QuestsWindowTest, TheWindowNeverFreesAGiftThatTheTutorialHolds) {
