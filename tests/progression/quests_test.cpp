@@ -267,6 +267,30 @@ TEST_F(PlayerQuestsTest, AnEqualityMatchMovesNoQuestButChestsStillCount) {
   EXPECT_EQ(values[chests.get()], 1);
 }
 
+TEST_F(PlayerQuestsTest, OnlyTheVideoBonusOfTheMatchesOwnModeCounts) {
+  auto withBonus = Make<Quests::PlayGames>(10);
+  withBonus->_onlyWithBonus = true;
+  Database::AllQuests = {withBonus};
+  Database::FirstWinQuest = withBonus;
+  Database::DefaultQuestsCount = 1;
+  LocalSaveManager::EncodeAndSaveObject(QuestsData(), LocalSaveManager::QuestsPath);
+  PlayerData::Quests = std::make_unique<PlayerQuests>();
+  struct Case {
+    GameModeType mode;
+    bool pvpBonus, pveBonus;
+    int counted;
+  };
+  for (const Case& test : {Case{GameModeType::PVP, true, false, 1}, Case{GameModeType::PVP, false, true, 0},
+                           Case{GameModeType::PVE, false, true, 1}, Case{GameModeType::PVE, true, false, 0},
+                           Case{GameModeType::ROGUE_LIKE, true, true, 0}}) {
+    Game::SetGameMode(test.mode);
+    const int before = Quests().CurrentQuests.front()->CurrentValue();
+    Quests().OnMatchEnded(true, test.pvpBonus, test.pveBonus);
+    EXPECT_EQ(Quests().CurrentQuests.front()->CurrentValue() - before, test.counted)
+        << static_cast<int>(test.mode) << " " << test.pvpBonus << test.pveBonus;
+  }
+}
+
 TEST_F(PlayerQuestsTest, TheSuppliedPoolsUseEveryKind) {
   std::set<std::string> kinds;
   for (const auto* pool : {&Database::AllQuests, &Database::WeeklyQuests, &Database::EqualityQuests}) {

@@ -1,7 +1,13 @@
 #include "progression/quests/ui/quests_window.h"
 
+#include "gamedata/card_data.h"
+#include "gamedata/hero_data.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "progression/crafting/crafting_controller.h"
+#include "progression/crafting/crafting_database.h"
+#include "progression/crafting/player_crafting.h"
 #include "progression/quests/player_quests.h"
+#include "progression/quests/quest_kinds.h"
 #include "progression/quests/quest_progress.h"
 #include "progression/quests/quest_template.h"
 #include "progression/quests/ui/quests_daily_reward.h"
@@ -9,6 +15,9 @@
 #include "support/player_test.h"
 
 namespace {
+
+using testing::AnyOf;
+using testing::ElementsAre;
 
 class QuestsWindowTest : public GameTest {
  protected:
@@ -21,6 +30,15 @@ class QuestsWindowTest : public GameTest {
 
   static Quests::ProgressList& Daily() { return PlayerData::Quests->CurrentQuests; }
   static void Complete(Quests::Progress& quest) { quest.SetProgress(quest.TargetValue()); }
+
+  void TapWhenReady(std::string_view path) {
+    const auto isReady = [path] {
+      const auto found = FindVisible(path);
+      return found && PointReaching(*found);
+    };
+    ASSERT_TRUE(WaitUntil(isReady, 10)) << path;
+    Tap(path);
+  }
 };
 
 TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp) {
@@ -42,6 +60,105 @@ TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp)
   EXPECT_EQ(PlayerData::Coins, coins);
   EXPECT_TRUE(Daily()[1]->IsRewardTaken() && Daily()[2]->IsRewardTaken());
   EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
+}
+
+TEST_F(QuestsWindowTest, RuneCardAndHeroRewardsReachTheCollection) {
+  const Crafting::Rune& rune = *Crafting::Controller::Database->GetRewardRune(RuneRarity::RARE, 0);
+  CardData& card = *PlayerData::AllCards.front();
+  HeroData& hero = *PlayerData::AllHeroes.front();
+  const auto quest = [](auto fill) {
+    auto task = std::make_shared<Quests::OpenChests>();
+    task->_descriptionKey = "Quest_Open_Chests_Key";
+    fill(*task);
+    auto progress = std::make_shared<Quests::Progress>(std::move(task));
+    Complete(*progress);
+    return progress;
+  };
+  Daily() = {quest([](Quests::Template& task) {
+               task.RewardIsRune = true;
+               task.Rune = {RuneRarity::RARE, 1};
+               task.RunesAmount = 2;
+             }),
+             quest([&card](Quests::Template& task) {
+               task.RewardIsCard = true;
+               task.CardType = card.CardInfo.Type();
+               task.CardAmount = 3;
+             }),
+             quest([&hero](Quests::Template& task) {
+               task.RewardIsHero = true;
+               task.HeroType = hero.Hero.Type();
+               task.HeroAmount = 4;
+             })};
+  const int runes = PlayerData::Crafting->GetRuneCount(rune);
+  const int cardPoints = card.Points;
+  const int heroPoints = hero.Points;
+  Open();
+  EXPECT_EQ(TextsOf(*RequireVisible("quest_0/collect").node), (std::vector<std::string>{"2", "Collect"}));
+  EXPECT_EQ(TextsOf(*RequireVisible("quest_1/collect").node), (std::vector<std::string>{"x3", "Collect"}));
+
+  Tap("quest_0/collect");
+  EXPECT_EQ(PlayerData::Crafting->GetRuneCount(rune), runes + 2);
+  Wait(1);
+  Tap("quest_1/collect");
+  EXPECT_EQ(card.Points, cardPoints + 3);
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest/skip").has_value(); }, 5));
+  Tap("open_chest/skip");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest/ok").has_value(); }, 5));
+  Tap("open_chest/ok");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("quest_2/collect").has_value(); }, 5));
+  Wait(0.6f);
+  Tap("quest_2/collect");
+  EXPECT_EQ(hero.Points, heroPoints + 4);
+  EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
+}
+
+TEST_F(QuestsWindowTest, ARowThatShowsAnotherQuestRollsUpFromNothing) {
+  const auto quest = [](int target, int value) {
+    auto task = std::make_shared<Quests::SpendMana>();
+    task->_amount = target;
+    task->_descriptionKey = "Quest_Spend_Mana_Key";
+    auto progress = std::make_shared<Quests::Progress>(std::move(task));
+    progress->SetProgress(value);
+    return progress;
+  };
+  Daily() = {quest(2000, 1500)};
+  PlayerData::Quests->WeeklyQuests = {quest(20, 3)};
+  Open();
+  Wait(1.5f);
+  Tap("Quests_Weekly_Key");
+  Wait(0.35f);
+  EXPECT_THAT(TextsOf(*RequireVisible("quest_0/progress").node), ElementsAre(AnyOf("0/20", "1/20", "2/20", "3/20")))
+      << "and not down from the daily quest's numbers";
+}
+
+TEST_F(QuestsWindowTest, RowsOnShowFollowWhatTheRewardsJustTakenCount) {
+  auto cast = std::make_shared<Quests::CastCards>();
+  cast->Coins = 60;
+  cast->_descriptionKey = "Quest_Cast_Cards_Key";
+  auto gold = std::make_shared<Quests::EarnGold>();
+  gold->_amount = 110;
+  gold->Crystals = 5;
+  gold->_descriptionKey = "Quest_Earn_Gold_Key";
+  auto chests = std::make_shared<Quests::OpenChests>();
+  chests->_amount = 2;
+  chests->_descriptionKey = "Quest_Open_Chests_Key";
+  Daily() = {std::make_shared<Quests::Progress>(cast), std::make_shared<Quests::Progress>(gold),
+             std::make_shared<Quests::Progress>(chests)};
+  Complete(*Daily()[0]);
+  for (int i = 0; i < PlayerData::Quests->AdsRequiredForChest; ++i) PlayerData::Quests->OnAdWatched();
+  Open();
+
+  Tap("quest_0/collect");
+  Tap("gifts/gift_0/gift");
+  Wait(1.5f);
+  EXPECT_THAT(TextsOf(*RequireVisible("quest_1").node), testing::Contains("110/110"));
+  Tap("quest_1/collect");  // Which only a complete quest lets through.
+
+  Tap("ad_chest/open");
+  for (const char* button : {"open_chest/open", "open_chest/skip", "open_chest/ok"}) TapWhenReady(button);
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("quest_2").has_value(); }, 5));
+  Wait(1.5f);
+  EXPECT_THAT(TextsOf(*RequireVisible("quest_2").node), testing::Contains("1/2"));
 }
 
 TEST_F(QuestsWindowTest, TheWindowNeverFreesAGiftThatTheTutorialHolds) {

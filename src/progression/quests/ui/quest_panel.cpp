@@ -70,7 +70,11 @@ QuestPanel::QuestPanel()
 }
 
 void QuestPanel::SetData(std::shared_ptr<Quests::Progress> quest, Owner& owner) {
-  if (quest != quest_) shownProgress_.reset();
+  // A row that is reused for another quest rolls up from nothing, not from the numbers of the one before.
+  if (quest != quest_) {
+    shownProgress_.reset();
+    _progressFill.SetProgress(0, quest->TargetValue(), false, true);
+  }
   quest_ = std::move(quest);
   owner_ = &owner;
   IsActiveRow = !(quest_->IsComplete() && quest_->IsRewardTaken());
@@ -127,7 +131,7 @@ void QuestPanel::UpdateRewards() {
     ShowPanel(kCardOrHero).Show(Definitions::Instance->HeroOf(task.HeroType), task.HeroAmount);
   } else if (task.RewardIsRune) {
     const Crafting::Rune* rune = task.RewardRune();
-    ShowPanel(kRune).ShowItem(rune ? rune->Logo : Picture(), task.RunesAmount);
+    ShowPanel(kRune).ShowIcon(rune ? rune->Logo : Picture(), ToGroupedFormat(task.RunesAmount));
   } else {
     _rewardPanels[kCurrency]->SetActive(true);
     if (task.Stars > 0) {

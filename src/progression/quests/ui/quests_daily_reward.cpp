@@ -98,5 +98,6 @@ void QuestsDailyReward::Click() {
   PlayerData::Quests->OnRewardTaken(rewardId);
   if (TutorialController::IsActive) TutorialController::GotQuestsDailyRewards();
   window.UpdateBadges();
+  window.RefreshRows();
   SetData(true);
 }

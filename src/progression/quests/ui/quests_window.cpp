@@ -192,6 +192,17 @@ void QuestsWindow::UpdateBadges() {
   weeklyBadge_->SetNumber(State().AvailableWeeklyRewardsCount);
 }
 
+void QuestsWindow::RefreshRows() {
+  for (QuestPanel* row : _questPanels) {
+    if (row->IsActiveRow) row->UpdateUI();
+  }
+}
+
+void QuestsWindow::OnQuestRewardCollected() {
+  UpdateBadges();
+  RefreshRows();
+}
+
 void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
   _gridUpdating.Stop();
   _questsBeingCollected = 0;
@@ -264,6 +275,7 @@ void QuestsWindow::CollectAdChest() {
   State().OnAdChestOpened();
   OpenChestManager::Instance->OpenChest(ChestsManager::AdChest(), 1);
   UpdateBadges();
+  RefreshRows();
   UpdateAdChest(true);
 }
 

@@ -31,13 +31,15 @@ class QuestsWindow final : public PopupWindow, public QuestPanel::Owner, public 
   void ShowWeeklyQuests();
   void UpdateUI();
   void UpdateBadges();
+  // A reward just taken may have moved the quests on show, as coins count for the gold quests.
+  void RefreshRows();
 
   // For the tutorial: the row of the first-win quest, or null.
   QuestPanel* GetFirstWinQuestRewardBtn() const;
   const std::vector<QuestsDailyReward*>& Gifts() const { return gifts_; }
 
   void OnRowCollecting() override;
-  void OnQuestRewardCollected() override { UpdateBadges(); }
+  void OnQuestRewardCollected() override;
   void StartGridUpdating() override;
 
  private:
