@@ -2,6 +2,7 @@
 
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
+#include "gamedata/save/all_save_data.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
@@ -10,7 +11,9 @@
 #include "progression/quests/quest_kinds.h"
 #include "progression/quests/quest_progress.h"
 #include "progression/quests/quest_template.h"
+#include "progression/quests/quests_data.h"
 #include "progression/quests/ui/quests_daily_reward.h"
+#include "progression/rank/player_rank.h"
 #include "shell/popup_manager.h"
 #include "support/player_test.h"
 
@@ -192,6 +195,24 @@ TEST_F(QuestsWindowTest, TenVideosPayTheAdChest) {
   EXPECT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, 5));
   EXPECT_FALSE(FindVisible("ad_chest/open"));
   EXPECT_THAT(TextsOf(*RequireVisible("ad_chest/progress").node), testing::Contains("0/10"));
+}
+
+TEST_F(QuestsWindowTest, ACloudLoadWhileItIsOpenLeavesNoRowOfTheOldQuestsToCollect) {
+  const auto cloud = std::make_shared<QuestsData>(PlayerData::Quests->GetSaveSnapshot());
+  const auto paid = std::ranges::find_if(Daily(), [](const auto& quest) { return quest->Task().Coins > 0; });
+  ASSERT_NE(paid, Daily().end());
+  Complete(**paid);
+  Open();
+  ASSERT_TRUE(FindVisible("quest_0/collect") && PointReaching(*FindVisible("quest_0/collect")));
+  const int coins = PlayerData::Coins;
+
+  PlayerData::Load(AllSaveData{
+      .Quests = cloud, .RatingPoints = PlayerData::Rank->Points, .MaxRaitngPoints = PlayerData::Rank->MaxEarnedPoints});
+  Wait(1);
+  const auto collect = FindVisible("quest_0/collect");
+  if (collect && PointReaching(*collect)) Tap("quest_0/collect");
+  Wait(1.5f);
+  EXPECT_EQ(PlayerData::Coins, coins) << "the quest of the cloud's game is not complete";
 }
 
 }  // namespace

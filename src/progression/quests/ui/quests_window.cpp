@@ -53,6 +53,12 @@ QuestsWindow::QuestsWindow() : PopupWindow({.captionKey = "Fight_Quests_Key", .w
   collectedSpace_ = &scroll_->Content().Add(At::Size(kFill, 0));
 }
 
+void QuestsWindow::OnStart() { PlayerData::OnDataLoaded.Connect(*this, &QuestsWindow::OnDataLoaded); }
+
+void QuestsWindow::OnDataLoaded() {
+  if (IsOpened()) UpdateUI();
+}
+
 void QuestsWindow::BuildTabs() {
   tabs_ = &Body().Add<DynamicHorizontalMenu>(At::Size(kFill, kTabsHeight).Named("tabs"));
   auto& daily = tabs_->AddTab("icons/scroll", "Quests_Daily_Key");

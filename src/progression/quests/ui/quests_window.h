@@ -45,6 +45,10 @@ class QuestsWindow final : public PopupWindow, public QuestPanel::Owner, public 
  private:
   enum Screen { kDaily, kWeekly };
 
+  void OnStart() override;
+  // A cloud load has replaced the quests, so the rows on show belong to nobody.
+  void OnDataLoaded();
+
   void BuildTabs();
   void BuildInfoBar();
   void BuildGifts();
