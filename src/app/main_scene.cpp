@@ -50,7 +50,9 @@
 #include "shell/startup/game_loading_controller.h"
 #include "shell/startup/initializer.h"
 #include "shell/ui_controller.h"
+#include "shop/ads_manager.h"
 #include "shop/ui/shop_menu.h"
+#include "shop/ui/video_placeholder_screen.h"
 
 void BuildLoadingScene(Node& root) {
   root.Add().Attach<LocalizationManager>(Platform::Instance->device.Language());
@@ -115,6 +117,9 @@ void BuildMainScene(Node& root) {
   managers.Attach<CardUpgradeManager>();
   managers.Attach<DailyRewards::DailyRewardsManager>();
 
+  // The shop.
+  managers.Attach<AdsManager>();
+
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);
   menu.AddPage<ShopMenu>();
@@ -127,6 +132,9 @@ void BuildMainScene(Node& root) {
 
   // Starts after the features, whose state it announces.
   managers.Attach<PushNotificationsManager>();
+
+  // In front of everything, as a video would be.
+  canvases.overlayCanvas.Add<VideoPlaceholderScreen>(At::Fill());
 
   // Leads from the loading screen to the first screen that the player sees.
   managers.Attach<Authentification>();

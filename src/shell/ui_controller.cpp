@@ -150,6 +150,11 @@ void UIController::UpdateCraftingPage() {
   if (RunesMenu::Instance) RunesMenu::Instance->UpdateCraftingPage();
 }
 
+void UIController::UpdateSkillsScreen() {
+  using UI::Screens::Skills::SkillsScreen;
+  if (SkillsScreen::Instance) SkillsScreen::Instance->UpdateScreen();
+}
+
 void UIController::OnCardUpdate() {
   UpdateTheFightMenu();
   UpdateCardsMenu();

@@ -58,6 +58,8 @@ class UIController : public Component, public Single<UIController> {
   void UpdateTheFightMenu();
   // The runes page, once it has been built.
   void UpdateCraftingPage();
+  // The skill tree, everything and back to the top, whether or not it was ever opened.
+  void UpdateSkillsScreen();
   void OnCardUpdate();
   void UpdateTopMenu();
 
