@@ -130,7 +130,7 @@ class AdsManagerTest : public PlayerTest {
   // Asks, and waits until the video shows.
   void Ask(const Placement& placement) {
     placement.ask();
-    ASSERT_TRUE(WaitUntil([] { return FindVisible("video/close").has_value(); }, 2)) << placement.name;
+    ASSERT_TRUE(WaitUntil([] { return FindVisible("ad_video/close").has_value(); }, 2)) << placement.name;
   }
 
   // Another video than any placement's, which only the service itself asked for.
@@ -168,16 +168,16 @@ TEST_F(AdsManagerTest, EachPlacementPaysOnceForAVideoWatchedToTheEndAndNothingFo
     Ask(placement);
     EXPECT_TRUE(CustomUIButton::GlobalInteractable) << "unlocked once the video shows";
     Wait(1);
-    Tap("video/close");
+    Tap("ad_video/close");
     Wait(1);
     EXPECT_EQ(placement.state(), before) << "closed early";
-    EXPECT_FALSE(FindVisible("video"));
+    EXPECT_FALSE(FindVisible("ad_video"));
 
     Ask(placement);
     Wait(2);
     EXPECT_EQ(placement.state(), before) << "still playing";
     Wait(2);
-    EXPECT_FALSE(FindVisible("video")) << "it closes by itself at the end";
+    EXPECT_FALSE(FindVisible("ad_video")) << "it closes by itself at the end";
     EXPECT_EQ(placement.state(), Plus(before, placement.gain));
     EXPECT_EQ(PlayerData::Quests->AdsWatched, adsCounted + 1);
 

@@ -31,7 +31,7 @@ constexpr std::array kHeroes{"heroes/queen",   "heroes/king",   "heroes/exploder
 }  // namespace
 
 VideoPlaceholderScreen::VideoPlaceholderScreen() {
-  name = "video";
+  name = "ad_video";
   Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(kBackdropAlpha)).blocksPointer = true;
 
   auto& frame = Add(At::Center(kWidth, kAuto));
