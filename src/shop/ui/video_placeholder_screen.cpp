@@ -61,6 +61,10 @@ VideoPlaceholderScreen::VideoPlaceholderScreen() {
   Platform::Instance->videoPlaceholder.OnOpened.Connect(*this, &VideoPlaceholderScreen::Open);
 }
 
+VideoPlaceholderScreen::~VideoPlaceholderScreen() {
+  if (isPlaying_ && Platform::Instance) Platform::Instance->videoPlaceholder.Cancel();
+}
+
 void VideoPlaceholderScreen::Open(const VideoPlaceholder& video) {
   seconds_ = video.seconds;
   elapsed_ = 0;

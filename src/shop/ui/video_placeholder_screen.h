@@ -13,6 +13,8 @@ class SlicedFiller;
 class VideoPlaceholderScreen final : public Widget {
  public:
   VideoPlaceholderScreen();
+  // A video that was playing counts as closed early, so that the service can show the next one.
+  ~VideoPlaceholderScreen() override;
 
  private:
   void Open(const VideoPlaceholder& video);
