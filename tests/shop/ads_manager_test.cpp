@@ -130,6 +130,7 @@ class AdsManagerTest : public PlayerTest {
   // Asks, and waits until the video shows.
   void Ask(const Placement& placement) {
     placement.ask();
+    EXPECT_FALSE(CustomUIButton::GlobalInteractable) << "locked until the video shows";
     ASSERT_TRUE(WaitUntil([] { return FindVisible("ad_video/close").has_value(); }, 2)) << placement.name;
   }
 
