@@ -27,6 +27,7 @@ namespace {
 
 constexpr std::size_t kAppIdLength = 48;
 
+// Supplied with the build, in assets/data/rewarded_videos.json.
 struct Settings {
   std::string appId;
 
