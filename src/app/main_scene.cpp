@@ -50,6 +50,8 @@
 #include "shell/startup/game_loading_controller.h"
 #include "shell/startup/initializer.h"
 #include "shell/ui_controller.h"
+#include "shop/purchases_manager.h"
+#include "shop/ui/purchase_sheet.h"
 #include "shop/ui/shop_menu.h"
 
 void BuildLoadingScene(Node& root) {
@@ -114,6 +116,10 @@ void BuildMainScene(Node& root) {
   managers.Attach<OpenChestManager>();
   managers.Attach<CardUpgradeManager>();
   managers.Attach<DailyRewards::DailyRewardsManager>();
+
+  // The shop.
+  managers.Attach<PurchasesManager>();
+  canvases.overlayCanvas.Add<PurchaseSheet>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

@@ -68,6 +68,8 @@ class UIController : public Component, public Single<UIController> {
   void UpdatePromoButtons(bool updateTotal);
   void UpdateGameModeButtons();
   void UpdateShopItemsPurchasedState();
+  // The skill tree, once it has been built.
+  void UpdateSkillsScreen();
   // The path to glory's screen, if it was ever opened, and its button's badge.
   void UpdatePathToGloryScreen();
   // The season pass button holds its progress from the end of a match until this.
