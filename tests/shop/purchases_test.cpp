@@ -17,6 +17,8 @@
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/season_pass_progress.h"
 #include "progression/quests/player_quests.h"
+#include "services/network_controller.h"
+#include "shell/popup_manager.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
@@ -338,6 +340,16 @@ TEST_F(PurchasesTest, ACancelledOrRefusedPurchaseGrantsNothing) {
   FailService("store");
   Sheet().Confirm();
   Frames(3);
+
+  // Offline, the player is told so, and the store is not asked.
+  RestoreService("store");
+  FailService("network");
+  ASSERT_TRUE(WaitUntil([] { return !NetworkController::IsConnected(); }, 30));
+  ASSERT_FALSE(PopupManager::AnyWindowIsActive);
+  EXPECT_FALSE(SheetOpensFor([] { Shop().BuyCrystals6(kAt); }));
+  EXPECT_TRUE(PopupManager::AnyWindowIsActive);
+  RestoreService("network");
+  FailService("store");
 
   // A store that is not ready shows no sheet; nor does one that has failed to start.
   Restart();
