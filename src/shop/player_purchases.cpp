@@ -61,11 +61,6 @@ void PlayerPurchases::OnPurchaseDone(const std::optional<std::string>& productKe
   UpdateRotation(productKey, true);
 }
 
-int PlayerPurchases::CountOf(const std::string& productKey) {
-  const auto count = purchases.find(productKey);
-  return count == purchases.end() ? 0 : count->second;
-}
-
 void PlayerPurchases::UpdateRotation(const std::optional<std::string>&, bool) {
   // TODO(unbuilt): the rotation of the fight page's promotions
 }

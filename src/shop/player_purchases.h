@@ -22,8 +22,6 @@ class PlayerPurchases {
   void OnPurchaseDone(const std::optional<std::string>& productKey);
   // Steps the rotation if that is due, or past the product that was bought, and refreshes the fight page.
   void UpdateRotation(const std::optional<std::string>& purchaseKey, bool saveToCloud);
-  // How often a product was counted.
-  static int CountOf(const std::string& productKey);
 
   static inline bool RotationEnabled = false;
   static inline int RotationId = 0;

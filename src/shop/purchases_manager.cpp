@@ -85,7 +85,7 @@ void PurchasesManager::OnStart() {
   store.OnPurchaseFailed.Connect(*this, &PurchasesManager::OnPurchaseFailed);
   ScreenManager::Instance->OnTransitionCompleted.Connect(*this,
                                                          [this](PanelGroup*, PanelGroup* to) { OnScreenShown(to); });
-  repeater_ = Start(InitializeRepeater());
+  Start(InitializeRepeater());
   InitPurchasing();
 }
 

@@ -142,7 +142,6 @@ class PurchasesManager final : public Component, public Single<PurchasesManager>
   void PlusCrystals(int amount) const;
   void OpenNewLegendaryCards(NewLegendaryCardsData& pack, const Chest* chest, int chestsAmount);
 
-  RoutineHandle repeater_;
   bool isStoreReady_ = false;
   bool hasMenuOpened_ = false;
   // A season pass waits, paid, for a season to be loaded.

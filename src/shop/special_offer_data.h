@@ -74,7 +74,6 @@ class NewLegendaryCardsData {
  public:
   // A fresh roll of `CardsCount` legendary cards or heroes, the player's missing ones first. Grants nothing.
   void SetTempCardsPool();
-  void SetNewCardsPool(ChestContents content) { content_ = std::move(content); }
   // What was shown, or a fresh roll when nothing was.
   const ChestContents& GetContent();
   // The next purchase rolls anew.

@@ -21,6 +21,7 @@
 #include "shell/popup_manager.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
+#include "shop/purchases_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
 #include "support/game_test.h"
@@ -327,7 +328,7 @@ TEST_F(PurchasesTest, TheCardsThatAnOfferShowedAreTheCardsThatItsPurchaseGives) 
 
   Pay([] { Shop().BuyOfferNew3LegendaryCards(kAt, true, false); });
   for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_EQ(copiesOf()[i], before[i] + shown[i].Amount);
-  EXPECT_EQ(PlayerPurchases::CountOf(Ids().New3LegendaryCardsOfferId), 0) << "Bought on the offers page";
+  EXPECT_FALSE(PlayerPurchases::purchases.contains(Ids().New3LegendaryCardsOfferId)) << "Bought on the offers page";
 }
 
 TEST_F(PurchasesTest, ACancelledOrRefusedPurchaseGrantsNothing) {
@@ -422,6 +423,25 @@ TEST_F(PurchasesTest, PurchasesPaidForBeforeAStopAreGrantedAtTheNextStart) {
   EXPECT_EQ(Granted::Now(), expected) << "Granted once";
   EXPECT_THROW(Ids().GetNonLocalPrice("old"), std::invalid_argument);
   EXPECT_EQ(Ids().GetNonLocalPrice(Ids().SmallCrystalsId), "0.99$");
+}
+
+TEST_F(PurchasesTest, TheCountedPurchasesAndTheRotationSwitchOutliveARestart) {
+  EXPECT_FALSE(PlayerPurchases::RotationEnabled);
+  Pay([] { Shop().BuyDoubleLegendary(); });
+  Pay([] { Shop().BuyDoubleLegendary(); });
+  Restart();
+  EXPECT_TRUE(PlayerPurchases::RotationEnabled);
+  EXPECT_EQ(PlayerPurchases::purchases, (std::map<std::string, int>{{Ids().ThreeDayPromoId, 2}}));
+
+  PurchasesData saved;
+  saved.SetPurchases(nullptr);
+  EXPECT_FALSE(saved.Purchases.has_value());
+  EXPECT_TRUE(saved.GetPurchases().empty());
+  saved.Purchases = {{"a", 1}, {"b", 4}, {"a", 3}};
+  saved.RotationId = -2;
+  PlayerPurchases loaded(&saved);
+  EXPECT_EQ(PlayerPurchases::purchases, (std::map<std::string, int>{{"a", 3}, {"b", 4}})) << "The later one wins";
+  EXPECT_EQ(PlayerPurchases::RotationId, 0) << "No member lies before the first";
 }
 
 }  // namespace
