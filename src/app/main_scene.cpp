@@ -51,6 +51,8 @@
 #include "shell/startup/initializer.h"
 #include "shell/ui_controller.h"
 #include "shop/ads_manager.h"
+#include "shop/purchases_manager.h"
+#include "shop/ui/purchase_sheet.h"
 #include "shop/ui/shop_menu.h"
 #include "shop/ui/video_placeholder_screen.h"
 
@@ -118,7 +120,9 @@ void BuildMainScene(Node& root) {
   managers.Attach<DailyRewards::DailyRewardsManager>();
 
   // The shop.
+  managers.Attach<PurchasesManager>();
   managers.Attach<AdsManager>();
+  canvases.overlayCanvas.Add<PurchaseSheet>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

@@ -29,6 +29,7 @@
 #include "shell/ui_controller.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
+#include "shop/special_offer_data.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ PlayerData::PlayerData() {
   BuildCollections();
   _rateAppData = MainPlayerData::RateAppData(InitDataValues.RateAppAppearanceInterval);
   PromotionPacksData::Load(nullptr);
+  SpecialOfferStartPackData::LoadData(nullptr);
 
   // The skills come first, because the others apply their effects as they load.
   Skills = std::make_unique<SkillSystem::PlayerSkills>();

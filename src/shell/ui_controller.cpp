@@ -136,6 +136,11 @@ void UIController::OnSkillPointsChanged() {
   CardsMenu::Instance->UpdateActionsCount();
 }
 
+void UIController::UpdateSkillsScreen() {
+  using UI::Screens::Skills::SkillsScreen;
+  if (SkillsScreen::Instance) SkillsScreen::Instance->UpdateScreen();
+}
+
 void UIController::UpdateDeckSelectionPanels(int selectionId) {
   CardsMenu::Instance->UpdateDeckPanels(selectionId == kCurrentDeck ? PlayerData::CurrentDeckId() : selectionId);
 }
@@ -148,11 +153,6 @@ void UIController::UpdateTheFightMenu() { OnFightPage(&TheFightMenu::UpdateScree
 
 void UIController::UpdateCraftingPage() {
   if (RunesMenu::Instance) RunesMenu::Instance->UpdateCraftingPage();
-}
-
-void UIController::UpdateSkillsScreen() {
-  using UI::Screens::Skills::SkillsScreen;
-  if (SkillsScreen::Instance) SkillsScreen::Instance->UpdateScreen();
 }
 
 void UIController::OnCardUpdate() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ class PlayerPurchases {
   void Save(bool saveToCloud) const;
   PurchasesData GetSaveSnapshot() const;
 
-  // With a key, it also counts a purchase of that product.
+  // After every store purchase. With a key, it also counts a purchase of that product.
   void OnPurchaseDone(const std::optional<std::string>& productKey);
   // Steps the rotation if that is due, or past the product that was bought, and refreshes the fight page.
   void UpdateRotation(const std::optional<std::string>& purchaseKey, bool saveToCloud);
@@ -25,6 +26,11 @@ class PlayerPurchases {
   static inline bool RotationEnabled = false;
   static inline int RotationId = 0;
   static inline std::optional<DateTime> LastRefreshDate;  // Local time.
+  // By store product id. Only some purchases are counted.
+  static inline std::map<std::string, int> purchases;
   // Store product ids.
   std::vector<std::string> RotationList;
+
+ private:
+  void Load(const PurchasesData* saved);
 };

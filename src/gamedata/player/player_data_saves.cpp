@@ -25,7 +25,7 @@
 #include "shop/daily_deals.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
-#include "shop/special_offer_start_pack_data.h"
+#include "shop/special_offer_data.h"
 #include "shop/special_offers.h"
 
 namespace {

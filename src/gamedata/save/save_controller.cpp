@@ -39,7 +39,7 @@
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_data.h"
 #include "shop/shop_save_data.h"
-#include "shop/special_offer_start_pack_data.h"
+#include "shop/special_offer_data.h"
 #include "shop/special_offers.h"
 
 namespace {

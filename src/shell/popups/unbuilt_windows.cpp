@@ -6,7 +6,7 @@
 #include "shell/popup_manager.h"
 
 void PopupManager::ShowMoreQuestsPromo() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the more-quests promotion, which sells them through PurchasesManager::BuyMoreQuests
 }
 
 void PopupManager::ShowEqualityQuests() {
@@ -18,35 +18,37 @@ void PopupManager::ShowRandomPackWindow() {
 }
 
 void PopupManager::ShowSpecialPromoWindow() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the double-legendary promotion, which sells it through PurchasesManager::BuyDoubleLegendary
 }
 
 void PopupManager::ShowNoAdsRotationOffer() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the no-ads promotion, which sells it through PurchasesManager::BuyNoAds
 }
 
 void PopupManager::ShowNew3LegendaryCardsPromo(bool) {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the new-legendary-cards promotion, which sells them through
+  // PurchasesManager::BuyOfferNew3LegendaryCards
 }
 
 void PopupManager::ShowDonateOfferPromoWindow() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the donate offer, which sells it through PurchasesManager::BuyDonateOffer
 }
 
 void PopupManager::ShowRunesCraftingOffer() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the crafting-speed offer, which sells it through PurchasesManager::BuyX4Craft
 }
 
 void PopupManager::ShowSkillPointsOffer() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the skill-points offer, which sells them through PurchasesManager::BuySkillPoints
 }
 
 void PopupManager::ShowSeasonPassPromo() {
   if (PlayerData::SeasonPass->SeasonPassActive) return;
   if (!SeasonPass::Controller::CurrentSeason) return ShowSeasonPassError();
-  // TODO(unbuilt): the season pass promotion, which sells the pass and the pass with ten levels
+  // TODO(unbuilt): the season pass promotion, which sells the pass and the pass with ten levels through
+  // PurchasesManager::BuySeasonPass and BuySeasonPassAnd10Levels
 }
 
 void PopupManager::ShowPathToGloryPromo() {
-  // TODO(unbuilt)
+  // TODO(unbuilt): the VIP pass promotion, which sells it through PurchasesManager::BuyPathToGlory
 }

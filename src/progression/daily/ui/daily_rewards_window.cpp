@@ -188,15 +188,18 @@ void DailyRewardsWindow::UpdateButtonNumbers() {
 
 void DailyRewardsWindow::UpdateBottomPanel() {
   buyBonusPanel.SetActive(!IsMain(_currentScreen));
-  const std::string price = PurchasesManager::GetItemPrice(
-      PurchasesManager::Instance ? PurchasesManager::Instance->IAPData._additionalDailyRewardsId
-                                 : IAPProductsData()._additionalDailyRewardsId);
+  const std::string price =
+      PurchasesManager::Instance
+          ? PurchasesManager::GetItemPrice(PurchasesManager::Instance->IAPData.AdditionalDailyRewardsId)
+          : "";
   buyCost.content.SetPrice({}, price.empty() ? DailyRewardsManager::BonusPrice() : price);
   buyPanel.SetActive(!DailyRewardsManager::BonusActivated);
   boughtPanel.SetActive(DailyRewardsManager::BonusActivated);
 }
 
-void DailyRewardsWindow::BuyBonus() { PurchasesManager::BuyAdditionalDailyRewards(); }
+void DailyRewardsWindow::BuyBonus() {
+  if (PurchasesManager::Instance) PurchasesManager::Instance->BuyDailyRewardsBonus();
+}
 
 }  // namespace DailyRewards::RewardsWindow
 
