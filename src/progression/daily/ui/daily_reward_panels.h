@@ -41,9 +41,6 @@ class ResourcesPanel final : public InfoPanel {
   void Show(const DailyRewardData& day, const Track& track) override;
   void TryGetReward(const DailyRewardData& day, const ResultCallback& result) override;
 
- protected:
-  void MoveLogoAside();
-
  private:
   Image& logo_;
 };
