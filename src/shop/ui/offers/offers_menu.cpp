@@ -28,6 +28,8 @@ const ResetEachRun reset(OffersMenu::LastUpdateDate, OffersMenu::CurrentPackId, 
 
 std::string HistoryKey(int i) { return OffersMenu::ShownOffersHistoryKey + std::to_string(i); }
 
+constexpr float kCardHeight = 420;
+
 DateTime Today() { return DateTime::Now().Date(); }
 
 }  // namespace
@@ -50,20 +52,20 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   _resetBtn->OnClick.Connect(*this, &OffersMenu::ResetClick);
 
   _mainPackTargetSibling = &header;
-  starterPack = &Add<StarterPackOffer>(At::Size(kFill, 400), data.SOStartPack);
+  starterPack = &Add<StarterPackOffer>(At::Size(kFill, kCardHeight), data.SOStartPack);
   _additionalPackTargetSibling = &Add(At::Size(kFill, 0).Named("second_slot"));
   // The order is the offers' ids; the first is never the daily rewards offer, which stands in for one unavailable.
   allOffers = {
-      &Add<RoyalPackOffer>(At::Size(kFill, 400), data.SORoyalPack),
-      &Add<LegendaryPackOffer>(At::Size(kFill, 400), data.SOLegendaryPack),
-      &Add<New3LegendaryCardsOffer>(At::Size(kFill, 400), data.SONew3LegendaryCards),
-      &Add<CrystalManiaOffer>(At::Size(kFill, 400), data.SOCrystalmania),
-      &Add<PathToSuccessOffer>(At::Size(kFill, 400), data.SOPathToSuccess),
-      &Add<New1LegendaryCardOffer>(At::Size(kFill, 400), data.SONew1LegendaryCard),
-      &Add<LegendaryChestOffer>(At::Size(kFill, 400), data.SOLegendaryChest),
-      &Add<New2LegendaryCardsOffer>(At::Size(kFill, 400), data.SONew2LegendaryCards),
-      &Add<DailyRewardsOffer>(At::Size(kFill, 400)),
-      &Add<New4LegendaryCardsOffer>(At::Size(kFill, 400), data.SONew4LegendaryCards),
+      &Add<RoyalPackOffer>(At::Size(kFill, kCardHeight), data.SORoyalPack),
+      &Add<LegendaryPackOffer>(At::Size(kFill, kCardHeight), data.SOLegendaryPack),
+      &Add<New3LegendaryCardsOffer>(At::Size(kFill, kCardHeight), data.SONew3LegendaryCards),
+      &Add<CrystalManiaOffer>(At::Size(kFill, kCardHeight), data.SOCrystalmania),
+      &Add<PathToSuccessOffer>(At::Size(kFill, kCardHeight), data.SOPathToSuccess),
+      &Add<New1LegendaryCardOffer>(At::Size(kFill, kCardHeight), data.SONew1LegendaryCard),
+      &Add<LegendaryChestOffer>(At::Size(kFill, kCardHeight), data.SOLegendaryChest),
+      &Add<New2LegendaryCardsOffer>(At::Size(kFill, kCardHeight), data.SONew2LegendaryCards),
+      &Add<DailyRewardsOffer>(At::Size(kFill, kCardHeight)),
+      &Add<New4LegendaryCardsOffer>(At::Size(kFill, kCardHeight), data.SONew4LegendaryCards),
   };
   for (ShopSpecialOffer* offer : allOffers) offer->Hide();
 }

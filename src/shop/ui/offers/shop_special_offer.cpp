@@ -11,6 +11,7 @@
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/daily/daily_rewards_manager.h"
+#include "shell/localization_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/localized_text.h"
 #include "shop/purchases_manager.h"
@@ -19,7 +20,6 @@
 
 namespace {
 
-constexpr float kCardWidth = 640;
 constexpr float kItemSize = 72;
 constexpr float kPreviewSize = 112;
 
@@ -30,20 +30,23 @@ std::string Times(int amount) { return fmt::format("x{0}", amount); }
 }  // namespace
 
 ShopSpecialOffer::ShopSpecialOffer(std::string kindName, Picture art)
-    : Image("ui/back_legendary"),
-      items(Add<Row>(At::Top(kFill, kPreviewSize + 16).Offset(0, 84), Theme::kGap)),
-      purchaseBtn(Add<CustomUIButton>(At::Bottom(300, Theme::kButtonHeight).Offset(0, -20).Named("buy"),
+    : Image("offers/card"),
+      items(Add<Image>(At::Top(kAuto, kPreviewSize + 64).Offset(0, 96), "offers/well")
+                .Add<Row>(At::Fill({20, 8, 20, 8}), 20)),
+      purchaseBtn(Add<CustomUIButton>(At::Bottom(320, Theme::kButtonHeight).Offset(0, -30).Named("buy"),
                                       Theme::kBuyButton)),
-      purchasedPanel(Add<Tag>(At::Bottom(300, Theme::kButtonHeight).Offset(0, -20).Named("bought"), "icons/check",
-                              "Offer_Bought_Key")),
-      packName(Add<LocalizedText>(At::Top(kFill, 64).Margin({24, 16, 24, 0}).Named("name"), "", Theme::kTitle)),
-      price(purchaseBtn.Add<Label>(At::Fill({12, 8, 12, 16}).Named("price"), "", Theme::kAction)) {
+      purchasedPanel(Add<Tag>(At::Bottom(320, Theme::kButtonHeight).Offset(0, -30).Named("bought"), "icons/check",
+                              "")),
+      packName(Add<LocalizedText>(At::Top(kFill, 60).Margin({40, 26, 150, 0}).Named("name"), "", Theme::kTitle)),
+      price(purchaseBtn.Add<Label>(At::Fill({16, 8, 16, 18}).Named("price"), "", Theme::kAction)) {
   name = std::move(kindName);
-  SetMinSize({kCardWidth, 400});
   blocksPointer = true;
-  Add<Image>(At::Fill(), "ui/frame_legendary");
-  Add<Image>(At::Top(kFill, 240).Offset(0, 60), "ui/window_glow");
-  if (art) Add<Image>(At::TopRight(150, 150).Offset(-8, 8), art);
+  if (art) {
+    auto& glow = Add<Image>(At::TopRight(190, 190).Offset(20, -24), "offers/glow");
+    glow.paint.additive = true;
+    Add<Image>(At::TopRight(128, 128).Offset(-14, 6), art);
+  }
+  static_cast<Tag&>(purchasedPanel).content.Set("icons/check", LocalizationManager::GetTranslate("Offer_Bought_Key"));
   purchaseBtn.OnClick.Connect(*this, [this] { Purchase(); });
   purchasedPanel.SetActive(false);
 }
@@ -67,8 +70,8 @@ void ShopSpecialOffer::ShowNameAndPrice(const SpecialOfferData& data) {
 
 Label& ShopSpecialOffer::AddItem(Picture picture) {
   auto& item = items.Add<Column>(At::Size(kAuto, kFill), 4);
-  item.Add<Image>(At::Size(kItemSize, kItemSize), picture);
-  return item.Add<Label>(At::Size(kAuto, 40), "", Theme::kValue);
+  item.Add<Image>(At::Size(kItemSize + 24, kItemSize + 24), picture);
+  return item.Add<Label>(At::Size(kAuto, 44), "", Theme::kValue.Sized(32));
 }
 
 Vec2 ShopSpecialOffer::Position() const { return CanvasRect().Center(); }
