@@ -88,6 +88,7 @@ class NewLegendaryCardsData : public SpecialOfferData {
   void SetNewCardsPool(ChestContents content) { content_ = std::move(content); }
   // What was shown, or a fresh roll when nothing was.
   const ChestContents& GetContent();
+  bool HasContent() const { return content_ && !content_->empty(); }
   // The next purchase rolls anew.
   void ClearContent() { content_.reset(); }
 

@@ -74,6 +74,8 @@ Label& ShopSpecialOffer::AddItem(Picture picture) {
   return item.Add<Label>(At::Size(kAuto, 44), "", Theme::kValue.Sized(32));
 }
 
+const std::string& ShopSpecialOffer::PriceText() const { return price.Text(); }
+
 Vec2 ShopSpecialOffer::Position() const { return CanvasRect().Center(); }
 
 void ShopSpecialOffer::OnEnable() {
@@ -313,6 +315,9 @@ New3LegendaryCardsOffer::New3LegendaryCardsOffer(SpecialOfferNew3LegendaryCardsD
 std::string New3LegendaryCardsOffer::ProductId() const { return Ids().New3LegendaryCardsOfferId; }
 
 void New3LegendaryCardsOffer::SetData() {
+  // The grant drops the roll that it gave, and then the next showing rolls anew; a cancelled purchase keeps it.
+  if (handedOver_ && !data.HasContent()) packContent.clear();
+  handedOver_ = false;
   if (RegenerationBlocked && !packContent.empty()) return UpdateVisual();
   if (!Roll()) return;
   _crystalsAmount.SetText(CurrencyExtensions::ToGroupedFormat(data.CrystalsAmount));
@@ -326,8 +331,8 @@ void New3LegendaryCardsOffer::Purchase() {
   OffersMenu::BuyingAdditionalPack = IsAdditional;
   if (packContent.empty()) Roll();
   HandOver();
+  handedOver_ = true;
   Seller().BuyOfferNew3LegendaryCards(Position(), _isOffer, _fromTheFight && *_fromTheFight);
-  packContent.clear();
 }
 
 New4LegendaryCardsOffer::New4LegendaryCardsOffer(SpecialOfferNew4LegendaryCardsData& data, bool isOffer)

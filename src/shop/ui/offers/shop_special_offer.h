@@ -42,6 +42,8 @@ class ShopSpecialOffer : public Image {
   // Only the daily rewards offer is ever unavailable.
   virtual bool IsDailyRewardsOffer() const { return false; }
 
+  const std::string& PriceText() const;
+
   bool IsAdditional = false;
   bool IsBought = false;
 
@@ -217,6 +219,7 @@ class New3LegendaryCardsOffer final : public NewLegendaryCardsOffer {
  private:
   SpecialOfferNew3LegendaryCardsData& data;
   bool* _fromTheFight;
+  bool handedOver_ = false;
   Label& _crystalsAmount;
 };
 
