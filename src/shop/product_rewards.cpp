@@ -19,7 +19,7 @@
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
-#include "shop/ui/offers/offers_menu.h"
+#include "shop/special_offers.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ const PromotionPacksData& Packs() { return *PlayerData::PromotionPacks; }
 void OpenChests(const Chest& chest, int amount) { OpenChestManager::Instance->OpenChest(chest, amount); }
 
 // The special-offers page marks the slot that sold it as bought.
-void RandomOfferClosed() { OffersMenu::RandomOfferGranted(); }
+void RandomOfferClosed() { SpecialOffers::RandomOfferGranted(); }
 
 // A pass is granted for the season that is current; without one the purchase waits.
 void RequireSeason(std::string_view reward) {
@@ -89,11 +89,7 @@ void PurchasesManager::OnDonateOfferBought() {
 void PurchasesManager::OnStartOfferBought() {
   PlusCoins(IAPData.SOStartPack.CoinsAmount);
   OpenChests(ChestsManager::LegendaryChest(), IAPData.SOStartPack.ChestsAmount);
-  if (OffersMenu::Instance) {
-    OffersMenu::Instance->StarterPackPurchased();
-  } else {
-    SpecialOfferStartPackData::PackBought();
-  }
+  SpecialOffers::StarterPackGranted();
 }
 
 void PurchasesManager::OnRoyalPackOfferBought() {

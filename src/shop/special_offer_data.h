@@ -59,8 +59,8 @@ struct SpecialOfferLegendaryPackData : SpecialOfferData {
   int Card2PointsAmount = 0;
   float Card2NewDropChance = 0;
 
-  DERIVED_RECORD(SpecialOfferLegendaryPackData, SpecialOfferData, CoinsAmount, Card1PointsAmount, Card1NewDropChance, Card2PointsAmount,
-         Card2NewDropChance)
+  DERIVED_RECORD(SpecialOfferLegendaryPackData, SpecialOfferData, CoinsAmount, Card1PointsAmount, Card1NewDropChance,
+                 Card2PointsAmount, Card2NewDropChance)
 };
 
 // Coins and copies of one random legendary card or hero.

@@ -1,16 +1,17 @@
+#include "shop/ui/offers/offers_menu.h"
+
 #include <set>
 
 #include "core/preferences.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/local_save_manager.h"
+#include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "shell/canvases_controller.h"
 #include "shop/offers_save_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
-#include "shop/ui/offers/offers_menu.h"
 #include "shop/ui/offers/shop_special_offer.h"
-#include "platform/platform.h"
 #include "support/game_test.h"
 
 namespace {
@@ -275,10 +276,11 @@ TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOffe
   Frames(2);
   const IAPProductsData& data = PurchasesManager::Instance->IAPData;
   const std::map<std::string, std::string> expected{
-      {"royal_pack", "9.99 $"},      {"legendary_pack", "11.99 $"},  {"new_3_legendary", "14.99 $"},
-      {"crystal_mania", "3.99 $"},   {"path_to_success", "6.99 $"},  {"new_1_legendary", "4.99 $"},
-      {"legendary_chest", "449"},    {"new_2_legendary", "9.99 $"},  {"new_4_legendary", "9.99 $"},
-      {"daily_rewards", DailyRewards::DailyRewardsManager::BonusPrice()}};
+      {"royal_pack", "9.99 $"},       {"legendary_pack", "11.99 $"},
+      {"new_3_legendary", "14.99 $"}, {"crystal_mania", "3.99 $"},
+      {"path_to_success", "6.99 $"},  {"new_1_legendary", "4.99 $"},
+      {"legendary_chest", "449"},     {"new_2_legendary", "9.99 $"},
+      {"new_4_legendary", "9.99 $"},  {"daily_rewards", DailyRewards::DailyRewardsManager::BonusPrice()}};
   EXPECT_EQ(data.SORoyalPack.Price, 9.99f);
   for (ShopSpecialOffer* each : menu.AllOffers()) {
     ShopSpecialOffer& offer = *each;

@@ -26,7 +26,7 @@
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/special_offer_data.h"
-#include "shop/ui/offers/offers_menu.h"
+#include "shop/special_offers.h"
 
 namespace {
 
@@ -159,7 +159,7 @@ void PlayerData::Load(const AllSaveData& snapshot) {
   }
 
   if (DailyDeals::Instance) DailyDeals::Instance->Load(snapshot.Shop.get());
-  if (OffersMenu::Instance) OffersMenu::Instance->Load(snapshot.Offers.get());
+  if (SpecialOffers::Instance) SpecialOffers::Instance->Load(snapshot.Offers.get());
   if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Load(snapshot.DailyRewards.get());
 
   Rebuild(Purchases, snapshot.Purchases);

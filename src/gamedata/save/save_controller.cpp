@@ -40,7 +40,7 @@
 #include "shop/purchases_data.h"
 #include "shop/shop_save_data.h"
 #include "shop/special_offer_data.h"
-#include "shop/ui/offers/offers_menu.h"
+#include "shop/special_offers.h"
 
 namespace {
 
@@ -123,7 +123,7 @@ AllSaveData SaveController::CollectAllData() {
   all.Quests = SnapshotOf(PlayerData::Quests);
   all.General = Shared(PlayerData::GetSaveSnapshot());
   all.Shop = SnapshotOf(DailyDeals::Instance);
-  all.Offers = Shared(OffersMenu::GetSaveSnapshot());
+  all.Offers = SpecialOffers::Instance ? Shared(SpecialOffers::GetSaveSnapshot()) : nullptr;
   all.StarterPackOffer = Shared(SpecialOfferStartPackData::GetSaveSnapshot());
   all.StarterPackPromo = Shared(PromotionPacksData::GetSaveSnapshot());
   all.DailyRewards = SnapshotOf(DailyRewards::DailyRewardsManager::Instance);

@@ -6,7 +6,6 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "core/random.h"
-#include "core/reset_each_run.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/persistence.h"
 #include "gamedata/utils/list_extensions.h"
@@ -21,10 +20,6 @@
 #include "shop/ui/offers/shop_special_offer.h"
 
 namespace {
-
-const ResetEachRun reset(OffersMenu::LastUpdateDate, OffersMenu::CurrentPackId, OffersMenu::CurrentPack2Id,
-                         OffersMenu::RandomOfferBought, OffersMenu::RandomOffer2Bought, OffersMenu::Pack2Generated,
-                         OffersMenu::BuyingAdditionalPack);
 
 std::string HistoryKey(int i) { return OffersMenu::ShownOffersHistoryKey + std::to_string(i); }
 
@@ -47,7 +42,8 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   available.Add<Label>(At::Size(), std::to_string(ResetPrice), Theme::kHeading);
   _resetButtonPanels[0] = &available;
   _resetButtonPanels[1] = &_resetBtn->Add<Image>(At::Fill(14), "icons/lock");
-  _resetTimer = &header.Add<TimerPanel>(At::Size().Named("offers_redraw_timer"), TimerPanelSetup{.deactivateOnHide = true});
+  _resetTimer =
+      &header.Add<TimerPanel>(At::Size().Named("offers_redraw_timer"), TimerPanelSetup{.deactivateOnHide = true});
   _resetTimer->OnTimerEnd.Connect(*this, &OffersMenu::OnTimerEnd);
   _resetBtn->OnClick.Connect(*this, &OffersMenu::ResetClick);
 
@@ -81,7 +77,9 @@ void OffersMenu::Load(const OffersSaveData* data) {
     _resetsCount = MaxResetsCount;
     Log::Info("[OffersMenu] Is Cloud Load: {0}", data != nullptr);
     starterPack->SetActive(!SpecialOfferStartPackData::IsBought);
-    const OffersSaveData record = data ? *data : LocalSaveManager::LoadObject<OffersSaveData>(LocalSaveManager::OffersPath).value_or(OffersSaveData());
+    const OffersSaveData record =
+        data ? *data
+             : LocalSaveManager::LoadObject<OffersSaveData>(LocalSaveManager::OffersPath).value_or(OffersSaveData());
     CurrentPackId = record.CurrentOfferId;
     CurrentPack2Id = record.CurrentOffer2Id;
     RandomOfferBought = record.OfferBought;
@@ -104,19 +102,6 @@ void OffersMenu::Load(const OffersSaveData* data) {
     Log::Error("{}", failure.what());
     SetCurrentPack();
   }
-}
-
-OffersSaveData OffersMenu::GetSaveSnapshot() {
-  return {.GenerationDate = LastUpdateDate.ToString(),
-          .Offer2Generated = Pack2Generated,
-          .CurrentOfferId = CurrentPackId,
-          .CurrentOffer2Id = CurrentPack2Id,
-          .OfferBought = RandomOfferBought,
-          .Offer2Bought = RandomOffer2Bought};
-}
-
-void OffersMenu::Save(bool saveToCloud) {
-  Persistence::Save(GetSaveSnapshot(), LocalSaveManager::OffersPath, saveToCloud);
 }
 
 void OffersMenu::GenerateCurrentPack(bool isManual, bool doCloudSave) {
@@ -173,7 +158,8 @@ void OffersMenu::AddShownOffer(int id) {
   _preLastShownOfferId = _lastShownOfferId;
   _lastShownOfferId = id;
   for (int i = 0; i < Count(); ++i) Preferences::DeleteKey(HistoryKey(i));
-  for (int i = 0; i < static_cast<int>(_shownOfferIds.size()); ++i) Preferences::SetInt(HistoryKey(i), _shownOfferIds[i]);
+  for (int i = 0; i < static_cast<int>(_shownOfferIds.size()); ++i)
+    Preferences::SetInt(HistoryKey(i), _shownOfferIds[i]);
   Preferences::SetInt(LastShownOfferKey, _lastShownOfferId);
   Preferences::SetInt(PreLastShownOfferKey, _preLastShownOfferId);
 }
@@ -288,12 +274,6 @@ void OffersMenu::RandomOfferPurchased() {
     offer = _currentOffer;
   }
   if (offer) offer->SetPurchased(true);
-  Save(true);
-}
-
-void OffersMenu::RandomOfferGranted() {
-  if (Instance) return Instance->RandomOfferPurchased();
-  (BuyingAdditionalPack ? RandomOffer2Bought : RandomOfferBought) = true;
   Save(true);
 }
 

@@ -4,11 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/date_time.h"
-#include "core/single.h"
 #include "engine/ui/layout.h"
+#include "shop/special_offers.h"
 
-struct OffersSaveData;
 class ShopSpecialOffer;
 class StarterPackOffer;
 class TimerPanel;
@@ -19,7 +17,7 @@ class Image;
 // day, and a second once the starter pack is bought. Each draw prefers offers the player has not been shown yet; both
 // slots can be drawn again for crystals. The shop page places it with `Add<OffersMenu>` and calls `OnScreenOpen`
 // each time it opens.
-class OffersMenu final : public Column, public Single<OffersMenu> {
+class OffersMenu final : public Column, public SpecialOffers {
  public:
   static constexpr int MaxResetsCount = 2147483647;
   static constexpr int ResetPrice = 100;
@@ -29,10 +27,7 @@ class OffersMenu final : public Column, public Single<OffersMenu> {
 
   OffersMenu();
 
-  // Without a record it reads its local file.
-  void Load(const OffersSaveData* data);
-  static OffersSaveData GetSaveSnapshot();
-  static void Save(bool saveToCloud);
+  void Load(const OffersSaveData* data) override;
 
   void GenerateCurrentPack(bool isManual, bool doCloudSave);
   int GetAvailableOfferId();
@@ -45,25 +40,14 @@ class OffersMenu final : public Column, public Single<OffersMenu> {
   void ResetClick();
   void OnTimerEnd();
   void OnScreenOpen();
-  // The grant of an offer marks the slot that sold it.
-  void RandomOfferPurchased();
-  // The same without the page: the slot is marked in the record.
-  static void RandomOfferGranted();
-  void StarterPackPurchased();
+  void RandomOfferPurchased() override;
+  void StarterPackPurchased() override;
 
   const std::vector<ShopSpecialOffer*>& AllOffers() const { return allOffers; }
   ShopSpecialOffer* CurrentOffer() const { return _currentOffer; }
   ShopSpecialOffer* AdditionalOffer() const { return _additionalOffer; }
   const std::vector<int>& ShownOfferIds() const { return _shownOfferIds; }
   int ResetsCount() const { return _resetsCount; }
-
-  static inline DateTime LastUpdateDate;
-  static inline int CurrentPackId = -1;
-  static inline int CurrentPack2Id = -1;
-  static inline bool RandomOfferBought = false;
-  static inline bool RandomOffer2Bought = false;
-  static inline bool Pack2Generated = false;
-  static inline bool BuyingAdditionalPack = false;
 
  private:
   void OnStart() override;

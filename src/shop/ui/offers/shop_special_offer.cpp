@@ -11,12 +11,11 @@
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/daily/daily_rewards_manager.h"
-#include "shell/localization_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/localized_text.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
-#include "shop/ui/offers/offers_menu.h"
+#include "shop/special_offers.h"
 
 namespace {
 
@@ -27,16 +26,23 @@ PurchasesManager& Seller() { return *PurchasesManager::Instance; }
 const IAPProductsData& Ids() { return Seller().IAPData; }
 std::string Times(int amount) { return fmt::format("x{0}", amount); }
 
+// An icon and a translated text on a dark capsule.
+void AddCapsule(Image& capsule, Picture icon, std::string_view key) {
+  auto& row = capsule.Add<Row>(At::Fill({18, 6, 22, 8}), 8);
+  row.Add<Image>(At::Size(40, 40), icon);
+  row.Add<LocalizedText>(At::Size(), key, Theme::kHeading.Sized(28));
+}
+
 }  // namespace
 
 ShopSpecialOffer::ShopSpecialOffer(std::string kindName, Picture art)
     : Image("offers/card"),
       items(Add<Image>(At::Top(kAuto, kPreviewSize + 64).Offset(0, 96), "offers/well")
                 .Add<Row>(At::Fill({20, 8, 20, 8}), 20)),
-      purchaseBtn(Add<CustomUIButton>(At::Bottom(320, Theme::kButtonHeight).Offset(0, -30).Named("buy"),
-                                      Theme::kBuyButton)),
-      purchasedPanel(Add<Tag>(At::Bottom(320, Theme::kButtonHeight).Offset(0, -30).Named("bought"), "icons/check",
-                              "")),
+      purchaseBtn(
+          Add<CustomUIButton>(At::Bottom(320, Theme::kButtonHeight).Offset(0, -30).Named("buy"), Theme::kBuyButton)),
+      purchasedPanel(Add<Image>(At::Bottom(320, Theme::kButtonHeight).Offset(0, -30).Named("bought"), "ui/pill",
+                                Theme::kInk.WithAlpha(0.75f))),
       packName(Add<LocalizedText>(At::Top(kFill, 60).Margin({40, 26, 150, 0}).Named("name"), "", Theme::kTitle)),
       price(purchaseBtn.Add<Label>(At::Fill({16, 8, 16, 18}).Named("price"), "", Theme::kAction)) {
   name = std::move(kindName);
@@ -46,7 +52,7 @@ ShopSpecialOffer::ShopSpecialOffer(std::string kindName, Picture art)
     glow.paint.additive = true;
     Add<Image>(At::TopRight(128, 128).Offset(-14, 6), art);
   }
-  static_cast<Tag&>(purchasedPanel).content.Set("icons/check", LocalizationManager::GetTranslate("Offer_Bought_Key"));
+  AddCapsule(purchasedPanel, "icons/check", "Offer_Bought_Key");
   purchaseBtn.OnClick.Connect(*this, [this] { Purchase(); });
   purchasedPanel.SetActive(false);
 }
@@ -89,7 +95,10 @@ StarterPackOffer::StarterPackOffer(SpecialOfferStartPackData& data)
     : ShopSpecialOffer("starter_pack", "chests/legendary"),
       data(data),
       coinsAmount(AddItem("icons/coin")),
-      chestsAmount(AddItem("chests/legendary")) {}
+      chestsAmount(AddItem("chests/legendary")) {
+  AddCapsule(Add<Image>(At::TopLeft(kAuto, 52).Offset(-10, -18).Named("once"), "ui/pill", Color::Hex(0xee2f52)),
+             "icons/star", "Offer_Once_Key");
+}
 
 std::string StarterPackOffer::ProductId() const { return Ids().StartPackOfferId; }
 
@@ -124,7 +133,7 @@ void RoyalPackOffer::SetData() {
 
 void RoyalPackOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   Seller().BuyOfferRoyalPack(Position());
 }
 
@@ -145,7 +154,7 @@ void CrystalManiaOffer::SetData() {
 
 void CrystalManiaOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   Seller().BuyOfferCrystalMania(Position());
 }
 
@@ -168,7 +177,7 @@ void LegendaryPackOffer::SetData() {
 
 void LegendaryPackOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   Seller().BuyOfferLegendaryPack(Position());
 }
 
@@ -189,7 +198,7 @@ void PathToSuccessOffer::SetData() {
 
 void PathToSuccessOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   Seller().BuyOfferPathToSuccess(Position());
 }
 
@@ -208,7 +217,7 @@ void LegendaryChestOffer::SetData() {
 
 void LegendaryChestOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   const int cost = Cost();
   if (PlayerData::Crystals < cost) return PopupManager::Instance->ShowNotEnoughCrystalsWindow();
   PlayerData::SpendCrystals(cost);
@@ -229,15 +238,15 @@ void DailyRewardsOffer::SetData() {
 
 void DailyRewardsOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   Seller().BuyDailyRewardsOffer();
 }
 
 NewLegendaryCardsOffer::NewLegendaryCardsOffer(std::string kindName, NewLegendaryCardsData& data, bool isOffer)
     : ShopSpecialOffer(std::move(kindName), {}), _isOffer(isOffer), cardsData(data) {
   for (int i = 0; i < std::max(data.CardsCount, 1); ++i) {
-    auto& card = items.Add<Image>(At::Size(kPreviewSize, kPreviewSize).Named(fmt::format("card_{}", i)),
-                                  "ui/back_legendary");
+    auto& card =
+        items.Add<Image>(At::Size(kPreviewSize, kPreviewSize).Named(fmt::format("card_{}", i)), "ui/back_legendary");
     card.Add<Image>(At::Fill(), "ui/frame_legendary");
     cards.push_back(&card.Add<Image>(At::Fill(10)));
     cardsDiamonds.push_back(&card.Add<Image>(At::BottomRight(36, 36), "icons/crystal"));
@@ -288,7 +297,7 @@ void New1LegendaryCardOffer::SetData() {
 
 void New1LegendaryCardOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   HandOver();
   Seller().BuyOfferNew1LegendaryCard(Position(), _isOffer);
 }
@@ -300,7 +309,7 @@ std::string New2LegendaryCardsOffer::ProductId() const { return Ids().New2Legend
 
 void New2LegendaryCardsOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   HandOver();
   Seller().BuyOfferNew2LegendaryCards(Position(), _isOffer);
 }
@@ -328,7 +337,7 @@ void New3LegendaryCardsOffer::SetData() {
 
 void New3LegendaryCardsOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   if (packContent.empty()) Roll();
   HandOver();
   handedOver_ = true;
@@ -349,7 +358,7 @@ void New4LegendaryCardsOffer::SetData() {
 
 void New4LegendaryCardsOffer::Purchase() {
   if (IsBought) return;
-  OffersMenu::BuyingAdditionalPack = IsAdditional;
+  SpecialOffers::BuyingAdditionalPack = IsAdditional;
   HandOver();
   Seller().BuyOfferNew4LegendaryCards(Position(), _isOffer);
 }
