@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/preferences.h"
+#include "gamedata/collectible_data.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/local_save_manager.h"
 #include "platform/platform.h"
@@ -264,6 +265,37 @@ TEST_F(OffersMenuTest, ASecondSlotOfferSoldThroughTheStoreGivesTheCardsItShowsAn
   offer.Purchase();
   Frames(2);
   EXPECT_FALSE(sheet.IsOpen()) << "a bought offer sells nothing";
+}
+
+TEST_F(OffersMenuTest, EachShowingOfTheOtherLegendaryOffersRollsAgainAndAPurchaseGivesTheLastRoll) {
+  Prompt<Store::Product>& sheet = Platform::Instance->purchaseSheet;
+  for (const int id : {5, 7, 9}) {
+    const OffersSaveData stored = Today(id, -1);
+    Menu().Load(&stored);
+    auto& offer = static_cast<NewLegendaryCardsOffer&>(*Menu().CurrentOffer());
+    SCOPED_TRACE(offer.name);
+    ASSERT_FALSE(offer.PackContent().empty());
+    // Shown again, as when the shop page is opened again: rolled anew, which a purchase then gives.
+    bool rolledAgain = false;
+    for (int i = 0; i < 10 && !rolledAgain; ++i) {
+      const CollectibleData* before = offer.PackContent().front().Record();
+      offer.Hide();
+      offer.Show();
+      rolledAgain = offer.PackContent().front().Record() != before;
+    }
+    EXPECT_TRUE(rolledAgain);
+    const ChestContents shown = offer.PackContent();
+    std::vector<int> before;
+    for (const ChestContent& item : shown) before.push_back(item.Record()->Points);
+    offer.Purchase();
+    Frames(2);
+    ASSERT_TRUE(sheet.IsOpen());
+    sheet.Confirm();
+    Frames(3);
+    // The pack's chests may add to the same cards.
+    for (std::size_t i = 0; i < shown.size(); ++i) EXPECT_GE(shown[i].Record()->Points, before[i] + shown[i].Amount);
+    EXPECT_TRUE(OffersMenu::RandomOfferBought);
+  }
 }
 
 TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOfferItsCrystals) {

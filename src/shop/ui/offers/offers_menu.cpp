@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/log.h"
 #include "core/preferences.h"
@@ -30,6 +31,7 @@ DateTime Today() { return DateTime::Now().Date(); }
 }  // namespace
 
 OffersMenu::OffersMenu() : Column(Theme::kGap) {
+  if (!PurchasesManager::Instance) throw std::logic_error("The special offers are built before the store");
   IAPProductsData& data = PurchasesManager::Instance->IAPData;
   auto& header = Add<Row>(At::Size(kFill, 96).Named("offers_header"), Theme::kGap);
   header.Add<LocalizedText>(At::Size(kFill, kFill), "Special_Offers_Key", Theme::kTitle);
