@@ -241,6 +241,7 @@ void OffersMenu::UpdateTimer() { newOfferTimer->SetTimer(SecondsToNextDraw()); }
 
 void OffersMenu::UpdateResetButton() {
   const bool left = _resetsCount > 0;
+  _resetBtn->SetPicture(left ? Theme::kSpecialButton : Theme::kIdleButton);
   _resetButtonPanels[0]->SetActive(left);
   _resetButtonPanels[1]->SetActive(!left);
   _resetBtn->SetInteractable(left);
