@@ -1,10 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "core/record.h"
 
-// The saved form of `SpecialOffers`.
+// The saved form of the special offers: the day they were drawn, the offer in each slot, and which slot was bought.
 struct OffersSaveData {
-  // TODO(unbuilt)
+  std::string GenerationDate;  // Local, at midnight; empty before the first draw.
+  bool Offer2Generated = false;
+  int CurrentOfferId = -1;
+  int CurrentOffer2Id = -1;
+  bool OfferBought = false;
+  bool Offer2Bought = false;
 
-  RECORD(OffersSaveData)
+  RECORD(OffersSaveData, GenerationDate, Offer2Generated, CurrentOfferId, CurrentOffer2Id, OfferBought, Offer2Bought)
 };

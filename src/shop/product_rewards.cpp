@@ -19,6 +19,7 @@
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
+#include "shop/special_offers.h"
 
 namespace {
 
@@ -27,9 +28,7 @@ const PromotionPacksData& Packs() { return *PlayerData::PromotionPacks; }
 void OpenChests(const Chest& chest, int amount) { OpenChestManager::Instance->OpenChest(chest, amount); }
 
 // The special-offers page marks the slot that sold it as bought.
-void RandomOfferClosed() {
-  // TODO(unbuilt): OffersMenu::RandomOfferPurchased
-}
+void RandomOfferClosed() { SpecialOffers::RandomOfferGranted(); }
 
 // A pass is granted for the season that is current; without one the purchase waits.
 void RequireSeason(std::string_view reward) {
@@ -90,8 +89,7 @@ void PurchasesManager::OnDonateOfferBought() {
 void PurchasesManager::OnStartOfferBought() {
   PlusCoins(IAPData.SOStartPack.CoinsAmount);
   OpenChests(ChestsManager::LegendaryChest(), IAPData.SOStartPack.ChestsAmount);
-  SpecialOfferStartPackData::PackBought();
-  // TODO(unbuilt): OffersMenu::StarterPackPurchased hides the starter pack and fills its slot
+  SpecialOffers::StarterPackGranted();
 }
 
 void PurchasesManager::OnRoyalPackOfferBought() {

@@ -1,12 +1,38 @@
 #include "shop/special_offers.h"
 
+#include "core/reset_each_run.h"
+#include "gamedata/save/persistence.h"
 #include "shop/offers_save_data.h"
+#include "shop/special_offer_data.h"
 
-void SpecialOffers::Load(const OffersSaveData*) {
-  // TODO(unbuilt)
+namespace {
+
+const ResetEachRun reset(SpecialOffers::LastUpdateDate, SpecialOffers::CurrentPackId, SpecialOffers::CurrentPack2Id,
+                         SpecialOffers::RandomOfferBought, SpecialOffers::RandomOffer2Bought,
+                         SpecialOffers::Pack2Generated, SpecialOffers::BuyingAdditionalPack);
+
+}  // namespace
+
+OffersSaveData SpecialOffers::GetSaveSnapshot() {
+  return {.GenerationDate = LastUpdateDate.ToString(),
+          .Offer2Generated = Pack2Generated,
+          .CurrentOfferId = CurrentPackId,
+          .CurrentOffer2Id = CurrentPack2Id,
+          .OfferBought = RandomOfferBought,
+          .Offer2Bought = RandomOffer2Bought};
 }
 
-OffersSaveData SpecialOffers::GetSaveSnapshot() const {
-  // TODO(unbuilt)
-  return {};
+void SpecialOffers::Save(bool saveToCloud) {
+  Persistence::Save(GetSaveSnapshot(), LocalSaveManager::OffersPath, saveToCloud);
+}
+
+void SpecialOffers::RandomOfferGranted() {
+  if (Instance) return Instance->RandomOfferPurchased();
+  (BuyingAdditionalPack ? RandomOffer2Bought : RandomOfferBought) = true;
+  Save(true);
+}
+
+void SpecialOffers::StarterPackGranted() {
+  if (Instance) return Instance->StarterPackPurchased();
+  SpecialOfferStartPackData::PackBought();
 }

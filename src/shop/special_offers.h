@@ -1,14 +1,38 @@
 #pragma once
 
+#include "core/date_time.h"
 #include "core/single.h"
-#include "engine/scene/component.h"
 
 struct OffersSaveData;
 
-// The special offers that are running: the saved state that `OffersMenu` shows.
-class SpecialOffers final : public Component, public Single<SpecialOffers> {
+// The special offers of the shop as the saves and the store's grants see them: the day's draw, which slot was bought,
+// and the page that shows them (`OffersMenu`), which registers itself here. Without the page, a grant still marks its
+// slot in the record.
+class SpecialOffers : public Single<SpecialOffers> {
  public:
   // Without a record it reads its local file.
-  void Load(const OffersSaveData* saved);
-  OffersSaveData GetSaveSnapshot() const;
+  virtual void Load(const OffersSaveData* data) = 0;
+  static OffersSaveData GetSaveSnapshot();
+  static void Save(bool saveToCloud);
+
+  // The grant of an offer marks the slot that sold it.
+  static void RandomOfferGranted();
+  // The grant of the starter pack: it is bought, and the second slot opens.
+  static void StarterPackGranted();
+
+  static inline DateTime LastUpdateDate;  // Local, at midnight.
+  static inline int CurrentPackId = -1;
+  static inline int CurrentPack2Id = -1;  // -1 while the starter pack is not bought.
+  static inline bool RandomOfferBought = false;
+  static inline bool RandomOffer2Bought = false;
+  static inline bool Pack2Generated = false;
+  // The purchase under way is of the second slot.
+  static inline bool BuyingAdditionalPack = false;
+
+ protected:
+  SpecialOffers() = default;
+  ~SpecialOffers() = default;
+
+  virtual void RandomOfferPurchased() = 0;
+  virtual void StarterPackPurchased() = 0;
 };

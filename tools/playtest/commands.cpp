@@ -15,6 +15,7 @@
 #include "harness/scene_search.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
+#include "playtest/offers_page.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
 #include "services/backend_controller.h"
@@ -137,6 +138,11 @@ void Gallery(Playtest& game, ScriptLine&) {
   game.Frames();
 }
 
+void Offers(Playtest& game, ScriptLine&) {
+  OpenOffersPage();
+  game.Frames();
+}
+
 void Match(Playtest& game, ScriptLine& line) { StartMatch(game, ParseMode(line.Word())); }
 
 void Autoplay(Playtest&, ScriptLine& line) {
@@ -168,6 +174,7 @@ constexpr Command kCommands[] = {
     {"tree", "", "prints what is visible, with name, rectangle and text", Tree},
     {"shot", "FILE.png", "saves the frame", Shot},
     {"gallery", "", "opens a page with one of every widget", Gallery},
+    {"offers", "", "opens a page with the special offers of the shop", Offers},
     {"clock", "HOURS", "moves the calendar", MoveClock},
     {"away", "S", "goes to the background and returns S seconds later", Away},
     {"restart", "[OPTIONS]", "quits and starts again, with those options changed", Restart},
