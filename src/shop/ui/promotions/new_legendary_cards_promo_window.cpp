@@ -17,6 +17,8 @@ namespace {
 
 constexpr float kCardWidth = 128;
 constexpr float kCardHeight = 170;
+// One or two cards have the room to be shown larger.
+constexpr float kFewCardsScale = 1.25f;
 
 const char* CaptionOf(int cardsCount) {
   switch (cardsCount) {
@@ -45,20 +47,22 @@ NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int c
                                   .pitchKey = "Promo_New_Legendary_Pitch_Key",
                                   .ribbonKey = "Promo_Limited_Key"}),
       cardsCount_(cardsCount),
-      _content(showcase.Add<Row>(At::Center(kFill, kCardHeight + 8).Named("cards"), Theme::kGap, Align::Center)) {
+      _content(showcase.Add<Row>(At::Center(kFill, kCardHeight * kFewCardsScale + 8).Named("cards"), Theme::kGap,
+                                 Align::Center)) {
+  const float scale = cardsCount <= 2 ? kFewCardsScale : 1;
   for (int i = 0; i < cardsCount; ++i) {
-    auto& back = _content.Add<Image>(At::Size(kCardWidth, kCardHeight), "ui/back_legendary");
+    auto& back = _content.Add<Image>(At::Size(kCardWidth * scale, kCardHeight * scale), "ui/back_legendary");
     cards.push_back(&back.Add<Image>(At::Fill({10, 10, 10, 26})));
     auto& isNew = back.Add<Image>(At::Bottom(104, 34).Offset(0, 8), Theme::kCloseButton);
     isNew.Add<LocalizedText>(At::Fill({6, 2}), "Promo_New_Key", Theme::kSmall.Sized(18));
     cardsNewLogos.push_back(&isNew);
   }
   if (cardsCount == 3) {
-    extraAmount_ = &AddItem("icons/crystal", 64);
+    extraAmount_ = &AddItem("icons/crystal");
   } else if (cardsCount < 3) {
     const ChestsManager::Kind chest =
         cardsCount == 1 ? Ids().SONew1LegendaryCard.Chest : Ids().SONew2LegendaryCards.Chest;
-    extraAmount_ = &AddItem(ChestsManager::ChestOf(chest).Logo(), 64);
+    extraAmount_ = &AddItem(ChestsManager::ChestOf(chest).Logo());
   } else {
     Items().SetActive(false);
   }

@@ -206,6 +206,10 @@ DoubleCrystalsPromotionWindow::DoubleCrystalsPromotionWindow()
   Items().Add<Label>(At::Size(60, kAuto), "+", Theme::kTitle.Sized(56));
   amountTexts.push_back(&AddItem("icons/crystal"));
   amountTexts.back()->SetStyle(Theme::kValue.Sized(32).Colored(Theme::kGain));
+  auto& bonus = static_cast<Widget&>(*amountTexts.back()->Parent());
+  auto& gift = bonus.Add<Image>(At::TopRight(112, 40).Offset(14, -14), Theme::kBuyButton);
+  gift.Add<LocalizedText>(At::Fill({8, 2}), "Promo_Free_Key", Theme::kSmall.Sized(20));
+  gift.rotation = 10;
 }
 
 void DoubleCrystalsPromotionWindow::Show(Action showCallback, Action hideCallback) {
@@ -373,7 +377,7 @@ SeasonPassPromo::SeasonPassPromo()
           Body().Add<LocalizedText>(At::Size(kFill, kAuto).Named("description"), "", Theme::kMessage.Sized(24))),
       with10LevelsBtn(Body().Add<TextButton>(At::Size(kBuyButtonWidth, kBuyButtonHeight).Named("buy_with_levels"),
                                              Theme::kMainButton, "Promo_Season_Pass_Levels_Key", 30)),
-      nickname(showcase.Add<Label>(At::Top(kFill, 56).Offset(0, 166).Named("nickname"), "", Theme::kTitle)),
+      nickname(showcase.Add<Label>(At::Bottom(kFill, 56).Named("nickname"), "", Theme::kTitle)),
       _miniDescription(
           Body().Add<LocalizedText>(At::Size(kFill, kAuto).Named("mini_description"), "", Theme::kBody.Sized(22))),
       _botPanel(Body().Add<Row>(At::Size(kAuto, 52).Named("deadline"), Theme::kGap, Align::Center)),
@@ -381,7 +385,7 @@ SeasonPassPromo::SeasonPassPromo()
   Items().SetActive(false);
   nicknameHighlighters = {&nickname.Attach<TextAnimationHighlight>(nickname),
                           &nickname.Attach<TextParticleHighlight>(nickname)};
-  _botPanel.Add<LocalizedText>(At::Size(kAuto, kAuto), "Promo_Season_Ends_Key", Theme::kLabel);
+  _botPanel.Add<LocalizedText>(At::Size(kAuto, kAuto), "Promo_Season_Ends_Key", Theme::kLabel).SetSiblingIndex(0);
   _botPanel.SetSiblingIndex(1);
   _description.SetSiblingIndex(2);
   // The buy button of the pass alone, then the pass with ten levels, and what the levels give.
