@@ -7,7 +7,7 @@
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/persistence.h"
-#include "menus/fight/the_fight_menu.h"
+#include "shell/ui_controller.h"
 #include "shop/iap_products_data.h"
 #include "shop/purchases_data.h"
 #include "shop/purchases_manager.h"
@@ -96,7 +96,7 @@ void PlayerPurchases::UpdateRotation(const std::optional<std::string>& purchaseK
   }
 
   Save(saveToCloud);
-  if (TheFightMenu::Instance) TheFightMenu::Instance->UpdatePromoButtons(false);
+  if (UIController::Instance) UIController::Instance->UpdatePromoButtons(false);
 }
 
 void PlayerPurchases::IncrementRotationId(bool updateDate) {

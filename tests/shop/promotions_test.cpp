@@ -152,17 +152,28 @@ TEST_F(PromotionsTest, TheNoAdsWindowSellsTheProductItWasOpenedFor) {
   EXPECT_EQ(Offered([] { Popups().PromotionIn(kNoAdsSlot).Buy(); }), Ids().NoAdsOfferId);
 }
 
+// The VIP pass and the starter pack stay open once bought, and must not take the money a second time.
 TEST_F(PromotionsTest, BoughtOnceItemsAreNotSoldAgainFromTheirOpenWindow) {
-  Popups().ShowPathToGloryPromo();
-  Wait(1);
-  PromoWindow& window = Popups().PromotionIn(0);
-  window.Buy();
-  Frames(2);
-  Sheet().Confirm();
-  Frames(3);
-  ASSERT_TRUE(PlayerData::VIPPass->IsActive);
-  ASSERT_TRUE(window.IsOpened());
-  EXPECT_EQ(Offered([&] { window.Buy(); }), "");
+  struct Row {
+    std::size_t slot;
+    std::function<bool()> isBought;
+  };
+  const std::vector<Row> rows{{0, [] { return PlayerData::VIPPass->IsActive; }},
+                              {5, [] { return PromotionPacksData::IsStartPackBought; }}};
+  for (const Row& row : rows) {
+    PromoWindow& window = Popups().PromotionIn(row.slot);
+    Popups().ShowWindow(window);
+    Wait(1);
+    window.Buy();
+    Frames(2);
+    Sheet().Confirm();
+    Wait(2);
+    ASSERT_TRUE(row.isBought()) << window.Id;
+    ASSERT_TRUE(window.IsOpened()) << window.Id;
+    EXPECT_EQ(Offered([&] { window.Buy(); }), "") << window.Id;
+    Popups().CloseAllWindows();
+    Wait(3);
+  }
 }
 
 TEST_F(PromotionsTest, TheSeasonPassButtonsCloseTheWindowEvenWhenNothingCanBeBought) {
