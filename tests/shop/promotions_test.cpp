@@ -192,6 +192,18 @@ TEST_F(PromotionsTest, APriceWaitsForTheStoreInDollars) {
   EXPECT_FALSE(PurchasesManager::GetItemPrice(Ids().VipPassId).empty());
 }
 
+// The special promotion counts down to its end, unless the rotation decides when it goes.
+TEST_F(PromotionsTest, TheDoubleLegendaryCountdownIsHiddenWhileTheRotationRuns) {
+  for (const bool rotation : {false, true}) {
+    PlayerPurchases::RotationEnabled = rotation;
+    Popups().ShowSpecialPromoWindow();
+    Wait(1);
+    EXPECT_EQ(FindVisible("promotion_2/timer").has_value(), !rotation) << "rotation " << rotation;
+    Popups().CloseAllWindows();
+    Wait(1);
+  }
+}
+
 TEST_F(PromotionsTest, TheThreeLegendsFromTheFightPageKeepTheCardsTheyPromised) {
   SpecialOfferNew3LegendaryCardsData& pack = Shop().IAPData.SONew3LegendaryCards;
   pack.SetTempCardsPool();
