@@ -18,6 +18,7 @@ class Chest;
 class Deck;
 class HeroData;
 class PromoWindow;
+struct PromotionPacksData;
 
 // The layer of modal windows. Each window has a fixed slot and a show operation of its own, which is the only way to
 // open it. A window is created when it is first shown. The show operations of the plain messages are defined with this
@@ -181,6 +182,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
 
   // The window of a promotion slot, created at its first use.
   PromoWindow& PromotionIn(std::size_t slot);
+  // The packs' prices and amounts, for the windows that sell them.
+  static const ::PromotionPacksData& PromotionPacksData();
 
   // The history of the promotions shown at random, in the preferences.
   static constexpr const char* ShownPacksHistoryKey = "PromoPacksHistory_";

@@ -14,6 +14,7 @@
 #include "progression/passes/season_pass_progress.h"
 #include "progression/quests/player_quests.h"
 #include "shell/popup_manager.h"
+#include "shop/offer_bought_data.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
@@ -265,6 +266,27 @@ TEST_F(PromotionsTest, TheRandomHistoryOutlivesARestartAndOpensNoAdsAsThePlainPr
   EXPECT_EQ(Offered([] { Popups().PromotionIn(kNoAdsSlot).Buy(); }), Ids().NoAdsId);
   Wait(1);
   EXPECT_NE(ShowRandom(), "no_ads") << "Not twice in a row";
+}
+
+// The once-only flags live in their own file: a cloud snapshot without them reads it, one with them replaces it.
+TEST_F(PromotionsTest, TheBoughtFlagsOfTheOnceOnlyPromotionsAreKept) {
+  PlayerData::HasDonated = true;
+  ASSERT_TRUE(PlayerData::ShowDonateOffer());
+  PromotionPacksData::OnDonateOfferBounght();
+  EXPECT_FALSE(PlayerData::ShowDonateOffer()) << "Bought, it is offered no more";
+
+  PromotionPacksData::IsDonateOfferBought = false;
+  PromotionPacksData::Load(nullptr);
+  EXPECT_TRUE(PromotionPacksData::IsDonateOfferBought);
+  EXPECT_FALSE(PromotionPacksData::IsStartPackBought);
+
+  const OfferBoughtData cloud{.IsBought = true, .IsDonateOfferBought = false};
+  PromotionPacksData::Load(&cloud);
+  EXPECT_TRUE(PromotionPacksData::IsStartPackBought);
+  EXPECT_FALSE(PromotionPacksData::IsDonateOfferBought);
+  Reopen();
+  EXPECT_TRUE(PromotionPacksData::IsDonateOfferBought) << "Only a save writes the file";
+  EXPECT_EQ(&PopupManager::PromotionPacksData(), PlayerData::PromotionPacks.get());
 }
 
 TEST_F(PromotionsTest, TheRotationStartsWithTheFirstPurchaseAndStepsPastWhatIsBoughtOrDue) {

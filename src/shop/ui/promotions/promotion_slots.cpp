@@ -84,6 +84,8 @@ PromoWindow& PopupManager::PromotionIn(std::size_t slot) {
   }
 }
 
+const PromotionPacksData& PopupManager::PromotionPacksData() { return *PlayerData::PromotionPacks; }
+
 void PopupManager::ShowPathToGloryPromo() {
   if (PlayerData::VIPPass->IsActive) return;
   ShowWindow(PromotionIn(kVipPassSlot));
