@@ -28,7 +28,10 @@ Look ShortOf(Picture currency, std::string_view textKey) {
 
 }  // namespace
 
-PopupManager::PopupManager() : inputReceiver_(Add(At::Fill())) { inputReceiver_.catchesInput = false; }
+PopupManager::PopupManager() : inputReceiver_(Add(At::Fill())) {
+  inputReceiver_.catchesInput = false;
+  LoadPromotionHistory();
+}
 
 void PopupManager::OnStart() {
   if (BackendController::Banned) ShowBannedWindow();

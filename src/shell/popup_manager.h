@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/enum_names.h"
@@ -16,6 +17,8 @@ class CardData;
 class Chest;
 class Deck;
 class HeroData;
+class PromoWindow;
+struct PromotionPacksData;
 
 // The layer of modal windows. Each window has a fixed slot and a show operation of its own, which is the only way to
 // open it. A window is created when it is first shown. The show operations of the plain messages are defined with this
@@ -165,11 +168,26 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowDonateOfferPromoWindow();
   void ShowSpecialPromoWindow();
   void ShowNoAdsRotationOffer();
+  void ShowNew4LegendaryCardsPromo();
   void ShowNew3LegendaryCardsPromo(bool fromTheFight);
+  void ShowNew2LegendaryCardsPromo();
+  void ShowNew1LegendaryCardPromo();
+  void ShowNoAdsPromo();
+  // One of the promotions that still apply, those not yet shown first, and never the same twice in a row while
+  // another applies.
   void ShowRandomPackWindow();
   // Unless the VIP pass is active, the offer of the VIP pass.
   void ShowPathToGloryPromo();
   void ShowMoreQuestsPromo();
+
+  // The window of a promotion slot, created at its first use.
+  PromoWindow& PromotionIn(std::size_t slot);
+  // The packs' prices and amounts, for the windows that sell them.
+  static const ::PromotionPacksData& PromotionPacksData();
+
+  // The history of the promotions shown at random, in the preferences.
+  static constexpr const char* ShownPacksHistoryKey = "PromoPacksHistory_";
+  static constexpr const char* LastShownPackKey = "PromoPacksLast";
 
  private:
   template <class Window, class... Arguments>
@@ -187,8 +205,12 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowMessage(std::string_view textKey, std::string_view captionKey = "Message", Action clickCallback = {});
   void ShowInformation(std::string_view textKey);
   void UpdateActivity();
+  void LoadPromotionHistory();
+  void RecordShownPromotion(const PromoWindow& window);
 
   Widget& inputReceiver_;
   std::array<PopupWindow*, kSlotCount> windows_{};
   std::array<PopupWindow*, kPromotionSlotCount> promotionPacks_{};
+  std::vector<std::string> _shownPromotionPackIds;
+  std::string _lastShownPromotionPackId;
 };

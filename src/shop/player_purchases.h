@@ -22,6 +22,8 @@ class PlayerPurchases {
   void OnPurchaseDone(const std::optional<std::string>& productKey);
   // Steps the rotation if that is due, or past the product that was bought, and refreshes the fight page.
   void UpdateRotation(const std::optional<std::string>& purchaseKey, bool saveToCloud);
+  // Each step starts the interval anew when `updateDate`.
+  void IncrementRotationId(bool updateDate);
 
   static inline bool RotationEnabled = false;
   static inline int RotationId = 0;
