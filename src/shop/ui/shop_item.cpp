@@ -236,9 +236,9 @@ void ShopItem::SetEmptyPromo() {
 void ShopItem::ShowAsFree() {
   costTxt = nullptr;
   buyBtn.SetPicture(Theme::kMainButton);
-  buyBtn.content.SetPrice({}, "");
   buyBtn.content.caption.SetActive(true);
   buyBtn.content.caption.Localize("Shop_Free_Key");
+  buyBtn.content.SetPrice({}, "");
 }
 
 void ShopItem::SetPromoFreeChestData(bool isPurchased) {
