@@ -103,7 +103,7 @@ ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
     : buyBtn(Add<TextButton>(At::Bottom(kFill, kButtonHeight).Margin({10, 0, 10, 10}).Named("buy"), Theme::kBuyButton,
                              "", 30)),
       purchasedPanel(Add(At::Fill().Named("bought"))),
-      amountText(Add<Label>(At::Top(kFill, 40).Offset(0, 204).Named("amount"), "", Theme::kValue.Sized(32))),
+      amountText(Add<Label>(At::Top(kFill, 40).Offset(0, 204).Named("pack_amount"), "", Theme::kValue.Sized(32))),
       caption(Add<LocalizedText>(At::Top(kFill, 30).Offset(0, 16).Margin({10, 0, 10, 0}).Named("caption"),
                                  setup.CaptionKey, Theme::kSmall)),
       picture(Add<RewardTile>(At::Top(kPictureSize, kPictureSize).Offset(0, 46).Named("picture"), kPictureSize,
