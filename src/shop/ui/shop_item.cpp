@@ -128,6 +128,8 @@ ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
   purchasedPanel.Add<Image>(At::Center(96, 96), "icons/check");
   purchasedPanel.SetActive(false);
   purchasedPanel.blocksPointer = true;
+  // The taken mark lies over everything the tile shows.
+  purchasedPanel.SetSiblingIndex(static_cast<int>(Children().size()) - 1);
 }
 
 void ShopItem::OnStart() {

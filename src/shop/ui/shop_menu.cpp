@@ -1,5 +1,7 @@
 #include "shop/ui/shop_menu.h"
 
+#include <ranges>
+
 #include "core/json.h"
 #include "core/routine.h"
 #include "engine/ui/image.h"
@@ -234,8 +236,11 @@ void ShopMenu::ShowDeals() {
 void ShopMenu::OnPageOpened() {
   ScrollToTop();
   UpdateActionsCount();
+  UpdateResetButton();
   if (_menu && !scrollPending_) _menu->SetState(kOffersTab);
+  // Prices in currency show whether they can be paid.
   for (ShopItem* item : items_) item->UpdateCost();
+  for (ShopItem* item : promoItems | std::views::drop(1)) item->UpdateCost();
 }
 
 void ShopMenu::OnMenuStateChanged(int newState) {
@@ -362,6 +367,10 @@ void ShopMenu::UpdateResetButton() {
   _resetButtonPanels[0]->SetActive(left > DailyDeals::kFirstPaidReset);
   _resetButtonPanels[1]->SetActive(left == DailyDeals::kFirstPaidReset);
   _resetButtonPanels[2]->SetActive(left == 1);
+  const bool affordable =
+      left <= 0 || left > DailyDeals::kFirstPaidReset || PlayerData::Coins >= DailyDeals::kResetCoins[left - 1];
+  for (Widget* panel : {_resetButtonPanels[1], _resetButtonPanels[2]})
+    static_cast<Tag*>(panel)->content.label.color = affordable ? Color::White() : Theme::kTooDear;
   if (left != 0) {
     _resetTimer->ResetTimer();
   } else {
