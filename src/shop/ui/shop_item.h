@@ -22,7 +22,7 @@ class ShopItem : public Widget {
  public:
   using ItemData = ShopItemData;
 
-  static constexpr float kWidth = 218;
+  static constexpr float kWidth = 212;
   static constexpr float kHeight = 318;
 
   // `isPromo` makes it one of the six daily-deal slots.
