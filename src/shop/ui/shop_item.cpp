@@ -318,6 +318,7 @@ void X2GoldShopItem::UpdateCaption() {
   std::string text = LocalizationManager::GetTranslate("X2_Gold_Caption_Key");
   text = Replaced(Replaced(std::move(text), "{COLOR_START}", kCaptionHighlight), "{COLOR_END}", "</color>");
   amountText.SetActive(true);
+  amountText.SetStyle(Theme::kHeading.Sized(30));
   amountText.SetText(text);
 }
 
