@@ -51,6 +51,7 @@
 #include "shell/startup/initializer.h"
 #include "shell/ui_controller.h"
 #include "shop/ads_manager.h"
+#include "shop/daily_deals.h"
 #include "shop/purchases_manager.h"
 #include "shop/ui/purchase_sheet.h"
 #include "shop/ui/shop_menu.h"
@@ -122,6 +123,7 @@ void BuildMainScene(Node& root) {
   // The shop.
   managers.Attach<PurchasesManager>();
   managers.Attach<AdsManager>();
+  managers.Attach<DailyDeals>();
   canvases.overlayCanvas.Add<PurchaseSheet>();
 
   // The menus.

@@ -22,6 +22,7 @@
 #include "shell/sounds_manager.h"
 #include "shell/ui_controller.h"
 #include "shell/widgets/custom_ui_button.h"
+#include "shop/daily_deals.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ void AdsManager::ResetPromoItems() {
   WatchVideoAd(
       [] {
         PlusFriendshipPointsForAd();
-        // TODO(unbuilt): ShopMenu::ResetPromo, through UIController, once the shop page draws its promotion items
+        if (DailyDeals::Instance) DailyDeals::Instance->ResetPromo();
       },
       kResetPromoItems);
 }

@@ -134,9 +134,9 @@ TEST_F(QuestModelTest, TwoQuestsThatWaitForAllTheOthersDoNotSetEachOtherOff) {
   LocalSaveManager::EncodeAndSaveObject(QuestsData(), LocalSaveManager::QuestsPath);
   auto quests = std::make_unique<PlayerQuests>();
   // A new list of the three others than the ad quest, whichever way they were drawn.
-  while (std::ranges::any_of(quests->CurrentQuests, [](const auto& q) { return q->TargetValue() == 9; })) {
+  do {
     quests->ResetDailyQuestsAndRewards(false, false, false);
-  }
+  } while (std::ranges::any_of(quests->CurrentQuests, [](const auto& q) { return q->TargetValue() == 9; }));
   quests->OnCardsCasted();
   EXPECT_FALSE(quests->WeeklyQuests.front()->IsComplete());
   quests->OnChestOpened();
@@ -254,7 +254,7 @@ TEST_F(PlayerQuestsTest, AnEqualityMatchMovesNoQuestButChestsStillCount) {
   auto cast = Make<Quests::CastCards>(5);
   auto chests = Make<Quests::OpenChests>(5);
   Database::AllQuests = {cast, chests};
-  Database::DefaultQuestsCount = 2;
+  Database::DefaultQuestsCount = 3;  // The first-win quest and both of these.
   LocalSaveManager::EncodeAndSaveObject(QuestsData(), LocalSaveManager::QuestsPath);
   PlayerData::Quests = std::make_unique<PlayerQuests>();
   Game::SetGameMode(GameModeType::EQUALITY);

@@ -14,6 +14,7 @@
 #include "progression/quests/player_quests.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/custom_ui_button.h"
+#include "shop/daily_deals.h"
 #include "support/player_test.h"
 
 namespace {
@@ -63,7 +64,12 @@ class AdsManagerTest : public PlayerTest {
            return std::vector{Fp(), PlayerData::Skills->Points, PlayerData::Skills->AdsWatchedTotal};
          },
          {0, SkillSystem::SkillsDatabase::Settings().pointsPerAd, 1}},
-        {AdsManager::kResetPromoItems, AdsManager::ResetPromoItems, [] { return std::vector{Fp()}; }, {Other()}},
+        {AdsManager::kResetPromoItems,
+         AdsManager::ResetPromoItems,
+         [] {
+           return std::vector{Fp(), DailyDeals::Instance->ResetsCount()};
+         },
+         {Other(), -1}},
         {AdsManager::kResetDailyQuests,
          AdsManager::ResetDailyQuests,
          [] {

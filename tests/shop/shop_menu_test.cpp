@@ -1,0 +1,150 @@
+#include "shop/ui/shop_menu.h"
+
+#include "gamedata/card_data.h"
+#include "gamedata/player/player_timing.h"
+#include "gamedata/player_data.h"
+#include "gamedata/utils/currency_extensions.h"
+#include "menus/scrolling_menu.h"
+#include "shell/popup_manager.h"
+#include "shell/ui_controller.h"
+#include "shop/daily_deals.h"
+#include "shop/promotion_packs_data.h"
+#include "shop/shop_main_items_data.h"
+#include "shop/ui/shop_item.h"
+#include "support/game_test.h"
+
+namespace {
+
+class ShopMenuTest : public GameTest {
+ protected:
+  ShopMenuTest() : GameTest("veteran") { OpenShop(); }
+
+  void OpenShop() {
+    Wait(3);
+    ScrollingMenu::Instance->OpenShopMenu();
+    Wait(1.5f);
+  }
+
+  void OpenResources() {
+    Tap("shop_page/resources_tab");
+    Wait(0.5f);
+  }
+
+  static ShopItem& Item(std::string_view name) {
+    Node* node = FindUnclipped(fmt::format("shop_page/{}", name));
+    if (!node) throw std::runtime_error(fmt::format("no item {}", name));
+    return dynamic_cast<ShopItem&>(*node);
+  }
+
+  // Shown, though perhaps scrolled away.
+  static bool Shown(std::string_view name) {
+    const Node* node = FindUnclipped(fmt::format("shop_page/{}", name));
+    return node && node->IsActiveInHierarchy();
+  }
+
+  static std::vector<std::string> Texts(std::string_view path) { return TextsOf(*RequireVisible(path).node); }
+};
+
+TEST_F(ShopMenuTest, ADealCostsItsCoinsGrantsItsPointsAndStaysTaken) {
+  const DailyDeals::Deal deal = DailyDeals::Instance->DealAt(1);
+  ASSERT_TRUE(deal.card);
+  PlayerData::Coins = 1000;
+  const int points = deal.card->Points;
+  const ShopItem& item = Item("deal_1");
+  Tap("shop_page/deal_1/buy");
+  Wait(1);
+  EXPECT_EQ(PlayerData::Coins, 1000 - deal.cost);
+  EXPECT_EQ(deal.card->Points, points + deal.points);
+  EXPECT_TRUE(DailyDeals::Instance->DealAt(1).isBought);
+  EXPECT_TRUE(item.IsPurchased);
+}
+
+TEST_F(ShopMenuTest, WhatCannotBePaidOpensTheMatchingWindowAndChangesNothing) {
+  struct Row {
+    std::string_view item;
+    bool resources;
+    std::string_view window;
+  };
+  for (const Row& row : {Row{"deal_2", false, "not_enough_coins"}, Row{"big_coins", true, "not_enough_crystals"}}) {
+    SCOPED_TRACE(row.item);
+    if (row.resources) OpenResources();
+    PlayerData::Coins = 10;
+    PlayerData::Crystals = 10;
+    ShopMenu::Instance->BuyItem(Item(row.item));
+    Wait(0.8f);
+    EXPECT_TRUE(PopupManager::AnyWindowIsActive);
+    EXPECT_EQ(PlayerData::Coins, 10);
+    EXPECT_EQ(PlayerData::Crystals, 10);
+    EXPECT_FALSE(DailyDeals::Instance->DealAt(2).isBought);
+    PopupManager::Instance->CloseAllWindows();
+    Wait(0.8f);
+  }
+}
+
+TEST_F(ShopMenuTest, ACoinPackGrantsTheAmountOfThePackTableAndTwiceThatWithDoubleGold) {
+  ShopMenu::Instance->ScrollToCoins();
+  Wait(0.5f);
+  const int amount = ShopMenu::MainItemsData().MiddleCoinsAmount;
+  EXPECT_THAT(Texts("shop_page/middle_coins/pack_amount"),
+              testing::ElementsAre(CurrencyExtensions::ToGroupedFormat(amount)));
+  for (const bool doubleGold : {false, true}) {
+    SCOPED_TRACE(doubleGold);
+    PlayerData::Timings->X2GoldActive = doubleGold;
+    PlayerData::Coins = 0;
+    PlayerData::Crystals = 1000;
+    ShopItem& pack = Item("middle_coins");
+    ShopMenu::Instance->BuyItem(pack);
+    EXPECT_EQ(PlayerData::Coins, doubleGold ? 2 * amount : amount);
+    EXPECT_EQ(PlayerData::Crystals, 1000 - pack.Price().Amount);
+  }
+}
+
+TEST_F(ShopMenuTest, ARealMoneyPackShowsItsOfflinePriceUntilTheStoreAnswers) {
+  Close();
+  FailService("store");
+  Open();
+  OpenShop();
+  OpenResources();
+  EXPECT_THAT(Texts("shop_page/small_crystals/buy"), testing::Contains("0.99$"));
+  RestoreService("store");
+  Wait(6);
+  EXPECT_THAT(Texts("shop_page/small_crystals/buy"), testing::Contains("$0.99"));
+}
+
+TEST_F(ShopMenuTest, ItemsBoughtOnceFollowThePlayersFlagsAndDoubleGoldEndsWithItsCountdown) {
+  OpenResources();
+  PlayerData::Timings->HasVIPBonus = true;
+  // Two seconds of double gold left.
+  const double days = PlayerData::PromotionPacks->X2GoldDurationInDays;
+  PlayerData::Timings->X2GoldActivationDate = DateTime::Now().AddDays(-days) + TimeSpan::FromSeconds(2);
+  PlayerData::Timings->CheckX2GoldState(false);
+  UIController::Instance->UpdateShopItemsPurchasedState();
+  Wait(0.2f);
+  EXPECT_TRUE(Shown("vip_coop/bought"));
+  EXPECT_FALSE(Shown("vip_coop/buy"));
+  EXPECT_TRUE(Shown("x2_gold/bought"));
+  EXPECT_TRUE(Shown("x2_gold/deadline"));
+  EXPECT_FALSE(Shown("vip_solo/bought"));
+
+  Wait(4);
+  EXPECT_FALSE(PlayerData::Timings->X2GoldActive);
+  EXPECT_TRUE(Shown("x2_gold/buy"));
+  EXPECT_FALSE(Shown("x2_gold/deadline"));
+}
+
+TEST_F(ShopMenuTest, TheFreeChestIsTakenOnlyByItsButtonAndTheBadgeFollowsIt) {
+  EXPECT_EQ(Texts("tab_shop/badge"), std::vector<std::string>{"1"});
+  Item("free_chest").OpenChestPanel();
+  Wait(0.8f);
+  Tap("chest/open");
+  Wait(1);
+  EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken()) << "the window's free mode opens nothing";
+  PopupManager::Instance->CloseAllWindows();
+  Wait(0.8f);
+  Item("free_chest").OpenFreeChest();
+  EXPECT_TRUE(DailyDeals::Instance->FreeChestIsTaken());
+  Wait(0.5f);
+  EXPECT_FALSE(FindVisible("tab_shop/badge"));
+}
+
+}  // namespace
