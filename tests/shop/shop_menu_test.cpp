@@ -1,5 +1,6 @@
 #include "shop/ui/shop_menu.h"
 
+#include "engine/ui/scroll_view.h"
 #include "gamedata/card_data.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
@@ -36,6 +37,15 @@ class ShopMenuTest : public GameTest {
     return dynamic_cast<ShopItem&>(*node);
   }
 
+  // The special offers stand above the deals, so a deal may have to be brought into view first.
+  void BringIntoView(std::string_view name) {
+    const Widget& item = Item(name);
+    for (Node* above = item.Parent(); above; above = above->Parent()) {
+      if (auto* const view = dynamic_cast<ScrollView*>(above)) view->SetOffset(view->OffsetOf(item, Align::Center));
+    }
+    Wait(0.1f);
+  }
+
   // Shown, though perhaps scrolled away.
   static bool Shown(std::string_view name) {
     const Node* node = FindUnclipped(fmt::format("shop_page/{}", name));
@@ -51,6 +61,7 @@ TEST_F(ShopMenuTest, ADealCostsItsCoinsGrantsItsPointsAndStaysTaken) {
   PlayerData::Coins = 1000;
   const int points = deal.card->Points;
   const ShopItem& item = Item("deal_1");
+  BringIntoView("deal_1");
   Tap("shop_page/deal_1/buy");
   Wait(1);
   EXPECT_EQ(PlayerData::Coins, 1000 - deal.cost);

@@ -15,7 +15,6 @@
 #include "harness/scene_search.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
-#include "playtest/offers_page.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
 #include "services/backend_controller.h"
@@ -138,11 +137,6 @@ void Gallery(Playtest& game, ScriptLine&) {
   game.Frames();
 }
 
-void Offers(Playtest& game, ScriptLine&) {
-  OpenOffersPage();
-  game.Frames();
-}
-
 void Match(Playtest& game, ScriptLine& line) { StartMatch(game, ParseMode(line.Word())); }
 
 void Autoplay(Playtest&, ScriptLine& line) {
@@ -174,7 +168,6 @@ constexpr Command kCommands[] = {
     {"tree", "", "prints what is visible, with name, rectangle and text", Tree},
     {"shot", "FILE.png", "saves the frame", Shot},
     {"gallery", "", "opens a page with one of every widget", Gallery},
-    {"offers", "", "opens a page with the special offers of the shop", Offers},
     {"clock", "HOURS", "moves the calendar", MoveClock},
     {"away", "S", "goes to the background and returns S seconds later", Away},
     {"restart", "[OPTIONS]", "quits and starts again, with those options changed", Restart},

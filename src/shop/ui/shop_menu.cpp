@@ -22,6 +22,7 @@
 #include "shell/widgets/tabs/sub_menu_panel.h"
 #include "shop/daily_deals.h"
 #include "shop/purchases_manager.h"
+#include "shop/ui/offers/offers_menu.h"
 #include "shop/ui/shop_item.h"
 #include "shop/ui/shop_layout_data.h"
 
@@ -143,6 +144,7 @@ void ShopMenu::Build() {
 
 void ShopMenu::BuildOffers(Column& tab) {
   specialOffers_ = &tab.Add<Column>(At::Size(kFill, kAuto).Named("special_offers"), Theme::kGap);
+  offersMenu_ = &specialOffers_->Add<OffersMenu>(At::Size(kFill, kAuto));
 
   const Section deals =
       AddSection(tab, "daily_deals", "icons/clock", "Shop_Daily_Deals_Key", 1 + DailyDeals::kDealsCount);
@@ -234,6 +236,7 @@ void ShopMenu::ShowDeals() {
 }
 
 void ShopMenu::OnPageOpened() {
+  if (offersMenu_) offersMenu_->OnScreenOpen();
   ScrollToTop();
   UpdateActionsCount();
   UpdateResetButton();

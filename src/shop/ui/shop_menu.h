@@ -11,6 +11,7 @@ class AdvancedScrollRect;
 class Column;
 class Image;
 class LocalizedText;
+class OffersMenu;
 class ShopItem;
 class TimerPanel;
 struct ShopMainItemsData;
@@ -66,6 +67,7 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   Column* _offersContent = nullptr;
   Column* _resourcesContent = nullptr;
   Column* specialOffers_ = nullptr;
+  OffersMenu* offersMenu_ = nullptr;
   std::vector<ShopItem*> promoItems;
   TextButton* _resetBtn = nullptr;
   std::array<Widget*, 4> _resetButtonPanels{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include "core/log.h"
 #include "core/preferences.h"
@@ -68,7 +69,11 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   for (ShopSpecialOffer* offer : allOffers) offer->Hide();
 }
 
-void OffersMenu::OnStart() {
+void OffersMenu::OnStart() { LoadOnce(); }
+
+// The shop page builds this section when it first opens, and opens it in the same frame, before it has started.
+void OffersMenu::LoadOnce() {
+  if (std::exchange(isLoaded_, true)) return;
   SpecialOfferStartPackData::LoadData(nullptr);
   LoadShownOffers();
   Load(nullptr);
@@ -262,6 +267,7 @@ void OffersMenu::ResetClick() {
 void OffersMenu::OnTimerEnd() { CheckTimeExpiration(true); }
 
 void OffersMenu::OnScreenOpen() {
+  LoadOnce();
   SetCurrentPack();
   if (_currentOffer) _currentOffer->UpdateVisual();
   if (_additionalOffer) _additionalOffer->UpdateVisual();

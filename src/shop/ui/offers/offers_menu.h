@@ -51,6 +51,7 @@ class OffersMenu final : public Column, public SpecialOffers {
 
  private:
   void OnStart() override;
+  void LoadOnce();
   void Place(ShopSpecialOffer& offer, const Widget& after);
   void UpdateTimer();
   void UpdateResetButton();
@@ -58,6 +59,7 @@ class OffersMenu final : public Column, public SpecialOffers {
   std::int64_t SecondsToNextDraw() const;
 
   StarterPackOffer* starterPack = nullptr;
+  bool isLoaded_ = false;
   std::vector<ShopSpecialOffer*> allOffers;
   TimerPanel* newOfferTimer = nullptr;
   CustomUIButton* _resetBtn = nullptr;
