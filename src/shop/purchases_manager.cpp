@@ -17,6 +17,7 @@
 #include "shell/screen_manager.h"
 #include "shell/sounds_manager.h"
 #include "shop/promotion_packs_data.h"
+#include "shop/special_offers.h"
 
 namespace {
 
@@ -299,7 +300,7 @@ void PurchasesManager::BuyOfferNew1LegendaryCard(Vec2 position, bool isOffer) {
 
 void PurchasesManager::BuyOfferLegendaryChest(Vec2) {
   OpenChestManager::Instance->OpenChest(ChestsManager::LegendaryChest(), IAPData.SOLegendaryChest.ChestsAmount);
-  // TODO(unbuilt): OffersMenu::RandomOfferPurchased
+  SpecialOffers::RandomOfferGranted();
 }
 
 void PurchasesManager::BuySeasonPass() {

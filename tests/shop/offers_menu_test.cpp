@@ -223,6 +223,13 @@ TEST_F(OffersMenuTest, TheLegendaryChestOfferCostsTheWholeCrystalsOfItsPrice) {
   EXPECT_TRUE(NotEnoughCrystalsShown());
   EXPECT_EQ(PlayerData::Crystals, 148);
   EXPECT_EQ(ChestsManager::LegendaryChest().TotalOpenedCount(), opened);
+
+  PlayerData::Crystals = 150;
+  offer.Purchase();
+  Frames(2);
+  EXPECT_EQ(PlayerData::Crystals, 1);
+  EXPECT_EQ(ChestsManager::LegendaryChest().TotalOpenedCount(), opened + chest.ChestsAmount);
+  EXPECT_TRUE(OffersMenu::RandomOfferBought) << "the slot is sold";
 }
 
 }  // namespace

@@ -9,7 +9,6 @@ namespace Crafting {
 struct Rune;
 
 // Three runes in a given order, which craft cards of one kind.
-// TODO(unbuilt): its asset
 struct Recipe {
   std::array<const Rune*, 3> Runes{};  // Owned by the crafting database. One rune may stand more than once.
   CardType Card{};
