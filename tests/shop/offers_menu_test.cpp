@@ -13,6 +13,7 @@
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
 #include "shop/ui/offers/shop_special_offer.h"
+#include "shop/ui/promotions/new_legendary_cards_promo_window.h"
 #include "support/game_test.h"
 
 namespace {
@@ -328,6 +329,36 @@ TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOffe
     EXPECT_EQ(offer.PriceText(), expected.at(offer.name)) << offer.name;
     offer.Hide();
   }
+}
+
+// The fight page blocks the rolls of the promotion window while it opens it; the offer that shows the same pack keeps
+// its cards meanwhile, and rolls again once the block is lifted.
+TEST_F(OffersMenuTest, TheThreeLegendaryOfferKeepsItsCardsWhileTheFightPageBlocksTheRoll) {
+  const int trio = 2;
+  ASSERT_EQ(Menu().AllOffers().at(trio)->name, "new_3_legendary");
+  const OffersSaveData stored = Today(trio, -1);
+  Menu().Load(&stored);
+  auto& offer = static_cast<NewLegendaryCardsOffer&>(*Menu().AllOffers().at(trio));
+  const auto ids = [&offer] {
+    std::vector<const void*> shown;
+    for (const ChestContent& item : offer.PackContent()) shown.push_back(item.Record());
+    return shown;
+  };
+  const std::vector<const void*> rolled = ids();
+  ASSERT_FALSE(rolled.empty());
+
+  NewLegendaryCardsPromoWindow::BlockContentRegeneration();
+  for (int showing = 0; showing < 6; ++showing) {
+    offer.SetData();
+    EXPECT_EQ(ids(), rolled) << "showing " << showing;
+  }
+  NewLegendaryCardsPromoWindow::UnblockContentRegeneration();
+  bool rolledAgain = false;
+  for (int showing = 0; showing < 20 && !rolledAgain; ++showing) {
+    offer.SetData();
+    rolledAgain = ids() != rolled;
+  }
+  EXPECT_TRUE(rolledAgain);
 }
 
 }  // namespace

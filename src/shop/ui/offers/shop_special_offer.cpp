@@ -16,6 +16,7 @@
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
 #include "shop/special_offers.h"
+#include "shop/ui/promotions/new_legendary_cards_promo_window.h"
 
 namespace {
 
@@ -327,7 +328,8 @@ void New3LegendaryCardsOffer::SetData() {
   // The grant drops the roll that it gave, and then the next showing rolls anew; a cancelled purchase keeps it.
   if (handedOver_ && !data.HasContent()) packContent.clear();
   handedOver_ = false;
-  if (RegenerationBlocked && !packContent.empty()) return UpdateVisual();
+  // The fight page blocks the rolls while it opens the promotion window of this pack.
+  if (NewLegendaryCardsPromoWindow::RegenerationBlocked && !packContent.empty()) return UpdateVisual();
   if (!Roll()) return;
   _crystalsAmount.SetText(CurrencyExtensions::ToGroupedFormat(data.CrystalsAmount));
   price.SetText(fmt::format("{0} $", data.Price));

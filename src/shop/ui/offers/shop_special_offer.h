@@ -213,9 +213,6 @@ class New3LegendaryCardsOffer final : public NewLegendaryCardsOffer {
   void SetData() override;
   void Purchase() override;
 
-  // While set, showing it again keeps the cards rolled before (the fight page sets it as it opens its window).
-  static inline bool RegenerationBlocked = false;
-
  private:
   SpecialOfferNew3LegendaryCardsData& data;
   bool* _fromTheFight;
