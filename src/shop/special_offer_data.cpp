@@ -24,9 +24,11 @@ void SpecialOfferStartPackData::PackBought() {
 
 OfferBoughtData SpecialOfferStartPackData::GetSaveSnapshot() { return {.IsBought = IsBought}; }
 
-void NewLegendaryCardsData::SetTempCardsPool() {
-  content_ = OpenChestManager::GetNewRandomCards(CardRarity::LEGENDARY, CardsCount);
+ChestContents NewLegendaryCardsData::RollNewCards() const {
+  return OpenChestManager::GetNewRandomCards(CardRarity::LEGENDARY, CardsCount);
 }
+
+void NewLegendaryCardsData::SetTempCardsPool() { content_ = RollNewCards(); }
 
 const ChestContents& NewLegendaryCardsData::GetContent() {
   if (!content_ || content_->empty()) SetTempCardsPool();

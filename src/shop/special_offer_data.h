@@ -82,7 +82,10 @@ struct SpecialOfferLegendaryChestData : SpecialOfferData {
 // A pack of legendary cards or heroes that the offer shows before it is bought, so that the purchase gives those.
 class NewLegendaryCardsData : public SpecialOfferData {
  public:
-  // A fresh roll of `CardsCount` legendary cards or heroes, the player's missing ones first. Grants nothing.
+  // A fresh roll of `CardsCount` legendary cards or heroes, the player's missing ones first. Grants and keeps nothing:
+  // the promotion window and the offers page both roll through it.
+  ChestContents RollNewCards() const;
+  // A fresh roll, which becomes what the purchase gives.
   void SetTempCardsPool();
   // What an offer showed becomes what its purchase gives.
   void SetNewCardsPool(ChestContents content) { content_ = std::move(content); }

@@ -257,7 +257,7 @@ NewLegendaryCardsOffer::NewLegendaryCardsOffer(std::string kindName, NewLegendar
 
 bool NewLegendaryCardsOffer::Roll() {
   if (!OpenChestManager::Instance) return false;
-  packContent = OpenChestManager::GetNewRandomCards(CardRarity::LEGENDARY, cardsData.CardsCount);
+  packContent = cardsData.RollNewCards();
   return true;
 }
 
