@@ -152,6 +152,11 @@ TEST_F(OffersMenuTest, BuyingTheStarterPackFillsTheSecondSlotAtOnce) {
   EXPECT_NE(OffersMenu::CurrentPack2Id, OffersMenu::CurrentPackId);
   EXPECT_TRUE(Menu().AdditionalOffer()->IsAdditional);
   EXPECT_FALSE(Menu().CurrentOffer()->IsAdditional);
+
+  // The next start finds the same offer there, so that buying it marks what the player saw.
+  const int second = OffersMenu::CurrentPack2Id;
+  Menu().Load(nullptr);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, second);
 }
 
 TEST_F(OffersMenuTest, APurchaseMarksTheSlotThatSoldItAndIsKeptInTheRecord) {

@@ -290,4 +290,7 @@ void OffersMenu::StarterPackPurchased() {
   SpecialOfferStartPackData::PackBought();
   starterPack->Hide();
   SetCurrentPack();
+  // Kept as drawn: a second slot drawn anew at the next start would mark another offer bought than the one sold.
+  Pack2Generated = true;
+  Save(true);
 }
