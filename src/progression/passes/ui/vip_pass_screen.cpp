@@ -213,14 +213,19 @@ void VIPPassScreen::UpdateRating() {
   // Above the top step the current bar keeps growing, but it ends where its track does.
   const float room = footY - kTopGap - kFinalHeight / 2;
   const float tagLowest = kTopGap + kFinalHeight + kTagHeight;
-  const float current = std::min(BarHeight(Rating(), barMaxHeightOffset), room);
-  PlaceBox(*ratingBarRect, BarBox(kBarWidth, footY, current));
-  PlaceBox(*maxRatingBarRect, BarBox(kBarWidth, footY, std::min(BarHeight(best, maxRatingBarMaxHeightOffset), room)));
+  const float current = SetBarHeight(*ratingBarRect, Rating(), barMaxHeightOffset, room);
+  SetBarHeight(*maxRatingBarRect, best, maxRatingBarMaxHeightOffset, room);
   currentRatingPanel->BringToFront();
   const float tagY = std::max(footY - current, tagLowest);
   PlaceBox(*currentRatingPanel, {{kBarX - 80, tagY - kTagHeight / 2}, {kBarX + 80, tagY + kTagHeight / 2}});
   currentRating->SetText(CurrencyExtensions::ToGroupedFormat(Rating()));
   UpdateScrollValue();
+}
+
+float VIPPassScreen::SetBarHeight(Widget& rect, int rating, float maxHeightOffset, float room) const {
+  const float height = std::min(BarHeight(rating, maxHeightOffset), room);
+  PlaceBox(rect, BarBox(kBarWidth, FootY(), height));
+  return height;
 }
 
 float VIPPassScreen::BarHeight(int rating, float maxHeightOffset) const {

@@ -43,6 +43,8 @@ class VIPPassScreen final : public Widget, public Single<VIPPassScreen> {
   void BuildFinalReward(Widget& parent);
   void BuildActivationPanel();
   void LayOutLadder();
+  // Raises the bar from the ladder's foot to this rating, at most by `room`, and says how high it stands.
+  float SetBarHeight(Widget& rect, int rating, float maxHeightOffset, float room) const;
   // The height of a bar that stands for this rating, from the ladder's foot.
   float BarHeight(int rating, float maxHeightOffset) const;
   void SnapTo(const Widget& target);
