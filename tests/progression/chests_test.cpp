@@ -202,13 +202,13 @@ TEST_F(Chests, AnItemIsNewOnceAndATopLevelCardIsPaidFor) {
 }
 
 TEST_F(Chests, NothingToGiveShowsNothing) {
-  EventCurrent event;
+  EventCurrent event("event", 0, 0, false, nullptr);
   event.PlayerData = std::make_shared<EventPlayer>();
   Manager().OpenChest(ChestsManager::UsualChest(), 0);
   Manager().OpenChests({});
   Manager().SpecialCardReward(CardType::DRAGON, 0);
   Manager().RandomCardsOrHeroesReward({});
-  Manager().ApplyEventReward(event, {.Amount = 1});
+  Manager().ApplyEventReward(event, {0, EventReward::RewardType::NOTHING, 1});
   EXPECT_THROW(Manager().ApplyContent(std::nullopt), std::invalid_argument);
   Wait(1);
   EXPECT_TRUE(ScreenManager::Instance->IsCurrent(Screen::menu));

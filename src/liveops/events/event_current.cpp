@@ -1,0 +1,46 @@
+#include "liveops/events/event_current.h"
+
+#include <algorithm>
+
+EventCurrent::EventCurrent(std::string id, std::int64_t startDate, std::int64_t endDate, bool ongoing,
+                           std::shared_ptr<const EventTemplate> eventTemplate)
+    : Id(std::move(id)),
+      StartDate(DateTime::FromUnixMilliseconds(startDate)),
+      EndDate(DateTime::FromUnixMilliseconds(endDate)),
+      StartDateMillis(startDate),
+      EndDateMillis(endDate),
+      Ongoing(ongoing),
+      Template(std::move(eventTemplate)) {}
+
+void EventCurrent::SetLeaderboard(const std::vector<std::shared_ptr<EventPlayer>>* rows) {
+  if (rows == nullptr) return;
+  Players = *rows;
+  std::erase(Players, nullptr);
+  if (Template != nullptr && Template->Type != EventTemplate::EventType::NO_TYPE) SortPlayers();
+}
+
+void EventCurrent::SetPlayerData(const std::shared_ptr<EventPlayer>& row, bool overrideScore) {
+  if (row == nullptr) return;
+  const auto same = std::ranges::find_if(Players, [&](const auto& player) { return player->Id == row->Id; });
+  if (same != Players.end()) {
+    PlayerData = *same;
+    if (overrideScore) PlayerData->SetScore(row->Score);
+  } else {
+    PlayerData = row;
+    Players.push_back(row);
+  }
+  SortPlayers();
+  if (Players.size() > MaxBoardRows) Players.resize(MaxBoardRows);
+}
+
+void EventCurrent::SortPlayers() { std::ranges::sort(Players, std::ranges::greater{}, &EventPlayer::Score); }
+
+EqualityEventCurrent::EqualityEventCurrent(std::string id, std::int64_t startDate, std::int64_t endDate, bool ongoing,
+                                           std::shared_ptr<const EventTemplate> eventTemplate,
+                                           std::int64_t playersCrystalsFund)
+    : EventCurrent(std::move(id), startDate, endDate, ongoing, std::move(eventTemplate)),
+      PlayersCrystalsFund(playersCrystalsFund) {}
+
+std::int64_t EqualityEventCurrent::CrystalsPrizeFund() const {
+  return (Template != nullptr ? Template->BaseCrystalsFund : 0) + PlayersCrystalsFund;
+}
