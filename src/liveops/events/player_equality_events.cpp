@@ -34,3 +34,16 @@ void PlayerEqualityEvents::OnMatchEnded(bool) {
 void PlayerEqualityEvents::OnQuestTaken(const Quests::Progress&) {
   // TODO(unbuilt)
 }
+
+PlayerEqualityEvents::EventData* PlayerEqualityEvents::GetEventData(const EventCurrent&) {
+  // TODO(unbuilt)
+  return nullptr;
+}
+
+void PlayerEqualityEvents::CheckOutdatedEvents() {
+  // TODO(unbuilt)
+}
+
+void PlayerEqualityEvents::PlayerSetsResult(const EventCurrent&, int) {
+  // TODO(unbuilt)
+}

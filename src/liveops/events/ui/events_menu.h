@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/signal.h"
 #include "core/single.h"
 #include "shell/pages/scrolling_menu_page.h"
 
@@ -16,5 +17,10 @@ class EventsMenu final : public ScrollingMenuPage, public Single<EventsMenu> {
   }
   static void SuggestOpenReward() {
     // TODO(unbuilt)
+  }
+  // Reloads the events, at most once in `EventsData::DataUpdateTimeout`, and rebuilds the page.
+  void ForceUpdateEvents(Action onLoaded = {}) {
+    // TODO(unbuilt)
+    (void)onLoaded;
   }
 };
