@@ -32,12 +32,6 @@ const char* CaptionOf(int cardsCount) {
 
 IAPProductsData& Ids() { return PurchasesManager::Instance->IAPData; }
 
-// The packs' own assets carry no price of their own; the store's list of US prices does.
-float UsdPrice(const std::string& productId) {
-  const std::string& text = Ids().GetNonLocalPrice(productId);
-  return std::stof(text.substr(0, text.find('$')));
-}
-
 }  // namespace
 
 NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int cardsCount)
@@ -87,25 +81,22 @@ void NewLegendaryCardsPromoWindow::Show(Action showCallback, Action hideCallback
   _content.SetActive(true);
   purchaseBtn.SetInteractable(true);
 
+  // Until the store answers, the same price in dollars as the offers page shows for this pack.
   IAPProductsData& ids = Ids();
   switch (cardsCount_) {
     case 1:
       extraAmount_->SetText(fmt::format("x{0}", ids.SONew1LegendaryCard.ChestsAmount));
-      purchaseBtn.content.SetPrice({}, PriceText(ids.New1LegendaryCardOfferId, UsdPrice(ids.New1LegendaryCardOfferId)));
+      purchaseBtn.content.SetPrice({}, PriceText(ids.New1LegendaryCardOfferId, Pack().Price));
       break;
     case 2:
       extraAmount_->SetText(fmt::format("x{0}", ids.SONew2LegendaryCards.ChestsAmount));
-      purchaseBtn.content.SetPrice({},
-                                   PriceText(ids.New2LegendaryCardsOfferId, UsdPrice(ids.New2LegendaryCardsOfferId)));
+      purchaseBtn.content.SetPrice({}, PriceText(ids.New2LegendaryCardsOfferId, Pack().Price));
       break;
     case 3:
       extraAmount_->SetText(CurrencyExtensions::ToGroupedFormat(ids.SONew3LegendaryCards.CrystalsAmount));
-      purchaseBtn.content.SetPrice({},
-                                   PriceText(ids.New3LegendaryCardsOfferId, UsdPrice(ids.New3LegendaryCardsOfferId)));
+      purchaseBtn.content.SetPrice({}, PriceText(ids.New3LegendaryCardsOfferId, Pack().Price));
       break;
-    default:
-      purchaseBtn.content.SetPrice({},
-                                   PriceText(ids.New4LegendaryCardsOfferId, UsdPrice(ids.New4LegendaryCardsOfferId)));
+    default: purchaseBtn.content.SetPrice({}, PriceText(ids.New4LegendaryCardsOfferId, Pack().Price));
   }
 }
 
