@@ -19,6 +19,8 @@ constexpr float kCardWidth = 128;
 constexpr float kCardHeight = 170;
 // One or two cards have the room to be shown larger.
 constexpr float kFewCardsScale = 1.25f;
+// A row of four cards reaches the corner ribbon, so it sits lower.
+constexpr float kFullRowDrop = 24;
 
 const char* CaptionOf(int cardsCount) {
   switch (cardsCount) {
@@ -41,8 +43,10 @@ NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int c
                                   .pitchKey = "Promo_New_Legendary_Pitch_Key",
                                   .ribbonKey = "Promo_Limited_Key"}),
       cardsCount_(cardsCount),
-      _content(showcase.Add<Row>(At::Center(kFill, kCardHeight * kFewCardsScale + 8).Named("cards"), Theme::kGap,
-                                 Align::Center)) {
+      _content(showcase.Add<Row>(At::Center(kFill, kCardHeight * kFewCardsScale + 8)
+                                     .Offset(0, cardsCount > 3 ? kFullRowDrop : 0)
+                                     .Named("cards"),
+                                 Theme::kGap, Align::Center)) {
   const float scale = cardsCount <= 2 ? kFewCardsScale : 1;
   for (int i = 0; i < cardsCount; ++i) {
     auto& back = _content.Add<Image>(At::Size(kCardWidth * scale, kCardHeight * scale), "ui/back_legendary");
