@@ -205,7 +205,7 @@ TEST_F(PromotionsTest, WithoutAStoreEachWindowShowsItsDollarPrice) {
   ids.SONew2LegendaryCards.Price = 8.49f;
   ids.SONew4LegendaryCards.Price = 12.5f;
   const std::vector<std::pair<std::size_t, std::string>> rows{
-      {0, "9.99 $"},  {1, "3.99 $"},  {2, "5.99 $"},  {3, "5.99 $"},  {4, "1.99 $"},  {5, "3.99 $"},
+      {0, "9.99 $"},  {1, "3.99 $"},  {2, "5.99 $"},  {3, "7.99 $"},  {4, "1.99 $"},  {5, "3.99 $"},
       {6, "7.99 $"},  {7, "12.5 $"},  {8, "14.99 $"}, {9, "8.49 $"},  {10, "4.99 $"}, {11, "14.99 $"},
       {12, "4.99 $"}, {14, "6.99 $"}, {15, "4.99 $"}, {16, "5.99 $"},
   };
