@@ -130,6 +130,12 @@ TEST_F(PromotionsTest, EachPromotionSellsItsProductAndClosesOnlyWhenItShould) {
       {"season pass", [&] { popups.ShowSeasonPassPromo(); }, ids.SeasonPassId, false},
       {"crafting speed", [&] { popups.ShowRunesCraftingOffer(); }, ids.X4CraftId, false},
       {"skill points", [&] { popups.ShowSkillPointsOffer(); }, ids.SkillPointsId, false},
+      // These five come only at random.
+      {"double crystals", [&] { popups.ShowWindow(popups.PromotionIn(1)); }, ids.DoubleCrystalPromoId, true},
+      {"revenge", [&] { popups.ShowWindow(popups.PromotionIn(3)); }, ids.RevengePackPromoId, true},
+      {"progress pack", [&] { popups.ShowWindow(popups.PromotionIn(4)); }, ids.ProgressPackPromoId, true},
+      {"starter pack", [&] { popups.ShowWindow(popups.PromotionIn(5)); }, ids.StarterPackPromoId, true},
+      {"daily rewards", [&] { popups.ShowWindow(popups.PromotionIn(14)); }, ids.AdditionalDailyRewardsId, false},
   };
   for (const Row& row : rows) {
     row.show();
