@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 #include <set>
 
@@ -128,6 +130,12 @@ TEST_F(PromotionsTest, EachPromotionSellsItsProductAndClosesOnlyWhenItShould) {
       {"season pass", [&] { popups.ShowSeasonPassPromo(); }, ids.SeasonPassId, false},
       {"crafting speed", [&] { popups.ShowRunesCraftingOffer(); }, ids.X4CraftId, false},
       {"skill points", [&] { popups.ShowSkillPointsOffer(); }, ids.SkillPointsId, false},
+      // These five come only at random.
+      {"double crystals", [&] { popups.ShowWindow(popups.PromotionIn(1)); }, ids.DoubleCrystalPromoId, true},
+      {"revenge", [&] { popups.ShowWindow(popups.PromotionIn(3)); }, ids.RevengePackPromoId, true},
+      {"progress pack", [&] { popups.ShowWindow(popups.PromotionIn(4)); }, ids.ProgressPackPromoId, true},
+      {"starter pack", [&] { popups.ShowWindow(popups.PromotionIn(5)); }, ids.StarterPackPromoId, true},
+      {"daily rewards", [&] { popups.ShowWindow(popups.PromotionIn(14)); }, ids.AdditionalDailyRewardsId, false},
   };
   for (const Row& row : rows) {
     row.show();
@@ -191,6 +199,29 @@ TEST_F(PromotionsTest, APriceWaitsForTheStoreInDollars) {
   EXPECT_EQ(PromoWindow::PriceText("not_in_the_store", 4.99f), "4.99 $");
   EXPECT_EQ(PromoWindow::PriceText(Ids().VipPassId, 1), PurchasesManager::GetItemPrice(Ids().VipPassId));
   EXPECT_FALSE(PurchasesManager::GetItemPrice(Ids().VipPassId).empty());
+}
+
+// Before the store answers, every window shows its own dollar price, and a pack of new legends the one that the offers
+// page shows for it.
+TEST_F(PromotionsTest, WithoutAStoreEachWindowShowsItsDollarPrice) {
+  FailService("store");
+  Reopen();
+  PurchasesManager::CachedPrices.clear();
+  IAPProductsData& ids = Shop().IAPData;
+  ids.SONew2LegendaryCards.Price = 8.49f;
+  ids.SONew4LegendaryCards.Price = 12.5f;
+  const std::vector<std::pair<std::size_t, std::string>> rows{
+      {0, "9.99 $"},  {1, "3.99 $"},  {2, "5.99 $"},  {3, "7.99 $"},  {4, "1.99 $"},  {5, "3.99 $"},
+      {6, "7.99 $"},  {7, "12.5 $"},  {8, "14.99 $"}, {9, "8.49 $"},  {10, "4.99 $"}, {11, "14.99 $"},
+      {12, "4.99 $"}, {14, "6.99 $"}, {15, "4.99 $"}, {16, "5.99 $"},
+  };
+  for (const auto& [slot, price] : rows) {
+    Popups().ShowWindow(Popups().PromotionIn(slot));
+    Wait(1);
+    EXPECT_THAT(TextsOf(*RequireVisible(fmt::format("promotion_{}/buy", slot)).node), testing::Contains(price)) << slot;
+    Popups().CloseAllWindows();
+    Wait(1);
+  }
 }
 
 // The special promotion counts down to its end, unless the rotation decides when it goes.

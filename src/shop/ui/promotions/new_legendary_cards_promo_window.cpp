@@ -19,6 +19,8 @@ constexpr float kCardWidth = 128;
 constexpr float kCardHeight = 170;
 // One or two cards have the room to be shown larger.
 constexpr float kFewCardsScale = 1.25f;
+// A row of four cards reaches the corner ribbon, so it sits lower.
+constexpr float kFullRowDrop = 24;
 
 const char* CaptionOf(int cardsCount) {
   switch (cardsCount) {
@@ -32,12 +34,6 @@ const char* CaptionOf(int cardsCount) {
 
 IAPProductsData& Ids() { return PurchasesManager::Instance->IAPData; }
 
-// The packs' own assets carry no price of their own; the store's list of US prices does.
-float UsdPrice(const std::string& productId) {
-  const std::string& text = Ids().GetNonLocalPrice(productId);
-  return std::stof(text.substr(0, text.find('$')));
-}
-
 }  // namespace
 
 NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int cardsCount)
@@ -47,8 +43,10 @@ NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int c
                                   .pitchKey = "Promo_New_Legendary_Pitch_Key",
                                   .ribbonKey = "Promo_Limited_Key"}),
       cardsCount_(cardsCount),
-      _content(showcase.Add<Row>(At::Center(kFill, kCardHeight * kFewCardsScale + 8).Named("cards"), Theme::kGap,
-                                 Align::Center)) {
+      _content(showcase.Add<Row>(At::Center(kFill, kCardHeight * kFewCardsScale + 8)
+                                     .Offset(0, cardsCount > 3 ? kFullRowDrop : 0)
+                                     .Named("cards"),
+                                 Theme::kGap, Align::Center)) {
   const float scale = cardsCount <= 2 ? kFewCardsScale : 1;
   for (int i = 0; i < cardsCount; ++i) {
     auto& back = _content.Add<Image>(At::Size(kCardWidth * scale, kCardHeight * scale), "ui/back_legendary");
@@ -87,25 +85,22 @@ void NewLegendaryCardsPromoWindow::Show(Action showCallback, Action hideCallback
   _content.SetActive(true);
   purchaseBtn.SetInteractable(true);
 
+  // Until the store answers, the same price in dollars as the offers page shows for this pack.
   IAPProductsData& ids = Ids();
   switch (cardsCount_) {
     case 1:
       extraAmount_->SetText(fmt::format("x{0}", ids.SONew1LegendaryCard.ChestsAmount));
-      purchaseBtn.content.SetPrice({}, PriceText(ids.New1LegendaryCardOfferId, UsdPrice(ids.New1LegendaryCardOfferId)));
+      purchaseBtn.content.SetPrice({}, PriceText(ids.New1LegendaryCardOfferId, Pack().Price));
       break;
     case 2:
       extraAmount_->SetText(fmt::format("x{0}", ids.SONew2LegendaryCards.ChestsAmount));
-      purchaseBtn.content.SetPrice({},
-                                   PriceText(ids.New2LegendaryCardsOfferId, UsdPrice(ids.New2LegendaryCardsOfferId)));
+      purchaseBtn.content.SetPrice({}, PriceText(ids.New2LegendaryCardsOfferId, Pack().Price));
       break;
     case 3:
       extraAmount_->SetText(CurrencyExtensions::ToGroupedFormat(ids.SONew3LegendaryCards.CrystalsAmount));
-      purchaseBtn.content.SetPrice({},
-                                   PriceText(ids.New3LegendaryCardsOfferId, UsdPrice(ids.New3LegendaryCardsOfferId)));
+      purchaseBtn.content.SetPrice({}, PriceText(ids.New3LegendaryCardsOfferId, Pack().Price));
       break;
-    default:
-      purchaseBtn.content.SetPrice({},
-                                   PriceText(ids.New4LegendaryCardsOfferId, UsdPrice(ids.New4LegendaryCardsOfferId)));
+    default: purchaseBtn.content.SetPrice({}, PriceText(ids.New4LegendaryCardsOfferId, Pack().Price));
   }
 }
 

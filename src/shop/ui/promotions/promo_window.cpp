@@ -179,8 +179,7 @@ DonateOfferPromotionWindow::DonateOfferPromotionWindow()
     : PromoWindow("donate_offer", {.captionKey = "Promo_Donate_Key",
                                    .showcase = "chests/mythical",
                                    .glow = Color::Hex(0xff8a9e),
-                                   .pitchKey = "Promo_Donate_Pitch_Key",
-                                   .ribbonKey = "Promo_Once_Key"}),
+                                   .pitchKey = "Promo_Donate_Pitch_Key"}),
       _legendaryChestsAmount(AddItem("chests/legendary")),
       _epicChestsAmount(AddItem("chests/epic")),
       _coins(AddItem("icons/coin")) {}
