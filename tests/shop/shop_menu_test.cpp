@@ -143,6 +143,30 @@ TEST_F(ShopMenuTest, ItemsBoughtOnceFollowThePlayersFlagsAndDoubleGoldEndsWithIt
   EXPECT_FALSE(Shown("x2_gold/deadline"));
 }
 
+// A tile sold again and again never shows as bought, whatever the flag of the bonus it names.
+TEST_F(ShopMenuTest, AConsumableItemIgnoresTheFlagsOfWhatIsBoughtOnce) {
+  using ResourceType = ShopItemData::ResourceType;
+  PlayerData::Timings->HasVIPBonus = true;
+  PlayerData::Timings->NoAdsActive = true;
+  for (const ResourceType type : {ResourceType::VIP_COOP, ResourceType::NO_ADS}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const ShopLayoutData::Item setup{.Name = "probe",
+                                     .Content = {{.resourceType = type}},
+                                     .Price = {.Currency = ChestPriceData::CurrencyType::REAL_MONEY},
+                                     .IsConsumable = true};
+    const Place place = At::Top(ShopItem::kWidth, ShopItem::kHeight).Named("probe");
+    ShopItem& item = type == ResourceType::NO_ADS
+                         ? ShopMenu::Instance->Add<AdditionalShopItem>(Place(place), setup, false)
+                         : ShopMenu::Instance->Add<ShopItem>(Place(place), setup, false);
+    Wait(0.1f);
+    item.UpdatePurchasedState();
+    EXPECT_FALSE(Shown("probe/bought"));
+    EXPECT_TRUE(Shown("probe/buy"));
+    item.Destroy();
+    Wait(0.1f);
+  }
+}
+
 TEST_F(ShopMenuTest, TheFreeChestIsTakenOnlyByItsButtonAndTheBadgeFollowsIt) {
   EXPECT_EQ(Texts("tab_shop/badge"), std::vector<std::string>{"1"});
   Item("free_chest").OpenChestPanel();

@@ -171,7 +171,7 @@ void ShopItem::ShowBought(bool isBought) {
 }
 
 void ShopItem::UpdatePurchasedState() {
-  if (isConsumable) return;
+  if (IsConsumable()) return;
   switch (First().Type()) {
     case ResourceType::PATH_TO_GLORY:
       if (PlayerData::VIPPass) ShowBought(PlayerData::VIPPass->IsActive);
@@ -296,7 +296,7 @@ void SeasonPassShopItem::UpdatePurchasedState() {
 }
 
 void AdditionalShopItem::UpdatePurchasedState() {
-  if (!PlayerData::Timings) return;
+  if (IsConsumable() || !PlayerData::Timings) return;
   switch (First().Type()) {
     case ResourceType::MORE_QUESTS:
       if (PlayerData::Quests) ShowBought(PlayerData::Quests->MoreQuests);
