@@ -167,6 +167,18 @@ TEST_F(ShopMenuTest, AConsumableItemIgnoresTheFlagsOfWhatIsBoughtOnce) {
   }
 }
 
+TEST_F(ShopMenuTest, TheFreeChestsInfoButtonShowsWhatItHoldsWithNothingToOpen) {
+  BringIntoView("free_chest");
+  Tap("shop_page/free_chest/info");
+  Wait(0.8f);
+  EXPECT_TRUE(FindVisible("chest/ok"));
+  EXPECT_FALSE(FindVisible("chest/open"));
+  Tap("chest/ok");
+  Wait(0.8f);
+  EXPECT_FALSE(PopupManager::AnyWindowIsActive);
+  EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken());
+}
+
 TEST_F(ShopMenuTest, TheFreeChestIsTakenOnlyByItsButtonAndTheBadgeFollowsIt) {
   EXPECT_EQ(Texts("tab_shop/badge"), std::vector<std::string>{"1"});
   Item("free_chest").OpenChestPanel();

@@ -154,7 +154,10 @@ void ShopMenu::BuildOffers(Column& tab) {
   freeChest.buyBtn.OnClick.Connect(freeChest, [&freeChest] { freeChest.OpenFreeChest(); });
   auto& info =
       freeChest.Add<IconButton>(At::TopLeft(56, 56).Offset(6, 40).Named("info"), Theme::kSelectButton, "icons/info");
-  info.OnClick.Connect(freeChest, [&freeChest] { freeChest.OpenChestPanel(); });
+  // The chest is taken by its own button, so its window only tells what it holds.
+  info.OnClick.Connect(freeChest, [] {
+    PopupManager::Instance->ShowChestWindow(ChestsManager::FreeShopChest(), std::nullopt, 1, {}, false, true);
+  });
   promoItems.push_back(&freeChest);
   for (int slot = 1; slot <= DailyDeals::kDealsCount; ++slot) {
     ShopItem& deal = AddItem(*deals.grid, DealSetup(slot), true);
