@@ -7,7 +7,9 @@
 #include "gamedata/utils/currency_extensions.h"
 #include "menus/scrolling_menu.h"
 #include "shell/popup_manager.h"
+#include "shell/theme.h"
 #include "shell/ui_controller.h"
+#include "shell/widgets/icon_text.h"
 #include "shop/daily_deals.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/shop_main_items_data.h"
@@ -90,6 +92,26 @@ TEST_F(ShopMenuTest, WhatCannotBePaidOpensTheMatchingWindowAndChangesNothing) {
     PopupManager::Instance->CloseAllWindows();
     Wait(0.8f);
   }
+}
+
+// Prices in red are the ones that cannot be paid now, however the coins and crystals changed.
+TEST_F(ShopMenuTest, PricesTurnRedAndBackAsTheWalletChanges) {
+  const auto priceColor = [](std::string_view item) {
+    return dynamic_cast<Tag&>(*FindUnclipped(fmt::format("shop_page/{}/buy/price", item))).content.label.color;
+  };
+  PlayerData::Coins = 100000;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("deal_1"), Color::White());
+  PlayerData::Coins = 10;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("deal_1"), Theme::kTooDear);
+  OpenResources();
+  PlayerData::Crystals = 0;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("big_coins"), Theme::kTooDear);
+  PlayerData::Crystals = 100000;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("big_coins"), Color::White());
 }
 
 TEST_F(ShopMenuTest, ACoinPackGrantsTheAmountOfThePackTableAndTwiceThatWithDoubleGold) {

@@ -244,7 +244,16 @@ void ShopMenu::OnPageOpened() {
   UpdateActionsCount();
   UpdateResetButton();
   if (_menu && !scrollPending_) _menu->SetState(kOffersTab);
-  // Prices in currency show whether they can be paid.
+  UpdateCosts();
+}
+
+void ShopMenu::OnUpdate() {
+  if (IsBuilt() && pricedWallet_ != std::array{PlayerData::Coins, PlayerData::Crystals, PlayerData::FriendshipPoints})
+    UpdateCosts();
+}
+
+void ShopMenu::UpdateCosts() {
+  pricedWallet_ = {PlayerData::Coins, PlayerData::Crystals, PlayerData::FriendshipPoints};
   for (ShopItem* item : items_) item->UpdateCost();
   for (ShopItem* item : promoItems | std::views::drop(1)) item->UpdateCost();
 }
