@@ -4,6 +4,7 @@
 #include "gamedata/card_data.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/utils/currency_extensions.h"
 #include "menus/scrolling_menu.h"
 #include "shell/popup_manager.h"
@@ -13,6 +14,7 @@
 #include "shop/daily_deals.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/shop_main_items_data.h"
+#include "shop/shop_save_data.h"
 #include "shop/ui/shop_item.h"
 #include "support/game_test.h"
 
@@ -199,6 +201,28 @@ TEST_F(ShopMenuTest, TheFreeChestsInfoButtonShowsWhatItHoldsWithNothingToOpen) {
   Wait(0.8f);
   EXPECT_FALSE(PopupManager::AnyWindowIsActive);
   EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken());
+}
+
+TEST_F(ShopMenuTest, WithNoRedrawLeftTheCountdownBringsTheNextDaysDealsAtMidnight) {
+  ShopSaveData saved = DailyDeals::Instance->GetSaveSnapshot();
+  saved.ResetsCount = 0;
+  saved.PromoItems[0].IsBought = true;
+  LocalSaveManager::EncodeAndSaveObject(saved, LocalSaveManager::ShopPath);
+  Close();
+  MoveCalendar(DateTime::Now().Date().AddDays(1) - DateTime::Now() - TimeSpan::FromSeconds(20));
+  Open();
+  OpenShop();
+  ASSERT_EQ(DailyDeals::Instance->ResetsCount(), 0);
+  BringIntoView("free_chest");
+  EXPECT_TRUE(Shown("reset/reset_timer"));
+  EXPECT_FALSE(dynamic_cast<CustomUIButton&>(*FindUnclipped("shop_page/reset")).IsInteractable);
+
+  Wait(30);
+  EXPECT_EQ(DailyDeals::Instance->ResetsCount(), 4);
+  EXPECT_EQ(DailyDeals::Instance->LastUpdateDate(), DateTime::Now().Date());
+  EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken());
+  EXPECT_TRUE(Shown("reset/reset_0"));
+  EXPECT_FALSE(Shown("reset/reset_timer"));
 }
 
 TEST_F(ShopMenuTest, TheFreeChestIsTakenOnlyByItsButtonAndTheBadgeFollowsIt) {
