@@ -4,13 +4,17 @@
 #include "gamedata/card_data.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/utils/currency_extensions.h"
 #include "menus/scrolling_menu.h"
 #include "shell/popup_manager.h"
+#include "shell/theme.h"
 #include "shell/ui_controller.h"
+#include "shell/widgets/icon_text.h"
 #include "shop/daily_deals.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/shop_main_items_data.h"
+#include "shop/shop_save_data.h"
 #include "shop/ui/shop_item.h"
 #include "support/game_test.h"
 
@@ -92,6 +96,26 @@ TEST_F(ShopMenuTest, WhatCannotBePaidOpensTheMatchingWindowAndChangesNothing) {
   }
 }
 
+// Prices in red are the ones that cannot be paid now, however the coins and crystals changed.
+TEST_F(ShopMenuTest, PricesTurnRedAndBackAsTheWalletChanges) {
+  const auto priceColor = [](std::string_view item) {
+    return dynamic_cast<Tag&>(*FindUnclipped(fmt::format("shop_page/{}/buy/price", item))).content.label.color;
+  };
+  PlayerData::Coins = 100000;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("deal_1"), Color::White());
+  PlayerData::Coins = 10;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("deal_1"), Theme::kTooDear);
+  OpenResources();
+  PlayerData::Crystals = 0;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("big_coins"), Theme::kTooDear);
+  PlayerData::Crystals = 100000;
+  Wait(0.1f);
+  EXPECT_EQ(priceColor("big_coins"), Color::White());
+}
+
 TEST_F(ShopMenuTest, ACoinPackGrantsTheAmountOfThePackTableAndTwiceThatWithDoubleGold) {
   ShopMenu::Instance->ScrollToCoins();
   Wait(0.5f);
@@ -141,6 +165,64 @@ TEST_F(ShopMenuTest, ItemsBoughtOnceFollowThePlayersFlagsAndDoubleGoldEndsWithIt
   EXPECT_FALSE(PlayerData::Timings->X2GoldActive);
   EXPECT_TRUE(Shown("x2_gold/buy"));
   EXPECT_FALSE(Shown("x2_gold/deadline"));
+}
+
+// A tile sold again and again never shows as bought, whatever the flag of the bonus it names.
+TEST_F(ShopMenuTest, AConsumableItemIgnoresTheFlagsOfWhatIsBoughtOnce) {
+  using ResourceType = ShopItemData::ResourceType;
+  PlayerData::Timings->HasVIPBonus = true;
+  PlayerData::Timings->NoAdsActive = true;
+  for (const ResourceType type : {ResourceType::VIP_COOP, ResourceType::NO_ADS}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    const ShopLayoutData::Item setup{.Name = "probe",
+                                     .Content = {{.resourceType = type}},
+                                     .Price = {.Currency = ChestPriceData::CurrencyType::REAL_MONEY},
+                                     .IsConsumable = true};
+    const Place place = At::Top(ShopItem::kWidth, ShopItem::kHeight).Named("probe");
+    ShopItem& item = type == ResourceType::NO_ADS
+                         ? ShopMenu::Instance->Add<AdditionalShopItem>(Place(place), setup, false)
+                         : ShopMenu::Instance->Add<ShopItem>(Place(place), setup, false);
+    Wait(0.1f);
+    item.UpdatePurchasedState();
+    EXPECT_FALSE(Shown("probe/bought"));
+    EXPECT_TRUE(Shown("probe/buy"));
+    item.Destroy();
+    Wait(0.1f);
+  }
+}
+
+TEST_F(ShopMenuTest, TheFreeChestsInfoButtonShowsWhatItHoldsWithNothingToOpen) {
+  BringIntoView("free_chest");
+  Tap("shop_page/free_chest/info");
+  Wait(0.8f);
+  EXPECT_TRUE(FindVisible("chest/ok"));
+  EXPECT_FALSE(FindVisible("chest/open"));
+  Tap("chest/ok");
+  Wait(0.8f);
+  EXPECT_FALSE(PopupManager::AnyWindowIsActive);
+  EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken());
+}
+
+TEST_F(ShopMenuTest, WithNoRedrawLeftTheCountdownBringsTheNextDaysDealsAtMidnight) {
+  ShopSaveData saved = DailyDeals::Instance->GetSaveSnapshot();
+  saved.ResetsCount = 0;
+  saved.PromoItems[0].IsBought = true;
+  LocalSaveManager::EncodeAndSaveObject(saved, LocalSaveManager::ShopPath);
+  Close();
+  MoveCalendar(DateTime::Now().Date().AddDays(1) - DateTime::Now() - TimeSpan::FromSeconds(20));
+  Open();
+  OpenShop();
+  ASSERT_EQ(DailyDeals::Instance->ResetsCount(), 0);
+  BringIntoView("free_chest");
+  EXPECT_TRUE(Shown("reset/reset_timer"));
+  EXPECT_FALSE(dynamic_cast<CustomUIButton&>(*FindUnclipped("shop_page/reset")).IsInteractable);
+
+  Wait(30);
+  EXPECT_EQ(DailyDeals::Instance->ResetsCount(), 4);
+  EXPECT_EQ(DailyDeals::Instance->LastUpdateDate(), DateTime::Now().Date());
+  EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken());
+  EXPECT_TRUE(Shown("reset/reset_0"));
+  EXPECT_FALSE(Shown("reset/reset_timer"));
 }
 
 TEST_F(ShopMenuTest, TheFreeChestIsTakenOnlyByItsButtonAndTheBadgeFollowsIt) {

@@ -34,6 +34,17 @@ using ResourceType = ShopItemData::ResourceType;
 
 constexpr float kPictureSize = 150;
 constexpr float kButtonHeight = 76;
+constexpr float kButtonMargin = 10;
+// The pack amount sits between the picture and the buy button, touching neither.
+constexpr float kAmountHeight = 40;
+constexpr float kAmountTop = ShopItem::kHeight - kButtonMargin - kButtonHeight - kAmountHeight;
+constexpr float kDeadlineHeight = 40;
+
+// A running countdown takes the place of the buy button, which a bought item hides.
+Place DeadlinePlace() {
+  const float below = kButtonMargin + (kButtonHeight - kDeadlineHeight) / 2;
+  return At::Bottom(kAuto, kDeadlineHeight).Margin({0, 0, 0, below}).Named("deadline");
+}
 constexpr Color kTakenShade = Color::Hex(0x1f1650);
 // The rich-text colour of the highlighted words in the double-gold caption.
 constexpr std::string_view kCaptionHighlight = "<color=#FFC301>";
@@ -100,10 +111,12 @@ std::int64_t WholeSecondsUntil(DateTime end, DateTime now) {
 }  // namespace
 
 ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
-    : buyBtn(Add<TextButton>(At::Bottom(kFill, kButtonHeight).Margin({10, 0, 10, 10}).Named("buy"), Theme::kBuyButton,
-                             "", 30)),
+    : buyBtn(Add<TextButton>(
+          At::Bottom(kFill, kButtonHeight).Margin({kButtonMargin, 0, kButtonMargin, kButtonMargin}).Named("buy"),
+          Theme::kBuyButton, "", 30)),
       purchasedPanel(Add(At::Fill().Named("bought"))),
-      amountText(Add<Label>(At::Top(kFill, 40).Offset(0, 204).Named("pack_amount"), "", Theme::kValue.Sized(32))),
+      amountText(Add<Label>(At::Top(kFill, kAmountHeight).Offset(0, kAmountTop).Named("pack_amount"), "",
+                            Theme::kValue.Sized(32))),
       caption(Add<LocalizedText>(At::Top(kFill, 30).Offset(0, 16).Margin({10, 0, 10, 0}).Named("caption"),
                                  setup.CaptionKey, Theme::kSmall)),
       picture(Add<RewardTile>(At::Top(kPictureSize, kPictureSize).Offset(0, 46).Named("picture"), kPictureSize,
@@ -171,7 +184,7 @@ void ShopItem::ShowBought(bool isBought) {
 }
 
 void ShopItem::UpdatePurchasedState() {
-  if (isConsumable) return;
+  if (IsConsumable()) return;
   switch (First().Type()) {
     case ResourceType::PATH_TO_GLORY:
       if (PlayerData::VIPPass) ShowBought(PlayerData::VIPPass->IsActive);
@@ -277,7 +290,7 @@ void ShopItem::FreePromoChestOpened() {
 }
 
 void SeasonPassShopItem::OnStart() {
-  _deadline = &Add<TimerPanel>(At::Top(kAuto, 40).Offset(0, 204).Named("deadline"));
+  _deadline = &Add<TimerPanel>(DeadlinePlace());
   _deadline->OnTimerEnd.Connect(*this, &SeasonPassShopItem::OnTimerEnd);
   ShopItem::OnStart();
 }
@@ -296,7 +309,7 @@ void SeasonPassShopItem::UpdatePurchasedState() {
 }
 
 void AdditionalShopItem::UpdatePurchasedState() {
-  if (!PlayerData::Timings) return;
+  if (IsConsumable() || !PlayerData::Timings) return;
   switch (First().Type()) {
     case ResourceType::MORE_QUESTS:
       if (PlayerData::Quests) ShowBought(PlayerData::Quests->MoreQuests);
@@ -307,7 +320,7 @@ void AdditionalShopItem::UpdatePurchasedState() {
 }
 
 void X2GoldShopItem::OnStart() {
-  _deadline = &Add<TimerPanel>(At::Top(kAuto, 40).Offset(0, 204).Named("deadline"));
+  _deadline = &Add<TimerPanel>(DeadlinePlace());
   _deadline->OnTimerEnd.Connect(*this, &X2GoldShopItem::OnTimerEnd);
   ShopItem::OnStart();
   UpdateCaption();

@@ -62,6 +62,7 @@ class ShopItem : public Widget {
   // Shows the bought marker and hides the price, or the other way round.
   void ShowBought(bool isBought);
   const ItemData& First() const { return content.front(); }
+  bool IsConsumable() const { return isConsumable; }
 
   Label* costTxt = nullptr;
   Widget& purchasedPanel;

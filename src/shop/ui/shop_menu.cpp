@@ -154,7 +154,10 @@ void ShopMenu::BuildOffers(Column& tab) {
   freeChest.buyBtn.OnClick.Connect(freeChest, [&freeChest] { freeChest.OpenFreeChest(); });
   auto& info =
       freeChest.Add<IconButton>(At::TopLeft(56, 56).Offset(6, 40).Named("info"), Theme::kSelectButton, "icons/info");
-  info.OnClick.Connect(freeChest, [&freeChest] { freeChest.OpenChestPanel(); });
+  // The chest is taken by its own button, so its window only tells what it holds.
+  info.OnClick.Connect(freeChest, [] {
+    PopupManager::Instance->ShowChestWindow(ChestsManager::FreeShopChest(), std::nullopt, 1, {}, false, true);
+  });
   promoItems.push_back(&freeChest);
   for (int slot = 1; slot <= DailyDeals::kDealsCount; ++slot) {
     ShopItem& deal = AddItem(*deals.grid, DealSetup(slot), true);
@@ -241,7 +244,16 @@ void ShopMenu::OnPageOpened() {
   UpdateActionsCount();
   UpdateResetButton();
   if (_menu && !scrollPending_) _menu->SetState(kOffersTab);
-  // Prices in currency show whether they can be paid.
+  UpdateCosts();
+}
+
+void ShopMenu::OnUpdate() {
+  if (IsBuilt() && pricedWallet_ != std::array{PlayerData::Coins, PlayerData::Crystals, PlayerData::FriendshipPoints})
+    UpdateCosts();
+}
+
+void ShopMenu::UpdateCosts() {
+  pricedWallet_ = {PlayerData::Coins, PlayerData::Crystals, PlayerData::FriendshipPoints};
   for (ShopItem* item : items_) item->UpdateCost();
   for (ShopItem* item : promoItems | std::views::drop(1)) item->UpdateCost();
 }

@@ -52,6 +52,7 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void Build() override;
   void BuildOffers(Column& tab);
   void BuildResources(Column& tab);
@@ -60,6 +61,8 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   void OnDataLoaded();
   void OnTimerEnd();
   void ScrollToSection(Widget* section);
+  // Each price in currency shows whether the wallet pays it.
+  void UpdateCosts();
 
   UI::CustomElements::SubMenuPanel* _menu = nullptr;
   LocalizedText* _menuCaption = nullptr;
@@ -78,4 +81,6 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   Widget* _coinsPanel = nullptr;
   Widget* pendingSection_ = nullptr;
   bool scrollPending_ = false;
+  // The coins, crystals and friendship points that the prices were last shown against.
+  std::array<int, 3> pricedWallet_{};
 };
