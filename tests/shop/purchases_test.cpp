@@ -444,4 +444,17 @@ TEST_F(PurchasesTest, TheCountedPurchasesAndTheRotationSwitchOutliveARestart) {
   EXPECT_EQ(PlayerPurchases::RotationId, 0) << "No member lies before the first";
 }
 
+// A saved rotation without a readable date, or with the earliest date there is, starts again at its first member.
+TEST_F(PurchasesTest, ARotationSavedWithoutADateStartsAgainAtTheDonateOffer) {
+  for (const std::optional<std::string>& date :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("soon"),
+        std::optional<std::string>("01/01/0001 00:00:00")}) {
+    PlayerPurchases::LastRefreshDate.reset();
+    const PurchasesData saved{.RotationEnabled = true, .RotationId = 1, .LastRefreshDate = date};
+    PlayerPurchases loaded(&saved);
+    EXPECT_EQ(PlayerPurchases::RotationId, 0) << date.value_or("null");
+    EXPECT_EQ(PlayerPurchases::LastRefreshDate, DateTime::Now()) << date.value_or("null");
+  }
+}
+
 }  // namespace
