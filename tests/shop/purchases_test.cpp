@@ -19,11 +19,13 @@
 #include "progression/quests/player_quests.h"
 #include "services/network_controller.h"
 #include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
+#include "shop/ui/promotions/promo_window.h"
 #include "support/game_test.h"
 
 namespace {
@@ -442,6 +444,30 @@ TEST_F(PurchasesTest, TheCountedPurchasesAndTheRotationSwitchOutliveARestart) {
   PlayerPurchases loaded(&saved);
   EXPECT_EQ(PlayerPurchases::purchases, (std::map<std::string, int>{{"a", 3}, {"b", 4}})) << "The later one wins";
   EXPECT_EQ(PlayerPurchases::RotationId, 0) << "No member lies before the first";
+}
+
+// Once the player has paid, the thank-you offer follows each purchase: at once after the products that end in play
+// right away, such as the co-op bonus, and at the next opening of the menu after the others, such as the solo bonus.
+TEST_F(PurchasesTest, TheDonateOfferFollowsAPurchaseAtOnceOrAtTheNextOpeningOfTheMenu) {
+  constexpr std::size_t kDonateOfferSlot = 6;
+  const auto isShown = [] { return PopupManager::Instance->PromotionIn(kDonateOfferSlot).IsOpened(); };
+  ASSERT_FALSE(PlayerData::HasDonated);
+
+  Pay([] { Shop().BuyVIPSolo(); });
+  EXPECT_TRUE(ScreenManager::DonateOfferPromoEnabled);
+  EXPECT_FALSE(isShown());
+
+  Pay([] { Shop().BuyVIPCoop(); });
+  EXPECT_TRUE(isShown());
+  EXPECT_FALSE(ScreenManager::DonateOfferPromoEnabled);
+  PopupManager::Instance->CloseAllWindows();
+  Wait(1);
+
+  // Bought, it follows nothing more.
+  Pay([] { Shop().BuyDonateOffer(kAt); });
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  EXPECT_FALSE(isShown());
+  EXPECT_FALSE(ScreenManager::DonateOfferPromoEnabled);
 }
 
 // A saved rotation without a readable date, or with the earliest date there is, starts again at its first member.
