@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "core/json.h"
+#include "core/owner.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
@@ -11,6 +12,7 @@
 #include "modifiers/skills/skills_settings.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
+#include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/player_crafting.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "progression/passes/player_vip_pass.h"
@@ -468,6 +470,18 @@ TEST_F(PurchasesTest, TheDonateOfferFollowsAPurchaseAtOnceOrAtTheNextOpeningOfTh
   Pay([] { Shop().BuySmallCrystals(kAt); });
   EXPECT_FALSE(isShown());
   EXPECT_FALSE(ScreenManager::DonateOfferPromoEnabled);
+}
+
+// All of the thank-you offer's chests are granted at once; the legendary ones are shown first.
+TEST_F(PurchasesTest, TheDonateOfferShowsItsLegendaryChestsBeforeItsEpicOnes) {
+  Owner watch;
+  std::vector<std::pair<const Chest*, int>> shown;
+  OpenChestManager::Instance->OnChestStage.Connect(
+      watch, [&](const Chest& chest, const ChestContents&, int inHand) { shown.emplace_back(&chest, inHand); });
+  Pay([] { Shop().BuyDonateOffer(kAt); });
+  ASSERT_TRUE(WaitUntil([&] { return !shown.empty(); }, 5));
+  EXPECT_EQ(shown.front().first, &ChestsManager::LegendaryChest());
+  EXPECT_EQ(shown.front().second, Packs().DonateLegendaryChests);
 }
 
 // A saved rotation without a readable date, or with the earliest date there is, starts again at its first member.
