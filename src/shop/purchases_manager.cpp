@@ -117,7 +117,7 @@ void PurchasesManager::InitPurchasing() {
 }
 
 void PurchasesManager::OnInitialized(const Result<>& result) {
-  if (!result) return Log::Error("[IAP]: OnInitializeFailed: {}", result.Error());
+  if (!result) return OnInitializeFailed(result.Error());
   Log::Info("[IAP]: OnInitialized");
   isStoreReady_ = true;
   OnStoreInit.Raise();
@@ -148,6 +148,11 @@ void PurchasesManager::BuyProduct(const std::string& productId) {
   BackendController::IAPAttempt(productId);
   Platform::Instance->store.InitiatePurchase(productId);
   Log::Info("[IAP]: BuyProduct Initiated. Id: {}", productId);
+}
+
+// The store stays not ready; the retry routine tries again.
+void PurchasesManager::OnInitializeFailed(const std::string& reason) {
+  Log::Error("[IAP]: OnInitializeFailed: {}", reason);
 }
 
 void PurchasesManager::OnPurchaseFailed(const std::string& productId, const std::string& reason) {

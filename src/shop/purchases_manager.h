@@ -97,6 +97,7 @@ class PurchasesManager final : public Component, public Single<PurchasesManager>
   Routine InitializeRepeater();
   void InitPurchasing();
   void OnInitialized(const Result<>& result);
+  void OnInitializeFailed(const std::string& reason);
   void OnScreenShown(PanelGroup* to);
   void BuyProduct(const std::string& productId);
   void SavePosition(Vec2 position) { _savedPosition = position; }

@@ -2,6 +2,7 @@
 #include <ostream>
 
 #include "core/json.h"
+#include "core/owner.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
@@ -11,6 +12,7 @@
 #include "modifiers/skills/skills_settings.h"
 #include "platform/platform.h"
 #include "progression/chests/chests_manager.h"
+#include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/player_crafting.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "progression/passes/player_vip_pass.h"
@@ -19,11 +21,13 @@
 #include "progression/quests/player_quests.h"
 #include "services/network_controller.h"
 #include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/purchases_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
+#include "shop/ui/promotions/promo_window.h"
 #include "support/game_test.h"
 
 namespace {
@@ -442,6 +446,55 @@ TEST_F(PurchasesTest, TheCountedPurchasesAndTheRotationSwitchOutliveARestart) {
   PlayerPurchases loaded(&saved);
   EXPECT_EQ(PlayerPurchases::purchases, (std::map<std::string, int>{{"a", 3}, {"b", 4}})) << "The later one wins";
   EXPECT_EQ(PlayerPurchases::RotationId, 0) << "No member lies before the first";
+}
+
+// Once the player has paid, the thank-you offer follows each purchase: at once after the products that end in play
+// right away, such as the co-op bonus, and at the next opening of the menu after the others, such as the solo bonus.
+TEST_F(PurchasesTest, TheDonateOfferFollowsAPurchaseAtOnceOrAtTheNextOpeningOfTheMenu) {
+  constexpr std::size_t kDonateOfferSlot = 6;
+  const auto isShown = [] { return PopupManager::Instance->PromotionIn(kDonateOfferSlot).IsOpened(); };
+  ASSERT_FALSE(PlayerData::HasDonated);
+
+  Pay([] { Shop().BuyVIPSolo(); });
+  EXPECT_TRUE(ScreenManager::DonateOfferPromoEnabled);
+  EXPECT_FALSE(isShown());
+
+  Pay([] { Shop().BuyVIPCoop(); });
+  EXPECT_TRUE(isShown());
+  EXPECT_FALSE(ScreenManager::DonateOfferPromoEnabled);
+  PopupManager::Instance->CloseAllWindows();
+  Wait(1);
+
+  // Bought, it follows nothing more.
+  Pay([] { Shop().BuyDonateOffer(kAt); });
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  EXPECT_FALSE(isShown());
+  EXPECT_FALSE(ScreenManager::DonateOfferPromoEnabled);
+}
+
+// All of the thank-you offer's chests are granted at once; the legendary ones are shown first.
+TEST_F(PurchasesTest, TheDonateOfferShowsItsLegendaryChestsBeforeItsEpicOnes) {
+  Owner watch;
+  std::vector<std::pair<const Chest*, int>> shown;
+  OpenChestManager::Instance->OnChestStage.Connect(
+      watch, [&](const Chest& chest, const ChestContents&, int inHand) { shown.emplace_back(&chest, inHand); });
+  Pay([] { Shop().BuyDonateOffer(kAt); });
+  ASSERT_TRUE(WaitUntil([&] { return !shown.empty(); }, 5));
+  EXPECT_EQ(shown.front().first, &ChestsManager::LegendaryChest());
+  EXPECT_EQ(shown.front().second, Packs().DonateLegendaryChests);
+}
+
+// A saved rotation without a readable date, or with the earliest date there is, starts again at its first member.
+TEST_F(PurchasesTest, ARotationSavedWithoutADateStartsAgainAtTheDonateOffer) {
+  for (const std::optional<std::string>& date :
+       {std::optional<std::string>(), std::optional<std::string>(""), std::optional<std::string>("soon"),
+        std::optional<std::string>("01/01/0001 00:00:00")}) {
+    PlayerPurchases::LastRefreshDate.reset();
+    const PurchasesData saved{.RotationEnabled = true, .RotationId = 1, .LastRefreshDate = date};
+    PlayerPurchases loaded(&saved);
+    EXPECT_EQ(PlayerPurchases::RotationId, 0) << date.value_or("null");
+    EXPECT_EQ(PlayerPurchases::LastRefreshDate, DateTime::Now()) << date.value_or("null");
+  }
 }
 
 }  // namespace
