@@ -26,10 +26,17 @@ void SpecialOffers::Save(bool saveToCloud) {
   Persistence::Save(GetSaveSnapshot(), LocalSaveManager::OffersPath, saveToCloud);
 }
 
+void SpecialOffers::LoadFromCloud(const OffersSaveData* data) {
+  if (Instance) return Instance->Load(data);
+  if (data) Persistence::Save(*data, LocalSaveManager::OffersPath, false);
+}
+
 void SpecialOffers::RandomOfferGranted() {
   if (Instance) return Instance->RandomOfferPurchased();
-  (BuyingAdditionalPack ? RandomOffer2Bought : RandomOfferBought) = true;
-  Save(true);
+  OffersSaveData record =
+      LocalSaveManager::LoadObject<OffersSaveData>(LocalSaveManager::OffersPath).value_or(OffersSaveData());
+  (BuyingAdditionalPack ? record.Offer2Bought : record.OfferBought) = true;
+  Persistence::Save(record, LocalSaveManager::OffersPath, true);
 }
 
 void SpecialOffers::StarterPackGranted() {

@@ -5,10 +5,13 @@
 #include "core/preferences.h"
 #include "gamedata/collectible_data.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/all_save_data.h"
 #include "gamedata/save/local_save_manager.h"
+#include "menus/scrolling_menu.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "shell/canvases_controller.h"
+#include "shop/offer_bought_data.h"
 #include "shop/offers_save_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
@@ -364,6 +367,58 @@ TEST_F(OffersMenuTest, TheThreeLegendaryOfferKeepsItsCardsWhileTheFightPageBlock
     rolledAgain = ids() != rolled;
   }
   EXPECT_TRUE(rolledAgain);
+}
+
+}  // namespace
+
+namespace {
+
+// The shop page builds its offers when it first comes into view; what reaches them before that must not be lost.
+class OffersBeforeTheShopOpensTest : public GameTest {
+ protected:
+  OffersBeforeTheShopOpensTest() : GameTest("veteran") { Wait(3); }
+
+  static OffersSaveData Today(int first, int second, bool firstBought, bool secondBought) {
+    return {.GenerationDate = DateTime::Now().Date().ToString(),
+            .Offer2Generated = true,
+            .CurrentOfferId = first,
+            .CurrentOffer2Id = second,
+            .OfferBought = firstBought,
+            .Offer2Bought = secondBought};
+  }
+  void OpenShop() {
+    ScrollingMenu::Instance->OpenShopMenu();
+    Wait(1.5f);
+    ASSERT_NE(OffersMenu::Instance, nullptr);
+  }
+};
+
+TEST_F(OffersBeforeTheShopOpensTest, ACloudLoadKeepsTheOffersAndTheBoughtStarterPackOfAnotherDevice) {
+  ASSERT_EQ(OffersMenu::Instance, nullptr);
+  ASSERT_FALSE(SpecialOfferStartPackData::IsBought);
+  AllSaveData snapshot{.StarterPackOffer = std::make_shared<OfferBoughtData>(OfferBoughtData{.IsBought = true}),
+                       .Offers = std::make_shared<OffersSaveData>(Today(4, 6, true, false))};
+  PlayerData::Load(snapshot);
+  OpenShop();
+  EXPECT_TRUE(SpecialOfferStartPackData::IsBought);
+  EXPECT_FALSE(FindVisible("shop_page/starter_pack").has_value());
+  EXPECT_EQ(OffersMenu::CurrentPackId, 4);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, 6);
+  EXPECT_TRUE(OffersMenu::RandomOfferBought);
+  EXPECT_FALSE(OffersMenu::RandomOffer2Bought);
+}
+
+TEST_F(OffersBeforeTheShopOpensTest, AGrantDeliveredBeforeThePageIsBuiltMarksTheSlotOfTheDaysOffers) {
+  SpecialOfferStartPackData::PackBought();
+  LocalSaveManager::EncodeAndSaveObject(Today(3, 5, false, false), LocalSaveManager::OffersPath);
+  OffersMenu::BuyingAdditionalPack = true;
+  SpecialOffers::RandomOfferGranted();
+  OpenShop();
+  EXPECT_EQ(OffersMenu::CurrentPackId, 3);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, 5);
+  EXPECT_FALSE(OffersMenu::RandomOfferBought);
+  EXPECT_TRUE(OffersMenu::RandomOffer2Bought);
+  EXPECT_TRUE(static_cast<OffersMenu*>(OffersMenu::Instance)->AdditionalOffer()->IsBought);
 }
 
 }  // namespace

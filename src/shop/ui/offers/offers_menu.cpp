@@ -71,10 +71,10 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
 
 void OffersMenu::OnStart() { LoadOnce(); }
 
-// The shop page builds this section when it first opens, and opens it in the same frame, before it has started.
+// The shop page builds this section when it first opens, and opens it in the same frame, before it has started. The
+// starter pack's flag was read as the game started, and perhaps replaced by a cloud load since.
 void OffersMenu::LoadOnce() {
   if (std::exchange(isLoaded_, true)) return;
-  SpecialOfferStartPackData::LoadData(nullptr);
   LoadShownOffers();
   Load(nullptr);
 }
