@@ -13,6 +13,7 @@
 #include "shell/canvases_controller.h"
 #include "shop/offer_bought_data.h"
 #include "shop/offers_save_data.h"
+#include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
 #include "shop/ui/offers/shop_special_offer.h"
@@ -323,13 +324,13 @@ TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOffe
   auto& menu = CanvasesController::Instance->mainCanvas.Add<OffersMenu>(At::Fill());
   Frames(2);
   const IAPProductsData& data = PurchasesManager::Instance->IAPData;
-  const std::map<std::string, std::string> expected{
-      {"royal_pack", "9.99 $"},       {"legendary_pack", "11.99 $"},
-      {"new_3_legendary", "14.99 $"}, {"crystal_mania", "3.99 $"},
-      {"path_to_success", "6.99 $"},  {"new_1_legendary", "4.99 $"},
-      {"legendary_chest", "449"},     {"new_2_legendary", "9.99 $"},
-      {"new_4_legendary", "9.99 $"},  {"daily_rewards", DailyRewards::DailyRewardsManager::BonusPrice()}};
+  const std::map<std::string, std::string> expected{{"royal_pack", "9.99 $"},       {"legendary_pack", "11.99 $"},
+                                                    {"new_3_legendary", "14.99 $"}, {"crystal_mania", "3.99 $"},
+                                                    {"path_to_success", "6.99 $"},  {"new_1_legendary", "4.99 $"},
+                                                    {"legendary_chest", "449"},     {"new_2_legendary", "9.99 $"},
+                                                    {"new_4_legendary", "9.99 $"},  {"daily_rewards", "6.99 $"}};
   EXPECT_EQ(data.SORoyalPack.Price, 9.99f);
+  EXPECT_EQ(PlayerData::PromotionPacks->AdditionalDailyRewardsPrice, 6.99f);
   for (ShopSpecialOffer* each : menu.AllOffers()) {
     ShopSpecialOffer& offer = *each;
     offer.Hide();

@@ -10,9 +10,9 @@
 #include "gamedata/utils/currency_extensions.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
-#include "progression/daily/daily_rewards_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/localized_text.h"
+#include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
 #include "shop/special_offers.h"
@@ -233,7 +233,7 @@ DailyRewardsOffer::DailyRewardsOffer() : ShopSpecialOffer("daily_rewards", "icon
 std::string DailyRewardsOffer::ProductId() const { return Ids().AdditionalDailyRewardsId; }
 
 void DailyRewardsOffer::SetData() {
-  price.SetText(DailyRewards::DailyRewardsManager::BonusPrice());
+  price.SetText(fmt::format("{0} $", PlayerData::PromotionPacks->AdditionalDailyRewardsPrice));
   SetPriceFromStore();
 }
 
