@@ -7,6 +7,7 @@
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/local_save_manager.h"
+#include "gamedata/utils/currency_extensions.h"
 #include "menus/scrolling_menu.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
@@ -337,6 +338,37 @@ TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOffe
     offer.Show();
     EXPECT_EQ(offer.PriceText(), expected.at(offer.name)) << offer.name;
     offer.Hide();
+  }
+}
+
+// Currencies read grouped, as everywhere in the game, and counts of chests and card copies as "x" and the count.
+TEST_F(OffersMenuTest, EachCardShowsWhatItsPackHoldsCurrenciesGroupedAndCountsWithAnX) {
+  const IAPProductsData& data = PurchasesManager::Instance->IAPData;
+  const auto grouped = CurrencyExtensions::ToGroupedFormat;
+  const auto times = [](int count) { return "x" + std::to_string(count); };
+  const std::map<std::string, std::vector<std::string>> expected{
+      {"royal_pack",
+       {times(data.SORoyalPack.ChestsAmount), grouped(data.SORoyalPack.CrystalsAmount),
+        grouped(data.SORoyalPack.CoinsAmount)}},
+      {"legendary_pack",
+       {grouped(data.SOLegendaryPack.CoinsAmount), times(data.SOLegendaryPack.Card1PointsAmount),
+        times(data.SOLegendaryPack.Card2PointsAmount)}},
+      {"crystal_mania",
+       {grouped(data.SOCrystalmania.CrystalsIn1BagAmount), grouped(data.SOCrystalmania.CrystalsIn2BagAmount)}},
+      {"path_to_success", {grouped(data.SOPathToSuccess.CoinsAmount), times(data.SOPathToSuccess.CardPointsAmount)}},
+      {"legendary_chest", {times(data.SOLegendaryChest.ChestsAmount)}},
+      {"new_1_legendary", {times(data.SONew1LegendaryCard.ChestsAmount)}},
+      {"new_2_legendary", {times(data.SONew2LegendaryCards.ChestsAmount)}},
+      {"new_3_legendary", {grouped(data.SONew3LegendaryCards.CrystalsAmount)}},
+  };
+  ASSERT_GE(data.SOLegendaryPack.CoinsAmount, 1000) << "a coin amount that shows its grouping";
+  for (ShopSpecialOffer* offer : Menu().AllOffers()) {
+    const auto wanted = expected.find(offer->name);
+    if (wanted == expected.end()) continue;
+    offer->Show();
+    const std::vector<std::string> texts = TextsOf(*offer);
+    for (const std::string& text : wanted->second) EXPECT_THAT(texts, testing::Contains(text)) << offer->name;
+    offer->Hide();
   }
 }
 

@@ -170,7 +170,7 @@ std::string LegendaryPackOffer::ProductId() const { return Ids().LegendaryPackOf
 
 void LegendaryPackOffer::SetData() {
   ShowNameAndPrice(data);
-  coinsAmount.SetText(Times(data.CoinsAmount));
+  coinsAmount.SetText(CurrencyExtensions::ToGroupedFormat(data.CoinsAmount));
   card1Points.SetText(Times(data.Card1PointsAmount));
   card2Points.SetText(Times(data.Card2PointsAmount));
   SetPriceFromStore();
