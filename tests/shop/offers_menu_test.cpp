@@ -3,6 +3,7 @@
 #include <set>
 
 #include "core/preferences.h"
+#include "engine/ui/label.h"
 #include "gamedata/collectible_data.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
@@ -12,6 +13,7 @@
 #include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "shell/canvases_controller.h"
+#include "shell/theme.h"
 #include "shop/offer_bought_data.h"
 #include "shop/offers_save_data.h"
 #include "shop/promotion_packs_data.h"
@@ -241,6 +243,24 @@ TEST_F(OffersMenuTest, TheLegendaryChestOfferCostsTheWholeCrystalsOfItsPrice) {
   EXPECT_EQ(PlayerData::Crystals, 1);
   EXPECT_EQ(ChestsManager::LegendaryChest().TotalOpenedCount(), opened + chest.ChestsAmount);
   EXPECT_TRUE(OffersMenu::RandomOfferBought) << "the slot is sold";
+}
+
+// As everywhere in the shop, a price in crystals that the player cannot pay shows in the colour of too dear.
+TEST_F(OffersMenuTest, TheCrystalPricesShowWhetherTheyCanBePaid) {
+  auto& chest = CanvasesController::Instance->mainCanvas.Add<LegendaryChestOffer>(
+      At::Fill().Named("chest_offer"), PurchasesManager::Instance->IAPData.SOLegendaryChest);
+  const auto colorOf = [](std::string_view path) { return dynamic_cast<Label&>(*RequireVisible(path).node).color; };
+  for (const int crystals : {chest.Cost() - 1, OffersMenu::ResetPrice - 1, chest.Cost()}) {
+    SCOPED_TRACE(crystals);
+    PlayerData::Crystals = crystals;
+    chest.Hide();
+    chest.Show();
+    Menu().OnScreenOpen();
+    Frames(1);
+    EXPECT_EQ(colorOf("chest_offer/price"), crystals >= chest.Cost() ? Color::White() : Theme::kTooDear);
+    EXPECT_EQ(colorOf("offers/offers_redraw/price"),
+              crystals >= OffersMenu::ResetPrice ? Color::White() : Theme::kTooDear);
+  }
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   auto& available = _resetBtn->Add<Row>(At::Fill({12, 8, 12, 16}), 6);
   available.Add<Image>(At::Size(40, 40), "icons/refresh");
   available.Add<Image>(At::Size(36, 36), "icons/crystal");
-  available.Add<Label>(At::Size(), std::to_string(ResetPrice), Theme::kHeading);
+  _resetPrice = &available.Add<Label>(At::Size().Named("price"), std::to_string(ResetPrice), Theme::kHeading);
   _resetButtonPanels[0] = &available;
   _resetButtonPanels[1] = &_resetBtn->Add<Image>(At::Fill(14), "icons/lock");
   _resetTimer =
@@ -250,6 +250,7 @@ void OffersMenu::UpdateResetButton() {
   _resetButtonPanels[0]->SetActive(left);
   _resetButtonPanels[1]->SetActive(!left);
   _resetBtn->SetInteractable(left);
+  _resetPrice->color = PlayerData::Crystals >= ResetPrice ? Color::White() : Theme::kTooDear;
   if (_resetsCount != 0) {
     _resetTimer->ResetTimer();
   } else {
@@ -269,6 +270,7 @@ void OffersMenu::OnTimerEnd() { CheckTimeExpiration(true); }
 void OffersMenu::OnScreenOpen() {
   LoadOnce();
   SetCurrentPack();
+  UpdateResetButton();
   if (_currentOffer) _currentOffer->UpdateVisual();
   if (_additionalOffer) _additionalOffer->UpdateVisual();
 }
