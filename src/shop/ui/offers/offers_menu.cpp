@@ -82,7 +82,7 @@ void OffersMenu::LoadOnce() {
 void OffersMenu::Load(const OffersSaveData* data) {
   try {
     _resetsCount = MaxResetsCount;
-    Log::Info("[OffersMenu] Is Cloud Load: {0}", data != nullptr);
+    Log::Info("[OffersMenu] Is Cloud Load: {0}", data ? "True" : "False");
     starterPack->SetActive(!SpecialOfferStartPackData::IsBought);
     const OffersSaveData record =
         data ? *data
