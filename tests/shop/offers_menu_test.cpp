@@ -348,7 +348,7 @@ TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOffe
   const std::map<std::string, std::string> expected{{"royal_pack", "9.99 $"},       {"legendary_pack", "11.99 $"},
                                                     {"new_3_legendary", "14.99 $"}, {"crystal_mania", "3.99 $"},
                                                     {"path_to_success", "6.99 $"},  {"new_1_legendary", "4.99 $"},
-                                                    {"legendary_chest", "449"},     {"new_2_legendary", "9.99 $"},
+                                                    {"legendary_chest", "899"},     {"new_2_legendary", "9.99 $"},
                                                     {"new_4_legendary", "9.99 $"},  {"daily_rewards", "6.99 $"}};
   EXPECT_EQ(data.SORoyalPack.Price, 9.99f);
   EXPECT_EQ(PlayerData::PromotionPacks->AdditionalDailyRewardsPrice, 6.99f);
