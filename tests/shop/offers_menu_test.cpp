@@ -55,6 +55,7 @@ class OffersMenuTest : public GameTest {
             .Offer2Bought = secondBought};
   }
   static bool NotEnoughCrystalsShown() { return FindVisible("not_enough_crystals").has_value(); }
+  static std::vector<std::string> Texts(std::string_view path) { return TextsOf(*RequireVisible(path).node); }
 
  private:
   OffersMenu* menu_ = nullptr;
@@ -221,6 +222,30 @@ TEST_F(OffersMenuTest, ADayOldRecordIsDrawnAnewAndADamagedDateToo) {
   const OffersSaveData snapshot = OffersMenu::GetSaveSnapshot();
   EXPECT_EQ(snapshot.GenerationDate, DateTime::Now().Date().ToString());
   EXPECT_TRUE(snapshot.Offer2Generated);
+}
+
+// The countdown stands still while the game is in the background; back after local midnight, the day's offers turn.
+TEST_F(OffersMenuTest, BackFromTheBackgroundAfterMidnightTheOffersTurnAndTheCountdownIsRight) {
+  // The seconds that the countdown shows, and those that it should: to the next local midnight, and 5 more.
+  const auto shown = [] {
+    const std::string text = Texts("offers/offers_timer").at(0);
+    return std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 + std::stoi(text.substr(6, 2));
+  };
+  const auto due = [] { return (DateTime::Now().Date().AddDays(1) - DateTime::Now()).TotalSeconds() + 5; };
+  const OffersSaveData stored = Today(0, -1, true);
+  Menu().Load(&stored);
+  const DateTime midnight = DateTime::Now().Date().AddDays(1);
+  Away((midnight - DateTime::Now()).TotalSeconds() + 3600);
+  Frames(2);
+  EXPECT_EQ(OffersMenu::LastUpdateDate, midnight);
+  EXPECT_FALSE(OffersMenu::RandomOfferBought);
+  EXPECT_NEAR(shown(), due(), 1.5);
+
+  // Back on the same day, the countdown follows the clock.
+  Away(3600);
+  Frames(2);
+  EXPECT_EQ(OffersMenu::LastUpdateDate, midnight);
+  EXPECT_NEAR(shown(), due(), 1.5);
 }
 
 TEST_F(OffersMenuTest, TheLegendaryChestOfferCostsTheWholeCrystalsOfItsPrice) {

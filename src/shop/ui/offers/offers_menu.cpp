@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "core/random.h"
+#include "engine/engine.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/persistence.h"
 #include "gamedata/utils/list_extensions.h"
@@ -69,7 +70,17 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   for (ShopSpecialOffer* offer : allOffers) offer->Hide();
 }
 
-void OffersMenu::OnStart() { LoadOnce(); }
+void OffersMenu::OnStart() {
+  Engine::Instance->OnBackgroundChanged.Connect(*this, &OffersMenu::OnBackgroundChanged);
+  LoadOnce();
+}
+
+// The countdowns stood still meanwhile; a new local day may have begun.
+void OffersMenu::OnBackgroundChanged(bool isInBackground) {
+  if (isInBackground || !isLoaded_ || CheckTimeExpiration(true)) return;
+  UpdateTimer();
+  UpdateResetButton();
+}
 
 // The shop page builds this section when it first opens, and opens it in the same frame, before it has started. The
 // starter pack's flag was read as the game started, and perhaps replaced by a cloud load since.
