@@ -270,7 +270,8 @@ TEST_F(OffersMenuTest, TheLegendaryChestOfferCostsTheWholeCrystalsOfItsPrice) {
   EXPECT_TRUE(OffersMenu::RandomOfferBought) << "the slot is sold";
 }
 
-// As everywhere in the shop, a price in crystals that the player cannot pay shows in the colour of too dear.
+// As everywhere in the shop, a price in crystals that the player cannot pay shows in the colour of too dear, and
+// changes with the crystals.
 TEST_F(OffersMenuTest, TheCrystalPricesShowWhetherTheyCanBePaid) {
   auto& chest = CanvasesController::Instance->mainCanvas.Add<LegendaryChestOffer>(
       At::Fill().Named("chest_offer"), PurchasesManager::Instance->IAPData.SOLegendaryChest);
@@ -278,9 +279,6 @@ TEST_F(OffersMenuTest, TheCrystalPricesShowWhetherTheyCanBePaid) {
   for (const int crystals : {chest.Cost() - 1, OffersMenu::ResetPrice - 1, chest.Cost()}) {
     SCOPED_TRACE(crystals);
     PlayerData::Crystals = crystals;
-    chest.Hide();
-    chest.Show();
-    Menu().OnScreenOpen();
     Frames(1);
     EXPECT_EQ(colorOf("chest_offer/price"), crystals >= chest.Cost() ? Color::White() : Theme::kTooDear);
     EXPECT_EQ(colorOf("offers/offers_redraw/price"),

@@ -75,6 +75,11 @@ void OffersMenu::OnStart() {
   LoadOnce();
 }
 
+// The crystals may change anywhere: in the store, in a chest, on the other tab.
+void OffersMenu::OnUpdate() {
+  _resetPrice->color = PlayerData::Crystals >= ResetPrice ? Color::White() : Theme::kTooDear;
+}
+
 // The countdowns stood still meanwhile; a new local day may have begun.
 void OffersMenu::OnBackgroundChanged(bool isInBackground) {
   if (isInBackground || !isLoaded_ || CheckTimeExpiration(true)) return;
@@ -261,7 +266,6 @@ void OffersMenu::UpdateResetButton() {
   _resetButtonPanels[0]->SetActive(left);
   _resetButtonPanels[1]->SetActive(!left);
   _resetBtn->SetInteractable(left);
-  _resetPrice->color = PlayerData::Crystals >= ResetPrice ? Color::White() : Theme::kTooDear;
   if (_resetsCount != 0) {
     _resetTimer->ResetTimer();
   } else {
@@ -281,7 +285,6 @@ void OffersMenu::OnTimerEnd() { CheckTimeExpiration(true); }
 void OffersMenu::OnScreenOpen() {
   LoadOnce();
   SetCurrentPack();
-  UpdateResetButton();
   if (_currentOffer) _currentOffer->UpdateVisual();
   if (_additionalOffer) _additionalOffer->UpdateVisual();
 }

@@ -52,6 +52,7 @@ class OffersMenu final : public Column, public SpecialOffers {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
   void OnBackgroundChanged(bool isInBackground);
   void LoadOnce();
   void Place(ShopSpecialOffer& offer, const Widget& after);

@@ -213,8 +213,11 @@ int LegendaryChestOffer::Cost() const { return static_cast<int>(std::trunc(data.
 void LegendaryChestOffer::SetData() {
   packName.Localize(data.Name);
   price.SetText(CurrencyExtensions::ToGroupedFormat(Cost()));
-  price.color = PlayerData::Crystals >= Cost() ? Color::White() : Theme::kTooDear;
   chestsAmount.SetText(Times(data.ChestsAmount));
+}
+
+void LegendaryChestOffer::OnUpdate() {
+  price.color = PlayerData::Crystals >= Cost() ? Color::White() : Theme::kTooDear;
 }
 
 void LegendaryChestOffer::Purchase() {
