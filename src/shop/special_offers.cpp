@@ -22,6 +22,11 @@ OffersSaveData SpecialOffers::GetSaveSnapshot() {
           .Offer2Bought = RandomOffer2Bought};
 }
 
+std::optional<OffersSaveData> SpecialOffers::CloudSnapshot() {
+  if (Instance) return GetSaveSnapshot();
+  return LocalSaveManager::LoadObject<OffersSaveData>(LocalSaveManager::OffersPath);
+}
+
 void SpecialOffers::Save(bool saveToCloud) {
   Persistence::Save(GetSaveSnapshot(), LocalSaveManager::OffersPath, saveToCloud);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/date_time.h"
 #include "core/single.h"
 
@@ -15,6 +17,8 @@ class SpecialOffers : public Single<SpecialOffers> {
   // The record of a cloud snapshot, or none to read the local file.
   static void LoadFromCloud(const OffersSaveData* data);
   static OffersSaveData GetSaveSnapshot();
+  // What the cloud snapshot carries: the page's state, or before the page is built its local file, if any.
+  static std::optional<OffersSaveData> CloudSnapshot();
   static void Save(bool saveToCloud);
 
   // The grant of an offer marks the slot that sold it.

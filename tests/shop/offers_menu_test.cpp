@@ -12,6 +12,7 @@
 #include "menus/scrolling_menu.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
+#include "services/authentification.h"
 #include "shell/canvases_controller.h"
 #include "shell/theme.h"
 #include "shop/offer_bought_data.h"
@@ -495,6 +496,37 @@ TEST_F(OffersBeforeTheShopOpensTest, AGrantDeliveredBeforeThePageIsBuiltMarksThe
   EXPECT_FALSE(OffersMenu::RandomOfferBought);
   EXPECT_TRUE(OffersMenu::RandomOffer2Bought);
   EXPECT_TRUE(static_cast<OffersMenu*>(OffersMenu::Instance)->AdditionalOffer()->IsBought);
+}
+
+// A game that never opened its shop still uploads the day's offers, and another device shows them.
+class OffersInTheCloudTest : public GameTest {
+ protected:
+  OffersInTheCloudTest() : GameTest("signed_in") {}
+};
+
+TEST_F(OffersInTheCloudTest, AGameThatNeverOpenedItsShopUploadsTheDaysOffers) {
+  Wait(1.6f);
+  const OffersSaveData stored{.GenerationDate = DateTime::Now().Date().ToString(),
+                              .Offer2Generated = true,
+                              .CurrentOfferId = 2,
+                              .CurrentOffer2Id = 7,
+                              .Offer2Bought = true};
+  SpecialOfferStartPackData::PackBought();
+  LocalSaveManager::EncodeAndSaveObject(stored, LocalSaveManager::OffersPath);
+  PlayerData::ScheduleSave();
+  Wait(0.2f);
+  ASSERT_EQ(OffersMenu::Instance, nullptr);
+
+  options.game.dataDir = "another_device";
+  Restart();
+  Authentification::SaveGamesServicesLoginMethod();
+  Wait(1.6f);
+  ScrollingMenu::Instance->OpenShopMenu();
+  Wait(1.5f);
+  EXPECT_TRUE(SpecialOfferStartPackData::IsBought);
+  EXPECT_EQ(OffersMenu::CurrentPackId, 2);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, 7);
+  EXPECT_TRUE(OffersMenu::RandomOffer2Bought);
 }
 
 }  // namespace
