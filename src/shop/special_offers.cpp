@@ -22,14 +22,26 @@ OffersSaveData SpecialOffers::GetSaveSnapshot() {
           .Offer2Bought = RandomOffer2Bought};
 }
 
+std::optional<OffersSaveData> SpecialOffers::CloudSnapshot() {
+  if (Instance) return GetSaveSnapshot();
+  return LocalSaveManager::LoadObject<OffersSaveData>(LocalSaveManager::OffersPath);
+}
+
 void SpecialOffers::Save(bool saveToCloud) {
   Persistence::Save(GetSaveSnapshot(), LocalSaveManager::OffersPath, saveToCloud);
 }
 
+void SpecialOffers::LoadFromCloud(const OffersSaveData* data) {
+  if (Instance) return Instance->Load(data);
+  if (data) Persistence::Save(*data, LocalSaveManager::OffersPath, false);
+}
+
 void SpecialOffers::RandomOfferGranted() {
   if (Instance) return Instance->RandomOfferPurchased();
-  (BuyingAdditionalPack ? RandomOffer2Bought : RandomOfferBought) = true;
-  Save(true);
+  OffersSaveData record =
+      LocalSaveManager::LoadObject<OffersSaveData>(LocalSaveManager::OffersPath).value_or(OffersSaveData());
+  (BuyingAdditionalPack ? record.Offer2Bought : record.OfferBought) = true;
+  Persistence::Save(record, LocalSaveManager::OffersPath, true);
 }
 
 void SpecialOffers::StarterPackGranted() {

@@ -3,13 +3,21 @@
 #include <set>
 
 #include "core/preferences.h"
+#include "engine/ui/label.h"
 #include "gamedata/collectible_data.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/all_save_data.h"
 #include "gamedata/save/local_save_manager.h"
+#include "gamedata/utils/currency_extensions.h"
+#include "menus/scrolling_menu.h"
 #include "platform/platform.h"
 #include "progression/daily/daily_rewards_manager.h"
+#include "services/authentification.h"
 #include "shell/canvases_controller.h"
+#include "shell/theme.h"
+#include "shop/offer_bought_data.h"
 #include "shop/offers_save_data.h"
+#include "shop/promotion_packs_data.h"
 #include "shop/purchases_manager.h"
 #include "shop/special_offer_data.h"
 #include "shop/ui/offers/shop_special_offer.h"
@@ -48,6 +56,7 @@ class OffersMenuTest : public GameTest {
             .Offer2Bought = secondBought};
   }
   static bool NotEnoughCrystalsShown() { return FindVisible("not_enough_crystals").has_value(); }
+  static std::vector<std::string> Texts(std::string_view path) { return TextsOf(*RequireVisible(path).node); }
 
  private:
   OffersMenu* menu_ = nullptr;
@@ -216,6 +225,30 @@ TEST_F(OffersMenuTest, ADayOldRecordIsDrawnAnewAndADamagedDateToo) {
   EXPECT_TRUE(snapshot.Offer2Generated);
 }
 
+// The countdown stands still while the game is in the background; back after local midnight, the day's offers turn.
+TEST_F(OffersMenuTest, BackFromTheBackgroundAfterMidnightTheOffersTurnAndTheCountdownIsRight) {
+  // The seconds that the countdown shows, and those that it should: to the next local midnight, and 5 more.
+  const auto shown = [] {
+    const std::string text = Texts("offers/offers_timer").at(0);
+    return std::stoi(text.substr(0, 2)) * 3600 + std::stoi(text.substr(3, 2)) * 60 + std::stoi(text.substr(6, 2));
+  };
+  const auto due = [] { return (DateTime::Now().Date().AddDays(1) - DateTime::Now()).TotalSeconds() + 5; };
+  const OffersSaveData stored = Today(0, -1, true);
+  Menu().Load(&stored);
+  const DateTime midnight = DateTime::Now().Date().AddDays(1);
+  Away((midnight - DateTime::Now()).TotalSeconds() + 3600);
+  Frames(2);
+  EXPECT_EQ(OffersMenu::LastUpdateDate, midnight);
+  EXPECT_FALSE(OffersMenu::RandomOfferBought);
+  EXPECT_NEAR(shown(), due(), 1.5);
+
+  // Back on the same day, the countdown follows the clock.
+  Away(3600);
+  Frames(2);
+  EXPECT_EQ(OffersMenu::LastUpdateDate, midnight);
+  EXPECT_NEAR(shown(), due(), 1.5);
+}
+
 TEST_F(OffersMenuTest, TheLegendaryChestOfferCostsTheWholeCrystalsOfItsPrice) {
   SpecialOfferLegendaryChestData& chest = PurchasesManager::Instance->IAPData.SOLegendaryChest;
   chest.Price = 149.9f;
@@ -236,6 +269,22 @@ TEST_F(OffersMenuTest, TheLegendaryChestOfferCostsTheWholeCrystalsOfItsPrice) {
   EXPECT_EQ(PlayerData::Crystals, 1);
   EXPECT_EQ(ChestsManager::LegendaryChest().TotalOpenedCount(), opened + chest.ChestsAmount);
   EXPECT_TRUE(OffersMenu::RandomOfferBought) << "the slot is sold";
+}
+
+// As everywhere in the shop, a price in crystals that the player cannot pay shows in the colour of too dear, and
+// changes with the crystals.
+TEST_F(OffersMenuTest, TheCrystalPricesShowWhetherTheyCanBePaid) {
+  auto& chest = CanvasesController::Instance->mainCanvas.Add<LegendaryChestOffer>(
+      At::Fill().Named("chest_offer"), PurchasesManager::Instance->IAPData.SOLegendaryChest);
+  const auto colorOf = [](std::string_view path) { return dynamic_cast<Label&>(*RequireVisible(path).node).color; };
+  for (const int crystals : {chest.Cost() - 1, OffersMenu::ResetPrice - 1, chest.Cost()}) {
+    SCOPED_TRACE(crystals);
+    PlayerData::Crystals = crystals;
+    Frames(1);
+    EXPECT_EQ(colorOf("chest_offer/price"), crystals >= chest.Cost() ? Color::White() : Theme::kTooDear);
+    EXPECT_EQ(colorOf("offers/offers_redraw/price"),
+              crystals >= OffersMenu::ResetPrice ? Color::White() : Theme::kTooDear);
+  }
 }
 
 }  // namespace
@@ -323,15 +372,47 @@ TEST_F(OffersMenuTest, WithoutAStoreEveryOfferShowsItsDollarPriceAndTheChestOffe
   const std::map<std::string, std::string> expected{{"royal_pack", "9.99 $"},       {"legendary_pack", "11.99 $"},
                                                     {"new_3_legendary", "14.99 $"}, {"crystal_mania", "3.99 $"},
                                                     {"path_to_success", "6.99 $"},  {"new_1_legendary", "4.99 $"},
-                                                    {"legendary_chest", "449"},     {"new_2_legendary", "9.99 $"},
+                                                    {"legendary_chest", "899"},     {"new_2_legendary", "9.99 $"},
                                                     {"new_4_legendary", "9.99 $"},  {"daily_rewards", "6.99 $"}};
   EXPECT_EQ(data.SORoyalPack.Price, 9.99f);
+  EXPECT_EQ(PlayerData::PromotionPacks->AdditionalDailyRewardsPrice, 6.99f);
   for (ShopSpecialOffer* each : menu.AllOffers()) {
     ShopSpecialOffer& offer = *each;
     offer.Hide();
     offer.Show();
     EXPECT_EQ(offer.PriceText(), expected.at(offer.name)) << offer.name;
     offer.Hide();
+  }
+}
+
+// Currencies read grouped, as everywhere in the game, and counts of chests and card copies as "x" and the count.
+TEST_F(OffersMenuTest, EachCardShowsWhatItsPackHoldsCurrenciesGroupedAndCountsWithAnX) {
+  const IAPProductsData& data = PurchasesManager::Instance->IAPData;
+  const auto grouped = CurrencyExtensions::ToGroupedFormat;
+  const auto times = [](int count) { return "x" + std::to_string(count); };
+  const std::map<std::string, std::vector<std::string>> expected{
+      {"royal_pack",
+       {times(data.SORoyalPack.ChestsAmount), grouped(data.SORoyalPack.CrystalsAmount),
+        grouped(data.SORoyalPack.CoinsAmount)}},
+      {"legendary_pack",
+       {grouped(data.SOLegendaryPack.CoinsAmount), times(data.SOLegendaryPack.Card1PointsAmount),
+        times(data.SOLegendaryPack.Card2PointsAmount)}},
+      {"crystal_mania",
+       {grouped(data.SOCrystalmania.CrystalsIn1BagAmount), grouped(data.SOCrystalmania.CrystalsIn2BagAmount)}},
+      {"path_to_success", {grouped(data.SOPathToSuccess.CoinsAmount), times(data.SOPathToSuccess.CardPointsAmount)}},
+      {"legendary_chest", {times(data.SOLegendaryChest.ChestsAmount)}},
+      {"new_1_legendary", {times(data.SONew1LegendaryCard.ChestsAmount)}},
+      {"new_2_legendary", {times(data.SONew2LegendaryCards.ChestsAmount)}},
+      {"new_3_legendary", {grouped(data.SONew3LegendaryCards.CrystalsAmount)}},
+  };
+  ASSERT_GE(data.SOLegendaryPack.CoinsAmount, 1000) << "a coin amount that shows its grouping";
+  for (ShopSpecialOffer* offer : Menu().AllOffers()) {
+    const auto wanted = expected.find(offer->name);
+    if (wanted == expected.end()) continue;
+    offer->Show();
+    const std::vector<std::string> texts = TextsOf(*offer);
+    for (const std::string& text : wanted->second) EXPECT_THAT(texts, testing::Contains(text)) << offer->name;
+    offer->Hide();
   }
 }
 
@@ -363,6 +444,89 @@ TEST_F(OffersMenuTest, TheThreeLegendaryOfferKeepsItsCardsWhileTheFightPageBlock
     rolledAgain = ids() != rolled;
   }
   EXPECT_TRUE(rolledAgain);
+}
+
+}  // namespace
+
+namespace {
+
+// The shop page builds its offers when it first comes into view; what reaches them before that must not be lost.
+class OffersBeforeTheShopOpensTest : public GameTest {
+ protected:
+  OffersBeforeTheShopOpensTest() : GameTest("veteran") { Wait(3); }
+
+  static OffersSaveData Today(int first, int second, bool firstBought, bool secondBought) {
+    return {.GenerationDate = DateTime::Now().Date().ToString(),
+            .Offer2Generated = true,
+            .CurrentOfferId = first,
+            .CurrentOffer2Id = second,
+            .OfferBought = firstBought,
+            .Offer2Bought = secondBought};
+  }
+  void OpenShop() {
+    ScrollingMenu::Instance->OpenShopMenu();
+    Wait(1.5f);
+    ASSERT_NE(OffersMenu::Instance, nullptr);
+  }
+};
+
+TEST_F(OffersBeforeTheShopOpensTest, ACloudLoadKeepsTheOffersAndTheBoughtStarterPackOfAnotherDevice) {
+  ASSERT_EQ(OffersMenu::Instance, nullptr);
+  ASSERT_FALSE(SpecialOfferStartPackData::IsBought);
+  AllSaveData snapshot{.StarterPackOffer = std::make_shared<OfferBoughtData>(OfferBoughtData{.IsBought = true}),
+                       .Offers = std::make_shared<OffersSaveData>(Today(4, 6, true, false))};
+  PlayerData::Load(snapshot);
+  OpenShop();
+  EXPECT_TRUE(SpecialOfferStartPackData::IsBought);
+  EXPECT_FALSE(FindVisible("shop_page/starter_pack").has_value());
+  EXPECT_EQ(OffersMenu::CurrentPackId, 4);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, 6);
+  EXPECT_TRUE(OffersMenu::RandomOfferBought);
+  EXPECT_FALSE(OffersMenu::RandomOffer2Bought);
+}
+
+TEST_F(OffersBeforeTheShopOpensTest, AGrantDeliveredBeforeThePageIsBuiltMarksTheSlotOfTheDaysOffers) {
+  SpecialOfferStartPackData::PackBought();
+  LocalSaveManager::EncodeAndSaveObject(Today(3, 5, false, false), LocalSaveManager::OffersPath);
+  OffersMenu::BuyingAdditionalPack = true;
+  SpecialOffers::RandomOfferGranted();
+  OpenShop();
+  EXPECT_EQ(OffersMenu::CurrentPackId, 3);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, 5);
+  EXPECT_FALSE(OffersMenu::RandomOfferBought);
+  EXPECT_TRUE(OffersMenu::RandomOffer2Bought);
+  EXPECT_TRUE(static_cast<OffersMenu*>(OffersMenu::Instance)->AdditionalOffer()->IsBought);
+}
+
+// A game that never opened its shop still uploads the day's offers, and another device shows them.
+class OffersInTheCloudTest : public GameTest {
+ protected:
+  OffersInTheCloudTest() : GameTest("signed_in") {}
+};
+
+TEST_F(OffersInTheCloudTest, AGameThatNeverOpenedItsShopUploadsTheDaysOffers) {
+  Wait(1.6f);
+  const OffersSaveData stored{.GenerationDate = DateTime::Now().Date().ToString(),
+                              .Offer2Generated = true,
+                              .CurrentOfferId = 2,
+                              .CurrentOffer2Id = 7,
+                              .Offer2Bought = true};
+  SpecialOfferStartPackData::PackBought();
+  LocalSaveManager::EncodeAndSaveObject(stored, LocalSaveManager::OffersPath);
+  PlayerData::ScheduleSave();
+  Wait(0.2f);
+  ASSERT_EQ(OffersMenu::Instance, nullptr);
+
+  options.game.dataDir = "another_device";
+  Restart();
+  Authentification::SaveGamesServicesLoginMethod();
+  Wait(1.6f);
+  ScrollingMenu::Instance->OpenShopMenu();
+  Wait(1.5f);
+  EXPECT_TRUE(SpecialOfferStartPackData::IsBought);
+  EXPECT_EQ(OffersMenu::CurrentPackId, 2);
+  EXPECT_EQ(OffersMenu::CurrentPack2Id, 7);
+  EXPECT_TRUE(OffersMenu::RandomOffer2Bought);
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ void PlayerData::Load(const AllSaveData& snapshot) {
   }
 
   if (DailyDeals::Instance) DailyDeals::Instance->Load(snapshot.Shop.get());
-  if (SpecialOffers::Instance) SpecialOffers::Instance->Load(snapshot.Offers.get());
+  SpecialOffers::LoadFromCloud(snapshot.Offers.get());
   if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Load(snapshot.DailyRewards.get());
 
   Rebuild(Purchases, snapshot.Purchases);

@@ -123,7 +123,7 @@ AllSaveData SaveController::CollectAllData() {
   all.Quests = SnapshotOf(PlayerData::Quests);
   all.General = Shared(PlayerData::GetSaveSnapshot());
   all.Shop = SnapshotOf(DailyDeals::Instance);
-  all.Offers = SpecialOffers::Instance ? Shared(SpecialOffers::GetSaveSnapshot()) : nullptr;
+  if (const auto offers = SpecialOffers::CloudSnapshot()) all.Offers = Shared(*offers);
   all.StarterPackOffer = Shared(SpecialOfferStartPackData::GetSaveSnapshot());
   all.StarterPackPromo = Shared(PromotionPacksData::GetSaveSnapshot());
   all.DailyRewards = SnapshotOf(DailyRewards::DailyRewardsManager::Instance);

@@ -8,6 +8,7 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "core/random.h"
+#include "engine/engine.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/persistence.h"
 #include "gamedata/utils/list_extensions.h"
@@ -42,7 +43,7 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   auto& available = _resetBtn->Add<Row>(At::Fill({12, 8, 12, 16}), 6);
   available.Add<Image>(At::Size(40, 40), "icons/refresh");
   available.Add<Image>(At::Size(36, 36), "icons/crystal");
-  available.Add<Label>(At::Size(), std::to_string(ResetPrice), Theme::kHeading);
+  _resetPrice = &available.Add<Label>(At::Size().Named("price"), std::to_string(ResetPrice), Theme::kHeading);
   _resetButtonPanels[0] = &available;
   _resetButtonPanels[1] = &_resetBtn->Add<Image>(At::Fill(14), "icons/lock");
   _resetTimer =
@@ -69,12 +70,27 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   for (ShopSpecialOffer* offer : allOffers) offer->Hide();
 }
 
-void OffersMenu::OnStart() { LoadOnce(); }
+void OffersMenu::OnStart() {
+  Engine::Instance->OnBackgroundChanged.Connect(*this, &OffersMenu::OnBackgroundChanged);
+  LoadOnce();
+}
 
-// The shop page builds this section when it first opens, and opens it in the same frame, before it has started.
+// The crystals may change anywhere: in the store, in a chest, on the other tab.
+void OffersMenu::OnUpdate() {
+  _resetPrice->color = PlayerData::Crystals >= ResetPrice ? Color::White() : Theme::kTooDear;
+}
+
+// The countdowns stood still meanwhile; a new local day may have begun.
+void OffersMenu::OnBackgroundChanged(bool isInBackground) {
+  if (isInBackground || !isLoaded_ || CheckTimeExpiration(true)) return;
+  UpdateTimer();
+  UpdateResetButton();
+}
+
+// The shop page builds this section when it first opens, and opens it in the same frame, before it has started. The
+// starter pack's flag was read as the game started, and perhaps replaced by a cloud load since.
 void OffersMenu::LoadOnce() {
   if (std::exchange(isLoaded_, true)) return;
-  SpecialOfferStartPackData::LoadData(nullptr);
   LoadShownOffers();
   Load(nullptr);
 }
@@ -82,7 +98,7 @@ void OffersMenu::LoadOnce() {
 void OffersMenu::Load(const OffersSaveData* data) {
   try {
     _resetsCount = MaxResetsCount;
-    Log::Info("[OffersMenu] Is Cloud Load: {0}", data != nullptr);
+    Log::Info("[OffersMenu] Is Cloud Load: {0}", data ? "True" : "False");
     starterPack->SetActive(!SpecialOfferStartPackData::IsBought);
     const OffersSaveData record =
         data ? *data

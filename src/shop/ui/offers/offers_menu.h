@@ -12,6 +12,7 @@ class StarterPackOffer;
 class TimerPanel;
 class CustomUIButton;
 class Image;
+class Label;
 
 // The special offers at the top of the shop page: the starter pack until it is bought, one offer drawn each local
 // day, and a second once the starter pack is bought. Each draw prefers offers the player has not been shown yet; both
@@ -51,6 +52,8 @@ class OffersMenu final : public Column, public SpecialOffers {
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
+  void OnBackgroundChanged(bool isInBackground);
   void LoadOnce();
   void Place(ShopSpecialOffer& offer, const Widget& after);
   void UpdateTimer();
@@ -64,6 +67,7 @@ class OffersMenu final : public Column, public SpecialOffers {
   TimerPanel* newOfferTimer = nullptr;
   CustomUIButton* _resetBtn = nullptr;
   std::array<Widget*, 2> _resetButtonPanels{};
+  Label* _resetPrice = nullptr;
   TimerPanel* _resetTimer = nullptr;
   Widget* _mainPackTargetSibling = nullptr;
   Widget* _additionalPackTargetSibling = nullptr;

@@ -170,7 +170,7 @@ std::string LegendaryPackOffer::ProductId() const { return Ids().LegendaryPackOf
 
 void LegendaryPackOffer::SetData() {
   ShowNameAndPrice(data);
-  coinsAmount.SetText(Times(data.CoinsAmount));
+  coinsAmount.SetText(CurrencyExtensions::ToGroupedFormat(data.CoinsAmount));
   card1Points.SetText(Times(data.Card1PointsAmount));
   card2Points.SetText(Times(data.Card2PointsAmount));
   SetPriceFromStore();
@@ -214,6 +214,10 @@ void LegendaryChestOffer::SetData() {
   packName.Localize(data.Name);
   price.SetText(CurrencyExtensions::ToGroupedFormat(Cost()));
   chestsAmount.SetText(Times(data.ChestsAmount));
+}
+
+void LegendaryChestOffer::OnUpdate() {
+  price.color = PlayerData::Crystals >= Cost() ? Color::White() : Theme::kTooDear;
 }
 
 void LegendaryChestOffer::Purchase() {

@@ -142,6 +142,9 @@ class LegendaryChestOffer final : public ShopSpecialOffer {
   int Cost() const;
 
  private:
+  // The price shows whether it can be paid.
+  void OnUpdate() override;
+
   SpecialOfferLegendaryChestData& data;
   Label& chestsAmount;
 };
