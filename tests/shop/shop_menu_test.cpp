@@ -225,6 +225,27 @@ TEST_F(ShopMenuTest, WithNoRedrawLeftTheCountdownBringsTheNextDaysDealsAtMidnigh
   EXPECT_FALSE(Shown("reset/reset_timer"));
 }
 
+// The countdown stands still in the background: back after midnight, the next day's deals are there.
+TEST_F(ShopMenuTest, BackFromTheBackgroundAfterMidnightTheNextDaysDealsAreThere) {
+  ShopSaveData saved = DailyDeals::Instance->GetSaveSnapshot();
+  saved.ResetsCount = 0;
+  saved.PromoItems[0].IsBought = true;
+  LocalSaveManager::EncodeAndSaveObject(saved, LocalSaveManager::ShopPath);
+  Close();
+  Open();
+  OpenShop();
+  ASSERT_EQ(DailyDeals::Instance->ResetsCount(), 0);
+  const DateTime midnight = DateTime::Now().Date().AddDays(1);
+  Away((midnight - DateTime::Now()).TotalSeconds() + 3600);
+  Frames(2);
+  EXPECT_EQ(DailyDeals::Instance->LastUpdateDate(), midnight);
+  EXPECT_EQ(DailyDeals::Instance->ResetsCount(), 4);
+  EXPECT_FALSE(DailyDeals::Instance->FreeChestIsTaken());
+  BringIntoView("free_chest");
+  EXPECT_TRUE(Shown("reset/reset_0"));
+  EXPECT_FALSE(Shown("reset/reset_timer"));
+}
+
 TEST_F(ShopMenuTest, TheFreeChestIsTakenOnlyByItsButtonAndTheBadgeFollowsIt) {
   EXPECT_EQ(Texts("tab_shop/badge"), std::vector<std::string>{"1"});
   Item("free_chest").OpenChestPanel();

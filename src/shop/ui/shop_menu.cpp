@@ -4,6 +4,7 @@
 
 #include "core/json.h"
 #include "core/routine.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "gamedata/card_data.h"
@@ -117,7 +118,15 @@ void ShopMenu::OnStart() {
     ShowDeals();
     UpdateActionsCount();
   });
+  Engine::Instance->OnBackgroundChanged.Connect(*this, &ShopMenu::OnBackgroundChanged);
   UpdateActionsCount();
+}
+
+// The countdown stood still meanwhile, and a new local day may have begun.
+void ShopMenu::OnBackgroundChanged(bool isInBackground) {
+  if (isInBackground) return;
+  DailyDeals::Instance->CheckTimeExpiration(true);
+  if (IsBuilt()) UpdateResetButton();
 }
 
 void ShopMenu::OnDataLoaded() { UpdateItemsPurchasedState(); }

@@ -60,6 +60,7 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   void ShowDeals();
   void OnDataLoaded();
   void OnTimerEnd();
+  void OnBackgroundChanged(bool isInBackground);
   void ScrollToSection(Widget* section);
   // Each price in currency shows whether the wallet pays it.
   void UpdateCosts();
