@@ -53,15 +53,14 @@ std::shared_ptr<Progress> Restored(std::shared_ptr<const Quests::Template> task,
 
 bool InEqualityMode() { return Game::IsEqualityMode(); }
 
-// Entering and buying games need an event that has not ended and has the deck that everyone plays: a screen left open
-// past the end must not take crystals for nothing.
-bool IsOpenForPlay(const EqualityEventCurrent& event) {
+}  // namespace
+
+// A screen left open past the end must not take crystals for nothing.
+bool PlayerEqualityEvents::IsOpenForPlay(const EqualityEventCurrent& event) {
   if (event.Template == nullptr || event.Template->SpecialDeck == nullptr) return false;
   if (event.Template->SpecialDeck->Cards.empty()) return false;
   return event.Ongoing && DateTime::UtcNow() < event.EndDate;
 }
-
-}  // namespace
 
 PlayerEqualityEvents::EventData::EventData(std::string id, int gamesCount)
     : Id(std::move(id)), GamesCount(std::max(gamesCount, 0)) {}

@@ -64,6 +64,9 @@ class PlayerEqualityEvents : public Owner {
   EventData* GetEventData(const EventCurrent& event);
   const EventData* GetEventData(const EventCurrent& event) const;
 
+  // The event has not ended and has the deck that everyone plays, so it can be entered and games bought.
+  static bool IsOpenForPlay(const EqualityEventCurrent& event);
+
   bool ParticipateIn(const EqualityEventCurrent& event) const;
   // Pays the entry fee; too few crystals, an event that is over or one without a deck change nothing.
   void TakeParticipance(const EqualityEventCurrent& event);
