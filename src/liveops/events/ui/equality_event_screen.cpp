@@ -36,7 +36,7 @@ using CurrencyExtensions::ToGroupedFormat;
 
 constexpr std::string_view kInfoShownKey = "EqInfoShown";
 constexpr float kHeaderTop = 104;
-constexpr float kHeaderHeight = 316;
+constexpr float kHeaderHeight = 252;
 constexpr float kDeckHeight = 232;
 constexpr float kCardSize = 112;
 constexpr float kBottomBarHeight = 132;
@@ -95,7 +95,7 @@ void EqualityEventScreen::BuildHeader(Widget& column) {
 
   auto& panel = column.Add<Image>(At::Size(kFill, kHeaderHeight), "ui/panel");
   auto& rows = panel.Add<Column>(At::Fill({28, 22}), 10);
-  _description = &rows.Add<LocalizedText>(At::Size(kFill, kFill).Named("description"), "",
+  _description = &rows.Add<LocalizedText>(At::Size(kFill, kAuto).Named("description"), "",
                                           Theme::kBody.Sized(24).Colored(Theme::kLabelColor));
   _deadline = &rows.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"));
 
@@ -123,7 +123,7 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
   auto& panel = column.Add<Image>(At::Size(kFill, kFill), "ui/panel");
 
   _infoPanel = &panel.Add<Column>(At::Fill({32, 28}).Named("rules"), 16, Align::Center);
-  _infoPanel->Add<Image>(At::Size(96, 96), "icons/hourglass");
+  _infoPanel->Add<Image>(At::Size(128, 128), "icons/hourglass");
   _infoPanel->Add<LocalizedText>(At::Size(kFill, kAuto), "Equality_Info_Message_Key",
                                  Theme::kBody.Sized(25));
 
@@ -135,9 +135,10 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
 
 void EqualityEventScreen::BuildBottomBar(Widget& column) {
   auto& bar = column.Add<Row>(At::Size(kFill, kBottomBarHeight), Theme::kGap);
-  auto& quests = bar.Add<TextButton>(At::Size(kQuestsButtonWidth, kFill).Named("quests"), Theme::kSpecialButton,
-                                     "Fight_Quests_Key", 24);
-  quests.content.SetIcon("icons/scroll");
+  auto& quests = bar.Add<CustomUIButton>(At::Size(kQuestsButtonWidth, kFill).Named("quests"), Theme::kSpecialButton);
+  auto& face = quests.Add<Column>(At::Fill({8, 10, 8, 20}), 2, Align::Center);
+  face.Add<Image>(At::Size(64, 64), "icons/scroll");
+  face.Add<LocalizedText>(At::Size(kFill, 30), "Fight_Quests_Key", Theme::kSmall.Sized(22));
   quests.OnClick.Connect(*this, &EqualityEventScreen::OpenQuests);
   _questsNumber = &quests.Add<NumberPanel>(At::TopRight().Offset(6, -8).Named("badge"));
 
