@@ -103,6 +103,17 @@ TEST_F(EqualityEventScreenTest, AnEventIsEnteredOncePlayedWithItsDeckAndRefilled
   EXPECT_EQ(Entry().GamesGotFromAdsCount, 1);
 }
 
+TEST_F(EqualityEventScreenTest, AnotherKindOfEventIsNotShownHere) {
+  Open();
+  const std::string fund = Text("equality_screen/fund/amount");
+  EventScreen::CurrentEvent = std::make_shared<EventCurrent>(
+      "pvp_1", 0, DateTime::UtcNow().AddDays(1).ToUnixMilliseconds(), true, event_->Template);
+  EqualityEventScreen::Instance->UpdateUI();
+  EXPECT_EQ(EqualityEventScreen::SelectedEvent, nullptr);
+  EXPECT_EQ(Text("equality_screen/fund/amount"), fund);
+  EXPECT_EQ(EqualityEventScreen::SelectedEventScore(), 0);
+}
+
 TEST_F(EqualityEventScreenTest, EnteringNeedsAnAccountEnoughCrystalsAndAnEventThatStillRuns) {
   PlayerData::Crystals = 49;
   Open();

@@ -24,9 +24,9 @@ struct EqualityEventOptions {
 
 inline std::shared_ptr<EqualityEventCurrent> MakeEqualityEvent(const EqualityEventOptions& options = {}) {
   const DateTime now = DateTime::UtcNow();
-  auto settings = std::make_shared<EventTemplate>(
-      "equality", "Event_Equality_Name_Key", "Event_Equality_Description_Key", "", "EQUALITY", 3, true, 0, 7, 1, true,
-      7, now.AddDays(-30).ToUnixMilliseconds(), 0);
+  auto settings =
+      std::make_shared<EventTemplate>("equality", "Event_Equality_Name_Key", "Event_Equality_Description_Key", "",
+                                      "EQUALITY", 3, true, 0, 7, 1, true, 7, now.AddDays(-30).ToUnixMilliseconds(), 0);
   settings->SetParticipanceData(50);
   settings->SetGamesData(5, 1000, 2, 3, 40);
   if (options.withDeck) {

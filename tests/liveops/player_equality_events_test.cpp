@@ -39,8 +39,8 @@ class PlayerEqualityEventsTest : public PlayerTest {
   // Short quests, one of each kind that an event counts, and the one that waits for all the others.
   static void UseSmallQuestList() {
     Quests::Database::EqualityQuests = {Task<Quests::CastCards>("cast", 2), Task<Quests::MergeCards>("merge"),
-                                        Task<Quests::KillBosses>("boss"), Task<Quests::WatchEqualityAds>("ads"),
-                                        Task<Quests::PlayGames>("play"), Task<Quests::CompleteAllQuests>("all")};
+                                        Task<Quests::KillBosses>("boss"),   Task<Quests::WatchEqualityAds>("ads"),
+                                        Task<Quests::PlayGames>("play"),    Task<Quests::CompleteAllQuests>("all")};
   }
 
   static PlayerEqualityEvents& Record() { return *PlayerData::Equality; }
@@ -155,7 +155,8 @@ TEST_F(PlayerEqualityEventsTest, GamesRunOutAndAreRefilledOnlyAtZero) {
   Record().GameStarted(*event);
   Record().GameStarted(*event);
   Record().GetGamesForCrystals(*event);
-  EXPECT_EQ(std::tuple(entry.GamesCount, entry.GamesGotFromAdsCount, entry.GamesGotFromCrystalsCount), std::tuple(3, 1, 1));
+  EXPECT_EQ(std::tuple(entry.GamesCount, entry.GamesGotFromAdsCount, entry.GamesGotFromCrystalsCount),
+            std::tuple(3, 1, 1));
   EXPECT_EQ(PlayerData::Crystals, 60);
   for (int i = 0; i < 3; ++i) Record().GameStarted(*event);
   for (int i = 0; i < 3; ++i) {

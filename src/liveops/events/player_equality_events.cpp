@@ -121,14 +121,14 @@ void PlayerEqualityEvents::Save(bool saveToCloud) const {
 EqualityData PlayerEqualityEvents::GetSaveSnapshot() const {
   EqualityData data;
   for (const EventData& entry : CurrentEvents) {
-    EqualityData::EventData& saved = data.Events.emplace_back(EqualityData::EventData{
-        .Id = entry.Id,
-        .Quests = std::vector<EqualityData::EventData::Quest>(),
-        .Participating = entry.Participating,
-        .GamesCount = entry.GamesCount,
-        .GamesGotFromAdsCount = entry.GamesGotFromAdsCount,
-        .GamesGotFromCrystalsCount = entry.GamesGotFromCrystalsCount,
-        .PlayerResult = entry.PlayerResult});
+    EqualityData::EventData& saved =
+        data.Events.emplace_back(EqualityData::EventData{.Id = entry.Id,
+                                                         .Quests = std::vector<EqualityData::EventData::Quest>(),
+                                                         .Participating = entry.Participating,
+                                                         .GamesCount = entry.GamesCount,
+                                                         .GamesGotFromAdsCount = entry.GamesGotFromAdsCount,
+                                                         .GamesGotFromCrystalsCount = entry.GamesGotFromCrystalsCount,
+                                                         .PlayerResult = entry.PlayerResult});
     for (const auto& quest : entry.CurrentQuests) {
       saved.Quests->push_back({.StringId = quest->Task().Id,
                                .ID = IndexInEqualityList(quest->Task()),

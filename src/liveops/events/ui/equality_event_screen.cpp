@@ -124,8 +124,7 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
 
   _infoPanel = &panel.Add<Column>(At::Fill({32, 28}).Named("rules"), 16, Align::Center);
   _infoPanel->Add<Image>(At::Size(128, 128), "icons/hourglass");
-  _infoPanel->Add<LocalizedText>(At::Size(kFill, kAuto), "Equality_Info_Message_Key",
-                                 Theme::kBody.Sized(25));
+  _infoPanel->Add<LocalizedText>(At::Size(kFill, kAuto), "Equality_Info_Message_Key", Theme::kBody.Sized(25));
 
   _leaderboard = &panel.Add<Column>(At::Fill({20, 18}).Named("leaderboard"), 8);
   _leaderboard->Add<LocalizedText>(At::Size(kFill, 40), "Equality_Leaderboard_Key", Theme::kHeading.Sized(28));
@@ -154,8 +153,8 @@ void EqualityEventScreen::BuildBottomBar(Widget& column) {
   auto& gamesColumn = games.Add<Column>(At::Fill({6, 12}), 0, Align::Center);
   gamesColumn.Add<LocalizedText>(At::Size(kFill, 30), "Equality_Games_Key", Theme::kLabel.Sized(20));
   _gamesCount = &gamesColumn.Add<Label>(At::Size(kFill, kFill).Named("count"), "", Theme::kValue.Sized(40));
-  auto& play = _playPanel->Add<TextButton>(At::Size(kFill, kFill).Named("play"), Theme::kMainButton,
-                                           "Equality_Play_Key", 52);
+  auto& play =
+      _playPanel->Add<TextButton>(At::Size(kFill, kFill).Named("play"), Theme::kMainButton, "Equality_Play_Key", 52);
   play.content.SetIcon("icons/swords");
   play.OnClick.Connect(*this, &EqualityEventScreen::StartGame);
   playButton_ = &play;
@@ -226,7 +225,8 @@ void EqualityEventScreen::UpdateQuestsNumberPanel(const PlayerEqualityEvents::Ev
 }
 
 void EqualityEventScreen::OnGameEnded() {
-  if (SelectedEvent != nullptr && EventScreen::Instance != nullptr) EventScreen::Instance->ShowEventDetails(SelectedEvent);
+  if (SelectedEvent != nullptr && EventScreen::Instance != nullptr)
+    EventScreen::Instance->ShowEventDetails(SelectedEvent);
 }
 
 void EqualityEventScreen::SetEventPanel(EventPanel* panel) { eventPanel = panel; }

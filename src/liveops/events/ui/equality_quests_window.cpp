@@ -29,13 +29,11 @@ void PopupManager::ShowEqualityQuests() { ShowWindow(WindowIn<EqualityQuestsWind
 
 EqualityQuestsWindow::EqualityQuestsWindow()
     : PopupWindow({.captionKey = "Equality_Quests_Caption_Key", .width = kWindowWidth}) {
-  Body().Add<LocalizedText>(At::Size(kFill, 40).Named("hint"), "Equality_Quests_Hint_Key",
-                            Theme::kLabel.Sized(22));
-  questsScroll = &Body().Add<ScrollView>(At::Size(kFill, kListHeight).Named("list"), ScrollView::Direction::Vertical,
-                                         kListGap);
-  emptyHint_ = &questsScroll->Content().Add<LocalizedText>(At::Size(kFill, 120).Named("all_done"),
-                                                           "Quests_All_Done_Key",
-                                                           Theme::kMessage.Colored(Theme::kLabelColor));
+  Body().Add<LocalizedText>(At::Size(kFill, 40).Named("hint"), "Equality_Quests_Hint_Key", Theme::kLabel.Sized(22));
+  questsScroll =
+      &Body().Add<ScrollView>(At::Size(kFill, kListHeight).Named("list"), ScrollView::Direction::Vertical, kListGap);
+  emptyHint_ = &questsScroll->Content().Add<LocalizedText>(
+      At::Size(kFill, 120).Named("all_done"), "Quests_All_Done_Key", Theme::kMessage.Colored(Theme::kLabelColor));
   collectedSpace_ = &questsScroll->Content().Add(At::Size(kFill, 0));
 }
 
