@@ -9,6 +9,7 @@
 #include "liveops/equality_test_support.h"
 #include "liveops/events/equality_data.h"
 #include "liveops/events/ui/equality_event_screen.h"
+#include "platform/nrbf/nrbf.h"
 #include "progression/quests/quest_kinds.h"
 #include "progression/quests/quest_template.h"
 #include "support/player_test.h"
@@ -220,7 +221,8 @@ TEST_F(PlayerEqualityEventsTest, TheEntriesComeBackFromTheFileAndFromTheCloud) {
   EXPECT_EQ(std::tuple(loaded.Participating, loaded.GamesCount, loaded.PlayerResult), std::tuple(true, 4, 77));
   EXPECT_TRUE(loaded.CurrentQuests[1]->IsRewardTaken());
 
-  // A cloud snapshot replaces the whole record.
+  // The cloud's snapshot carries the record whole, and replaces the record of this device.
+  EXPECT_EQ(ToJson(FromNrbf<EqualityData>(ToNrbf(Record().GetSaveSnapshot(), "Game"))), saved);
   EqualityData cloud;
   cloud.Events.push_back({.Id = "from_cloud", .GamesCount = 9});
   PlayerData::Load(AllSaveData{.Equality = std::make_shared<EqualityData>(cloud)});

@@ -78,12 +78,17 @@ EqualityEventScreen::EqualityEventScreen() {
   BuildBottomBar(column);
   Game::OnGameStarted.Connect(*this, &EqualityEventScreen::OnGameStarted);
   PlayerEqualityEvents::OnQuestRewardTaken.Connect(*this, &EqualityEventScreen::UpdateQuestsNumberPanel);
+  // A cloud load has replaced the entries.
+  PlayerData::OnDataLoaded.Connect(*this, [this] {
+    if (_screenOpened) UpdateUI();
+  });
   dataUpdater = Start(DataUpdater());
 }
 
 EqualityEventScreen::~EqualityEventScreen() {
   Game::OnGameStarted.Disconnect(*this);
   PlayerEqualityEvents::OnQuestRewardTaken.Disconnect(*this);
+  PlayerData::OnDataLoaded.Disconnect(*this);
 }
 
 void EqualityEventScreen::BuildHeader(Widget& column) {

@@ -37,6 +37,13 @@ EqualityQuestsWindow::EqualityQuestsWindow()
   collectedSpace_ = &questsScroll->Content().Add(At::Size(kFill, 0));
 }
 
+// A cloud load has replaced the quests, so the rows on show belong to nobody.
+void EqualityQuestsWindow::OnStart() {
+  PlayerData::OnDataLoaded.Connect(*this, [this] {
+    if (IsOpened()) UpdateUI();
+  });
+}
+
 void EqualityQuestsWindow::Show(Action showCallback, Action hideCallback) {
   PopupWindow::Show(std::move(showCallback), std::move(hideCallback));
   UpdateUI();

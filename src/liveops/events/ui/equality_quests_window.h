@@ -23,6 +23,7 @@ class EqualityQuestsWindow final : public PopupWindow, public QuestPanel::Owner,
   void StartGridUpdating() override;
 
  private:
+  void OnStart() override;
   void MakeRows();
   void UpdateEmptyHint();
   Routine ScrollToTop();
