@@ -127,6 +127,8 @@ TEST_F(EqualityEventScreenTest, EnteringNeedsAnAccountEnoughCrystalsAndAnEventTh
   event_->EndDate = DateTime::UtcNow().AddSeconds(-1);
   Open();
   EXPECT_TRUE(FindVisible("equality_screen/entry"));
+  EXPECT_TRUE(FindVisible("equality_screen/ended"));
+  EXPECT_FALSE(FindVisible("equality_screen/deadline"));
   PlayerEqualityEvents::EventData& entry = Entry();
   EqualityEventScreen::Instance->EnterEvent();
   EXPECT_FALSE(entry.Participating) << "an ended event takes no fee";

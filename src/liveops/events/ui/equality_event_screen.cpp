@@ -7,6 +7,7 @@
 #include "battle/match_making.h"
 #include "core/preferences.h"
 #include "core/reset_each_run.h"
+#include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
@@ -78,9 +79,12 @@ EqualityEventScreen::EqualityEventScreen() {
   BuildBottomBar(column);
   Game::OnGameStarted.Connect(*this, &EqualityEventScreen::OnGameStarted);
   PlayerEqualityEvents::OnQuestRewardTaken.Connect(*this, &EqualityEventScreen::UpdateQuestsNumberPanel);
-  // A cloud load has replaced the entries.
+  // A cloud load has replaced the entries; and time went on in the background.
   PlayerData::OnDataLoaded.Connect(*this, [this] {
     if (_screenOpened) UpdateUI();
+  });
+  Engine::Instance->OnBackgroundChanged.Connect(*this, [this](bool isInBackground) {
+    if (!isInBackground && _screenOpened) UpdateUI();
   });
   dataUpdater = Start(DataUpdater());
 }
@@ -102,7 +106,11 @@ void EqualityEventScreen::BuildHeader(Widget& column) {
   auto& rows = panel.Add<Column>(At::Fill({28, 22}), 10);
   _description = &rows.Add<LocalizedText>(At::Size(kFill, kAuto).Named("description"), "",
                                           Theme::kBody.Sized(24).Colored(Theme::kLabelColor));
-  _deadline = &rows.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"));
+  _deadline = &rows.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"), TimerPanelSetup{.deactivateOnHide = true});
+  _ended = &rows.Add<LocalizedText>(At::Size(kAuto, 44).Named("ended"), "Equality_Ended_Key",
+                                    Theme::kHeading.Sized(24).Colored(Theme::kTooDear));
+  _ended->SetActive(false);
+  _deadline->OnTimerEnd.Connect(*this, &EqualityEventScreen::UpdateUI);
 
   auto& fund = rows.Add<Image>(At::Size(kFill, 104).Named("fund"), "ui/well");
   auto& line = fund.Add<Row>(At::Center(kAuto, 88), 14);
@@ -190,7 +198,13 @@ void EqualityEventScreen::UpdateUI() {
   _name->Title().Localize(settings.NameKey);
   _description->Localize(settings.DescriptionKey);
   _fund->SetText(FundText(event->CrystalsPrizeFund()));
-  _deadline->SetTimer(SecondsUntil(event->EndDate));
+  const std::int64_t secondsLeft = SecondsUntil(event->EndDate);
+  if (secondsLeft > 0) {
+    _deadline->SetTimer(secondsLeft);
+  } else {
+    _deadline->ResetTimer();
+  }
+  _ended->SetActive(!event->Ongoing || secondsLeft == 0);
   ShowDeck(*event);
 
   const PlayerEqualityEvents::EventData* entry = Entries().GetEventData(*event);
@@ -210,9 +224,13 @@ void EqualityEventScreen::UpdateUI() {
   _plusGamesForCrystalsCount->SetPlainText(Plus(settings.PlusGamesForCrystalsCount));
   _plusGamesForCrystalsCost->SetPrice("icons/crystal", ToGroupedFormat(settings.PlusGamesForCrystalsCost),
                                       PlayerData::Crystals >= settings.PlusGamesForCrystalsCost);
-  enterButton_->SetInteractable(isOpen);
-  buyButton_->SetInteractable(isOpen);
-  playButton_->SetInteractable(isOpen);
+  // An event that is over sells nothing more, and shows it.
+  for (const auto& [button, face] :
+       {std::pair(enterButton_, Theme::kMainButton), std::pair(buyButton_, Theme::kBuyButton),
+        std::pair(playButton_, Theme::kMainButton)}) {
+    button->SetInteractable(isOpen);
+    button->SetPicture(isOpen ? face : Theme::kIdleButton);
+  }
   UpdateQuestsNumberPanel(*entry);
 }
 

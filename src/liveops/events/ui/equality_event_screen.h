@@ -78,6 +78,7 @@ class EqualityEventScreen final : public Widget, public Single<EqualityEventScre
   Ribbon* _name = nullptr;
   LocalizedText* _description = nullptr;
   TimerPanel* _deadline = nullptr;
+  LocalizedText* _ended = nullptr;
   std::array<FramedPortrait*, kDeckSize> _cards{};
   Label* _fund = nullptr;
   Widget* _enterPanel = nullptr;
