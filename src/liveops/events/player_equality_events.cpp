@@ -158,11 +158,6 @@ void PlayerEqualityEvents::CheckOutdatedEvents() {
     return std::ranges::any_of(running, [&entry](const auto& event) { return event && event->Id == entry.Id; });
   };
   if (std::ranges::none_of(running, [](const auto& event) { return event != nullptr; })) return;
-  for (const EventData& entry : CurrentEvents) {
-    if (!runs(entry)) {
-      for (const auto& quest : entry.CurrentQuests) quest->QuestCompletedEvent.Disconnect(*this);
-    }
-  }
   std::erase_if(CurrentEvents, [&runs](const EventData& entry) { return !runs(entry); });
   Save(true);
 }
@@ -292,7 +287,6 @@ PlayerEqualityEvents::EventData& PlayerEqualityEvents::EntryFor(const EventCurre
 
 void PlayerEqualityEvents::Listen(const EventData& entry) {
   for (const auto& quest : entry.CurrentQuests) {
-    quest->QuestCompletedEvent.Disconnect(*this);
     quest->QuestCompletedEvent.Connect(*this, &PlayerEqualityEvents::OnQuestCompleted);
   }
 }

@@ -77,6 +77,7 @@ EqualityEventScreen::EqualityEventScreen() {
   BuildDeck(column);
   BuildEntryArea(column);
   BuildBottomBar(column);
+  // These connections end with the screen.
   Game::OnGameStarted.Connect(*this, &EqualityEventScreen::OnGameStarted);
   PlayerEqualityEvents::OnQuestRewardTaken.Connect(*this, &EqualityEventScreen::UpdateQuestsNumberPanel);
   // A cloud load has replaced the entries; and time went on in the background.
@@ -87,12 +88,6 @@ EqualityEventScreen::EqualityEventScreen() {
     if (!isInBackground && _screenOpened) UpdateUI();
   });
   dataUpdater = Start(DataUpdater());
-}
-
-EqualityEventScreen::~EqualityEventScreen() {
-  Game::OnGameStarted.Disconnect(*this);
-  PlayerEqualityEvents::OnQuestRewardTaken.Disconnect(*this);
-  PlayerData::OnDataLoaded.Disconnect(*this);
 }
 
 void EqualityEventScreen::BuildHeader(Widget& column) {

@@ -38,7 +38,6 @@ class EqualityEventScreen final : public Widget, public Single<EqualityEventScre
   static int SelectedEventScore();
 
   EqualityEventScreen();
-  ~EqualityEventScreen() override;
 
   // Shows `EventScreen::CurrentEvent` afresh, if it is an equality event.
   void UpdateUI();
