@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
+#include "liveops/events/ui/equality_event_screen.h"
 #include "liveops/events/ui/events_menu.h"
 #include "liveops/gifts/in_game_rewards_controller.h"
 #include "menus/scrolling_menu.h"
@@ -98,7 +99,10 @@ void ScreenManager::ShowSeasonPassScreen() {
   OpenOverMenu(Screen::season_pass);
 }
 
-void ScreenManager::ShowEqualityEventScreen() { OpenOverMenu(Screen::equality); }
+void ScreenManager::ShowEqualityEventScreen() {
+  ContentOf<EqualityEventScreen>(Screen::equality);
+  OpenOverMenu(Screen::equality);
+}
 
 void ScreenManager::OpenShop() {
   ShowScrollMenu();

@@ -1,10 +1,39 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "core/record.h"
 
 // The saved form of `PlayerEqualityEvents`.
 struct EqualityData {
-  // TODO(unbuilt)
+  struct EventData {
+    // A quest names its template by id; a save with an empty id names it by its place in the equality list.
+    struct Quest {
+      std::string StringId;
+      int ID = -1;
+      bool IsComplete = false;
+      bool RewardTaken = false;
+      int CurrentAmount = 0;
 
-  RECORD(EqualityData)
+      RECORD(Quest, StringId, ID, IsComplete, RewardTaken, CurrentAmount)
+    };
+
+    std::string Id;
+    // Absent until the equality screen has first shown the event.
+    std::optional<std::vector<Quest>> Quests;
+    bool Participating = false;
+    int GamesCount = 0;
+    int GamesGotFromAdsCount = 0;
+    int GamesGotFromCrystalsCount = 0;
+    int PlayerResult = 0;  // Seconds.
+
+    RECORD(EventData, Id, Quests, Participating, GamesCount, GamesGotFromAdsCount, GamesGotFromCrystalsCount,
+           PlayerResult)
+  };
+
+  std::vector<EventData> Events;
+
+  RECORD(EqualityData, Events)
 };

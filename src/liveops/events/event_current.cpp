@@ -44,3 +44,7 @@ EqualityEventCurrent::EqualityEventCurrent(std::string id, std::int64_t startDat
 std::int64_t EqualityEventCurrent::CrystalsPrizeFund() const {
   return (Template != nullptr ? Template->BaseCrystalsFund : 0) + PlayersCrystalsFund;
 }
+
+void EqualityEventCurrent::PlayerPaidCost() {
+  if (Template != nullptr) PlayersCrystalsFund += Template->ParticipanceCost;
+}

@@ -50,6 +50,8 @@ class EqualityEventCurrent final : public EventCurrent {
 
   // The template's base fund and what the players have paid in, in crystals.
   std::int64_t CrystalsPrizeFund() const;
+  // The player's fee joins the fund here at once; the database's fund grows on the server's side.
+  void PlayerPaidCost();
 
   std::int64_t PlayersCrystalsFund = 0;
 };
