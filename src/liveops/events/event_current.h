@@ -50,6 +50,9 @@ class EqualityEventCurrent final : public EventCurrent {
 
   // The template's base fund and what the players have paid in, in crystals.
   std::int64_t CrystalsPrizeFund() const;
+  // The crystals of a place reward that is `percent` of the prize fund, rounded down. Worked out in single precision,
+  // alike wherever it is shown or paid.
+  int PrizeFundShare(int percent) const;
 
   std::int64_t PlayersCrystalsFund = 0;
 };
