@@ -40,7 +40,7 @@ EventScreenPlayer::EventScreenPlayer()
     : _panel(Add<Image>(At::Fill(), "ui/rounded", _defaultColor)),
       _medal(Add<Image>(At::Left(kPlaceWidth, kPlaceWidth).Offset(4, 0).Named("medal"))),
       _place(Add<Label>(At::Left(kPlaceWidth, 56).Offset(4, -2).Named("place"), "", Theme::kHeading.Sized(30))),
-      _rankMedal(Add<RankBadge>(At::Left(kBadgeSize, kBadgeSize).Offset(kPlaceWidth + 8, 0), kBadgeSize)),
+      _rankMedal(Add<RankBadge>(At::Left(kBadgeSize, kBadgeSize).Offset(kPlaceWidth + 8, 0).Named("rank"), kBadgeSize)),
       _nickname(
           Add<Label>(At::Fill({kPlaceWidth + kBadgeSize + 20, 0, kScoreWidth + kRewardWidth + 12, 0}).Named("nickname"),
                      "", Theme::kHeading.Sized(26).WithoutMarkup())),
