@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/game.h"
+#include "core/handle.h"
 #include "core/json.h"
 #include "core/log.h"
 #include "core/reset_each_run.h"
@@ -76,7 +77,10 @@ void EventsMenu::ForceUpdateEvents(Action onLoaded) {
   if (Time::Now() - lastUpdateTime < _data->DataUpdateTimeout()) return;
   onDataLoaded = std::move(onLoaded);
   lastUpdateTime = Time::Now();
-  EventsController::LoadActualData(true, [this] { OnEventsDataLoaded(); });
+  // The answer may come after the page is gone.
+  EventsController::LoadActualData(true, [page = Handle<EventsMenu>(*this)] {
+    if (page) page->OnEventsDataLoaded();
+  });
 }
 
 void EventsMenu::OnEventsDataLoaded() {
