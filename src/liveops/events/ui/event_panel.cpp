@@ -38,9 +38,11 @@ EventPanel::EventPanel()
       _border(_btn.Add<Image>(At::Fill(), kBorder)),
       _eventImage(
           _border.Add<Image>(At::Fill({kPictureInset, kPictureInset, kPictureInset, kPictureInset}).Named("picture"))),
-      _eventName(_border.Add<LocalizedText>(
-          At::Bottom(kFill, kNamePlateHeight).Margin({kPictureInset, 0, kPictureInset, kPictureInset}).Named("name"),
-          "", Theme::kHeading.Sized(32))),
+      _eventName(
+          _border
+              .Add<Image>(At::Bottom(kFill, kNamePlateHeight).Margin({kPictureInset, 0, kPictureInset, kPictureInset}),
+                          "ui/rounded", Theme::kInk.WithAlpha(0.35f))
+              .Add<LocalizedText>(At::Fill().Named("name"), "", Theme::kHeading.Sized(32))),
       _deadlinePanel(_border.Add(At::TopRight(kCloudWidth, kCloudHeight).Named("deadline"))),
       _deadlineCloud(_deadlinePanel.Add<Image>(At::Fill(), "ui/pill", Theme::kInk.WithAlpha(0.78f))),
       deadlineColumn_(_deadlineCloud.Add<Column>(At::Fill({12, 6, 12, 8}), 0, Align::Center)),
