@@ -9,6 +9,7 @@
 #include "core/enum_names.h"
 #include "core/single.h"
 #include "gamedata/chest_price_data.h"
+#include "gamedata/event_reward.h"
 #include "gamedata/game_mode_type.h"
 #include "shell/popups/popup_window.h"
 
@@ -16,6 +17,7 @@ class Card;
 class CardData;
 class Chest;
 class Deck;
+class EventCurrent;
 class HeroData;
 class PromoWindow;
 struct PromotionPacksData;
@@ -163,6 +165,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
 
   // Events and gifts.
   void ShowEqualityQuests();
+  // The place reward of an ended event, to be taken.
+  void ShowEventRewardWindow(std::shared_ptr<EventCurrent> event, const EventReward& reward);
 
   // Promotions.
   void ShowDonateOfferPromoWindow();

@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "gamedata/player_data.h"
 #include "liveops/events/ui/equality_event_screen.h"
+#include "liveops/events/ui/event_screen.h"
 #include "liveops/events/ui/events_menu.h"
 #include "liveops/gifts/in_game_rewards_controller.h"
 #include "menus/scrolling_menu.h"
@@ -92,7 +93,10 @@ void ScreenManager::ShowCardUpgradeScreen() {
   OpenOverMenu(Screen::card_upgrade);
 }
 
-void ScreenManager::ShowEventScreen() { OpenOverMenu(Screen::event); }
+void ScreenManager::ShowEventScreen() {
+  ContentOf<EventScreen>(Screen::event);
+  OpenOverMenu(Screen::event);
+}
 
 void ScreenManager::ShowSeasonPassScreen() {
   ContentOf<SeasonPassScreen>(Screen::season_pass).OnScreenOpened();

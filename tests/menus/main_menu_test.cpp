@@ -71,6 +71,9 @@ TEST_F(PagerTest, ASwipeBeyondTwiceTheDeadZoneFlipsOnePageAndStopsAtTheEnds) {
     Swipe(distance);
     EXPECT_EQ(Page(), page) << distance;
     EXPECT_EQ(FightPageX(), 720 * (ScrollingMenu::kFight - page)) << distance;
+    // A guest who reaches the events page is asked to sign in, which holds the pager until it is closed.
+    PopupManager::Instance->CloseAllWindows();
+    Wait(kSettleTime);
   }
   EXPECT_TRUE(Shows("runes_page"));
   EXPECT_EQ(TheFightMenu::Instance->opacity, 0);

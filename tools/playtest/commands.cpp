@@ -11,6 +11,7 @@
 #include "engine/ui/scroll_view.h"
 #include "harness/bot.h"
 #include "harness/inspection.h"
+#include "harness/live_events.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
 #include "playtest/gallery.h"
@@ -130,6 +131,11 @@ void Ban(Playtest&, ScriptLine&) {
   BackendController::BannedPlayersRef.Child(BackendController::UID()).Set(1);
 }
 
+void Events(Playtest& game, ScriptLine& line) {
+  SampleEvents::FillService(Truncate(line.Number()));
+  game.Frames();
+}
+
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
 void Gallery(Playtest& game, ScriptLine&) {
@@ -175,6 +181,10 @@ constexpr Command kCommands[] = {
     {"hang", "SERVICE", "makes it keep them unanswered", HangService},
     {"restore", "SERVICE", "makes it work again", RestoreService},
     {"config", "KEY VALUE...", "is the remote configuration from the next restart on", Config},
+    {"events", "ROWS",
+     "fills the events service with a running event of each type, whose boards hold ROWS others, and an ended one "
+     "that the player came third in",
+     Events},
     {"ban", "", "bans the signed-in account, which finds out at its next sign-in", Ban},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},

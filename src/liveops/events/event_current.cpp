@@ -1,6 +1,8 @@
 #include "liveops/events/event_current.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 EventCurrent::EventCurrent(std::string id, std::int64_t startDate, std::int64_t endDate, bool ongoing,
                            std::shared_ptr<const EventTemplate> eventTemplate)
@@ -47,4 +49,11 @@ std::int64_t EqualityEventCurrent::CrystalsPrizeFund() const {
 
 void EqualityEventCurrent::PlayerPaidCost() {
   if (Template != nullptr) PlayersCrystalsFund += Template->ParticipanceCost;
+}
+
+int EqualityEventCurrent::PrizeFundShare(int percent) const {
+  const float share = std::floor(static_cast<float>(percent) / 100.0f * static_cast<float>(CrystalsPrizeFund()));
+  constexpr auto kMost = static_cast<float>(std::numeric_limits<int>::max());
+  if (!(share > 0)) return 0;
+  return share >= kMost ? std::numeric_limits<int>::max() : static_cast<int>(share);
 }

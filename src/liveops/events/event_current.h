@@ -52,6 +52,9 @@ class EqualityEventCurrent final : public EventCurrent {
   std::int64_t CrystalsPrizeFund() const;
   // The player's fee joins the fund here at once; the database's fund grows on the server's side.
   void PlayerPaidCost();
+  // The crystals of a place reward that is `percent` of the prize fund, rounded down. Worked out in single precision,
+  // alike wherever it is shown or paid.
+  int PrizeFundShare(int percent) const;
 
   std::int64_t PlayersCrystalsFund = 0;
 };

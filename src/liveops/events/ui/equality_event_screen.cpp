@@ -11,6 +11,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/scroll_view.h"
 #include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
@@ -18,6 +19,7 @@
 #include "liveops/events/events_controller.h"
 #include "liveops/events/ui/event_panel.h"
 #include "liveops/events/ui/event_screen.h"
+#include "liveops/events/ui/event_screen_player.h"
 #include "liveops/events/ui/events_menu.h"
 #include "services/backend_controller.h"
 #include "shell/pages/endless_background.h"
@@ -136,8 +138,12 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
 
   _leaderboard = &panel.Add<Column>(At::Fill({20, 18}).Named("leaderboard"), 8);
   _leaderboard->Add<LocalizedText>(At::Size(kFill, 40), "Equality_Leaderboard_Key", Theme::kHeading.Sized(28));
+  auto& ownRow = _leaderboard->Add<EventScreenPlayer>(At::Size(kFill, EventScreenPlayer::kHeight).Named("own_row"));
   auto& well = _leaderboard->Add<Image>(At::Size(kFill, kFill), "ui/well");
-  _leaderboardRows = &well.Add<Column>(At::Fill({10, 10}).Named("rows"), 6);
+  auto& scroll = well.Add<ScrollView>(At::Fill({10, 10}).Named("board"));
+  _leaderboardRows = &scroll.Content().Add<Column>(At::Size(kFill, kAuto).Named("rows"), 6);
+  // The event screen fills this board, as it fills its own.
+  EventScreen::Get().SetEqualityBoard(ownRow, *_leaderboardRows, scroll);
 }
 
 void EqualityEventScreen::BuildBottomBar(Widget& column) {
