@@ -17,6 +17,7 @@
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
+#include "platform/platform.h"
 #include "services/backend_controller.h"
 
 namespace {
@@ -130,6 +131,18 @@ void Ban(Playtest&, ScriptLine&) {
   BackendController::BannedPlayersRef.Child(BackendController::UID()).Set(1);
 }
 
+// Values as text, which the game reads as it reads numbers.
+void WriteToDatabase(Playtest& game, ScriptLine& line) {
+  const std::string path = line.Word();
+  DatabaseChanges changes;
+  while (!line.IsAtEnd()) {
+    std::string key = line.Word();
+    changes[key] = line.Word();
+  }
+  DatabaseReference(Platform::Instance->database).Child(path).Update(changes);
+  game.Frames();
+}
+
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
 void Gallery(Playtest& game, ScriptLine&) {
@@ -176,6 +189,8 @@ constexpr Command kCommands[] = {
     {"restore", "SERVICE", "makes it work again", RestoreService},
     {"config", "KEY VALUE...", "is the remote configuration from the next restart on", Config},
     {"ban", "", "bans the signed-in account, which finds out at its next sign-in", Ban},
+    {"database", "PATH KEY VALUE...", "writes those values below that node of the backend, as an operator would",
+     WriteToDatabase},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},

@@ -8,6 +8,7 @@
 #include "core/reset_each_run.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/rarity_extensions.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "platform/database/database_value.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
@@ -17,6 +18,7 @@
 #include "services/backend_controller.h"
 #include "services/game_version_checker.h"
 #include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ void InGameRewardsController::OnPlayerDataRead(const std::string& id, const Resu
     _player->SetTakenGlobalRewards(std::move(taken));
   }
   _playerLoaded = true;
+  Log::Info("[InGameRewards]: {} personal gifts wait", _player->Rewards.size());
   NoteWhatWaits();
 }
 
@@ -160,7 +163,20 @@ void InGameRewardsController::OnGlobalRewardsRead(const Result<DatabaseValue>& a
   std::erase_if(_globalRewards, [this](const Reward& gift) {
     return !gift.Ongoing() || !_player || !_player->CanTakeGlobalReward(gift);
   });
+  Log::Info("[InGameRewards]: {} global gifts wait, and {} attendance bonus", _globalRewards.size(),
+            _attendanceBonus ? "an" : "no");
   NoteWhatWaits();
+  if (isSuggesting) Start(OfferWhenTheMenuIsFree());
+}
+
+// The menu may have opened while the answers were on their way; what waits is then offered as soon as nothing else
+// lies over the menu, not only at its next opening.
+Routine InGameRewardsController::OfferWhenTheMenuIsFree() {
+  co_await Until([] {
+    return ScreenManager::Instance && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) &&
+           !PopupManager::AnyWindowIsActive && !TutorialController::IsActive && !Game::GameStarted;
+  });
+  if (isSuggesting) OfferNext();
 }
 
 std::optional<Reward> InGameRewardsController::ParseReward(const std::string& key, const DatabaseValue& node) {

@@ -57,6 +57,7 @@ class InGameRewardsController final : public Component, public Single<InGameRewa
   void OnStart() override;
   Routine LoadPlayer();
   Routine LoadGlobal();
+  Routine OfferWhenTheMenuIsFree();
   void OfferNext();
   void DropTakenAndEnded();
   // Sets `SuggestingRewards` when something waits; never clears it.
