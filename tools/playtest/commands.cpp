@@ -131,9 +131,13 @@ void Ban(Playtest&, ScriptLine&) {
   BackendController::BannedPlayersRef.Child(BackendController::UID()).Set(1);
 }
 
-// Values as text, which the game reads as it reads numbers.
+// Values as text, which the game reads as it reads numbers. "{uid}" in the path is the signed-in player's user id.
 void WriteToDatabase(Playtest& game, ScriptLine& line) {
-  const std::string path = line.Word();
+  std::string path = line.Word();
+  if (const auto uid = path.find("{uid}"); uid != std::string::npos) {
+    if (!BackendController::Authenticated()) Fail("Nobody is signed in");
+    path.replace(uid, std::string_view("{uid}").size(), BackendController::UID());
+  }
   DatabaseChanges changes;
   while (!line.IsAtEnd()) {
     std::string key = line.Word();

@@ -68,7 +68,7 @@ void InGameRewardWindow::ShowAttendanceBonus(const InGameRewards::AttendanceBonu
 
 void InGameRewardWindow::ShowContent(const Content& content) {
   _content = content;
-  _amount.SetText("");
+  SetAmount("");
   switch (content.Type) {
     case Content::RewardType::GOLD:
     case Content::RewardType::CRYSTALS: return ShowResourceData(content);
@@ -84,7 +84,7 @@ void InGameRewardWindow::ShowResourceData(const Content& content) {
   const bool isGold = content.IsGold();
   const bool isLarge = content.Amount > (isGold ? kSmallGold : kSmallCrystals);
   _logo.SetPicture((isGold ? _goldSprites : _crystalSprites)[isLarge ? 1 : 0]);
-  _amount.SetText("x" + CurrencyExtensions::ToGroupedFormat(content.Amount));
+  SetAmount("x" + CurrencyExtensions::ToGroupedFormat(content.Amount));
 }
 
 void InGameRewardWindow::ShowChestData(const Content& content) {
@@ -119,7 +119,12 @@ void InGameRewardWindow::ShowHeroData(const Content& content) {
   ShowCount(content.Amount);
 }
 
-void InGameRewardWindow::ShowCount(int amount) { _amount.SetText(amount < 2 ? "" : fmt::format("x{}", amount)); }
+void InGameRewardWindow::ShowCount(int amount) { SetAmount(amount < 2 ? "" : fmt::format("x{}", amount)); }
+
+void InGameRewardWindow::SetAmount(std::string_view text) {
+  _amount.SetText(text);
+  _amount.SetActive(!text.empty());
+}
 
 void InGameRewardWindow::UsePortrait(bool isPortrait) {
   _portrait.SetActive(isPortrait);

@@ -40,6 +40,8 @@ class InGameRewardWindow final : public PopupWindow {
   void ShowHeroData(const Content& content);
   // "x2" for two or more things, nothing for one.
   void ShowCount(int amount);
+  // No text, no label.
+  void SetAmount(std::string_view text);
   void UsePortrait(bool isPortrait);
 
   Widget& _emblem;
