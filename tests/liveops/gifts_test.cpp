@@ -1,5 +1,7 @@
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "battle/deck_manager.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
@@ -11,6 +13,7 @@
 #include "liveops/gifts/in_game_rewards_controller.h"
 #include "liveops/gifts/rewards_player.h"
 #include "platform/platform.h"
+#include "progression/chests/chests_manager.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
@@ -25,6 +28,8 @@ using testing::ElementsAre;
 using GiftType = Reward::Content::RewardType;
 
 constexpr float kPatience = 5;  // Seconds.
+// Those of the start are answered by then, so that a test's own answers come last.
+constexpr float kStartUpReads = 2;  // Seconds.
 
 DatabaseValue Json(std::string_view text) { return DatabaseValue::FromJson(text); }
 
@@ -38,9 +43,7 @@ std::string GiftJson(std::string_view caption, std::string_view content = R"("Ty
                      caption, now - kDay, now + 30 * kDay, content, more.empty() ? "" : ", " + std::string(more));
 }
 
-Reward ReadGift(std::string_view json, std::string key = "key") {
-  return *Reward::Read(key, Json(json), 1);
-}
+Reward ReadGift(std::string_view json, std::string key = "key") { return *Reward::Read(key, Json(json), 1); }
 
 // The records need nothing of the game but its clock.
 class GiftRecords : public GameTest {};
@@ -68,7 +71,8 @@ TEST_F(GiftRecords, OptionalKeysAndUnknownNamesFallBackToTheirFirstValues) {
     CardRarity rarity;
     int runeNumber;
   } cases[] = {
-      {R"("Taken": true)", R"("Type": "GOLD", "Amount": 1, "RuneId": "0")", false, GiftType::GOLD, CardRarity::COMMON, 1},
+      {R"("Taken": true)", R"("Type": "GOLD", "Amount": 1, "RuneId": "0")", false, GiftType::GOLD, CardRarity::COMMON,
+       1},
       {R"("Taken": 1)", R"("Type": "gold", "Amount": 1, "Rarity": "SHINY", "RuneId": "x")", true, GiftType::CHEST,
        CardRarity::COMMON, 1},
       {R"("Taken": "0")", R"("Type": "HERO", "Amount": 1, "Rarity": "MYTHICAL", "RuneId": -4)", false, GiftType::HERO,
@@ -110,7 +114,8 @@ TEST_F(GiftRecords, AGiftThatLacksWhatItNeedsThrowsUnlessItIsForANewerBuild) {
                            std::nullopt))
       << "Read for every build, as the operators' tool reads it";
   EXPECT_THROW(InGameRewards::AttendanceBonus::Read(Json(R"({"AppVersion": 1, "Content": {"Type": "GOLD",
-                                                             "Amount": 1}})"), 1),
+                                                             "Amount": 1}})"),
+                                                    1),
                std::invalid_argument);
   EXPECT_EQ(InGameRewards::AttendanceBonus::Read(Json(R"({"AppVersion": 3})"), 1), std::nullopt);
 }
@@ -167,8 +172,9 @@ TEST_F(GiftRecords, APlayersUpdateRewritesKeptGiftsAddsNewOnesAndRemovesDeletedO
   player.RemoveReward(player.Rewards.back());
 
   const DatabaseChanges changes = player.GetSaveData();
-  EXPECT_EQ(std::tuple(changes.at("Id").Text(), changes.at("Name").Text(), changes.at("GlobalTakenRewards/global").Int()),
-            std::tuple("u1", "Ann", 1));
+  EXPECT_EQ(
+      std::tuple(changes.at("Id").Text(), changes.at("Name").Text(), changes.at("GlobalTakenRewards/global").Int()),
+      std::tuple("u1", "Ann", 1));
   EXPECT_EQ(changes.at("Rewards/kept/Content/Type").Text(), "GOLD");
   EXPECT_EQ(changes.at("Rewards/fresh/Caption").Text(), "c");
   EXPECT_FALSE(changes.at("Rewards/gone").Exists()) << "Nothing at a deleted gift removes it";
@@ -211,20 +217,26 @@ class Gifts : public GameTest {
       Tap("daily_rewards/close");
     }
     std::vector<std::string> captions;
-    while (GiftShows()) {
-      Wait(0.6f);  // Until it has scaled in.
-      captions.push_back(Caption());
-      Tap("gift/collect");
-      Wait(0.7f);
+    while (std::optional<std::string> caption = CollectOne()) {
+      captions.push_back(*caption);
       CloseChestScreen();
     }
     return captions;
   }
+  // The one that shows, once it has scaled in; nothing when none comes.
+  std::optional<std::string> CollectOne() {
+    if (!GiftShows()) return std::nullopt;
+    Wait(0.6f);
+    std::string caption = Caption();
+    Tap("gift/collect");
+    Wait(0.7f);
+    return caption;
+  }
   void CloseChestScreen() {
     if (!WaitUntil([] { return FindVisible("open_chest") || FindVisible("gift/collect"); }, 2)) return;
     for (int taps = 0; taps < 40 && FindVisible("open_chest"); ++taps) {
-      for (const char* button : {"open_chest/ok", "open_chest/open_again", "open_chest/skip", "open_chest/open",
-                                 "open_chest/item"}) {
+      for (const char* button :
+           {"open_chest/ok", "open_chest/open_again", "open_chest/skip", "open_chest/open", "open_chest/item"}) {
         if (const auto found = FindVisible(button); found && PointReaching(*found)) {
           Tap(button);
           break;
@@ -254,6 +266,181 @@ TEST_F(Gifts, TheBonusComesFirstThenTheGlobalGiftsThenThePersonalOnesEachOnce) {
   Restart();
   EXPECT_FALSE(GiftShows(3)) << "Taken marks and the bonus's date outlive the run";
   EXPECT_FALSE(InGameRewardsController::SuggestingRewards());
+}
+
+TEST_F(Gifts, OnlyGiftsForThisBuildThatRunNowAndCanBeGrantedAreOffered) {
+  const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+  const std::string window = fmt::format(R"("Start": {}, "End": {})", now - kDay, now + kDay);
+  const auto gift = [&](std::string_view caption, std::string_view content, std::string_view more = "") {
+    return GiftJson(caption, content, more);
+  };
+  const char* const gold = R"("Type": "GOLD", "Amount": 10)";
+  PutGlobal("equal", gift("equal", gold));
+  PutGlobal("newer", R"({"Id": "newer", "AppVersion": 2, "Start": "whenever"})");
+  PutGlobal("not_yet", fmt::format(R"({{"Id": "x", "Caption": "c", "AppVersion": 1, "Start": {}, "End": {},
+                                       "Content": {{"Type": "GOLD", "Amount": 1}}}})",
+                                   now + kDay, now + 2 * kDay));
+  PutGlobal("over", fmt::format(R"({{"Id": "x", "Caption": "c", "AppVersion": 1, "Start": {}, "End": {},
+                                    "Content": {{"Type": "GOLD", "Amount": 1}}}})",
+                                now - 2 * kDay, now - kDay));
+  PutGlobal("withdrawn", gift("withdrawn", gold, R"("Taken": 1)"));
+  PutGlobal("collected", gift("collected", gold));
+  PutGlobal("nothing", gift("nothing", R"("Type": "GOLD", "Amount": 0)"));
+  PutGlobal("owing", gift("owing", R"("Type": "CRYSTALS", "Amount": -5)"));
+  PutGlobal("flood", gift("flood", R"("Type": "CHEST", "Amount": 1000000)"));
+  PutGlobal("broken", gift("broken", R"("Type": "GOLD")"));
+  PutGlobal("odd", R"({"Caption": "odd", "Content": {"Type": "GOLD", "Amount": 1}})");
+  const std::string me = "players_data/" + BackendController::UID();
+  Put(me + "/GlobalTakenRewards/collected", "1");
+  PutPersonal("mine", gift("mine", gold));
+  PutPersonal("mine_as_boolean", gift("mine as boolean", gold, R"("Taken": true)"));
+  PutPersonal("mine_broken", gift("mine broken", gold, R"("AppVersion": "one")"));
+  PutPersonal("mine_taken", gift("mine taken", gold, R"("Taken": "1")"));
+  PutPersonal("mine_without_id", R"({"Caption": "no id", "AppVersion": 1, "Start": 0, "End": 99999999999999,
+                                     "Content": {"Type": "GOLD", "Amount": 1}})");
+  Restart();
+  EXPECT_THAT(CollectAll(), ElementsAre("equal", "mine", "mine as boolean"));
+  EXPECT_FALSE(InGameRewardsController::SuggestingRewards());
+}
+
+TEST_F(Gifts, EachKindOfContentIsGrantedOnce) {
+  PutPersonal("a", GiftJson("coins", R"("Type": "GOLD", "Amount": 300)"));
+  PutPersonal("b", GiftJson("crystals", R"("Type": "CRYSTALS", "Amount": 40)"));
+  PutPersonal("c", GiftJson("runes", R"("Type": "RUNE", "Amount": 3, "Rarity": "EPIC", "RuneId": "2")"));
+  PutPersonal("d", GiftJson("card", R"("Type": "CARD", "Amount": 5, "Card": "DRAGON")"));
+  PutPersonal("e", GiftJson("hero", R"("Type": "HERO", "Amount": 2, "Hero": "GENIE")"));
+  PutPersonal("f", GiftJson("chests", R"("Type": "CHEST", "Amount": 2, "Rarity": "RARE")"));
+  PutPersonal("g", GiftJson("doubled", R"("Type": "GOLD", "Amount": 100)"));
+  Restart();
+  const Crafting::Rune& rune = *Crafting::Controller::Database->GetRewardRune(RuneRarity::EPIC, 1);
+  const int coins = PlayerData::Coins;
+  const int crystals = PlayerData::Crystals;
+  const int runes = PlayerData::Crafting->GetRuneCount(rune);
+  const int dragon = DeckManager::GetRewardCard(CardType::DRAGON)->Points;
+  const int genie = DeckManager::GetRewardHero(HeroType::GENIE)->Points;
+
+  EXPECT_EQ(CollectOne(), "coins");
+  EXPECT_EQ(PlayerData::Coins, coins + 300);
+  EXPECT_EQ(CollectOne(), "crystals");
+  EXPECT_EQ(PlayerData::Crystals, crystals + 40);
+  EXPECT_EQ(CollectOne(), "runes");
+  EXPECT_EQ(PlayerData::Crafting->GetRuneCount(rune), runes + 3);
+  EXPECT_EQ(CollectOne(), "card");
+  EXPECT_EQ(DeckManager::GetRewardCard(CardType::DRAGON)->Points, dragon + 5);
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, kPatience)) << "The card is presented";
+  CloseChestScreen();
+  EXPECT_EQ(CollectOne(), "hero");
+  EXPECT_EQ(DeckManager::GetRewardHero(HeroType::GENIE)->Points, genie + 2);
+  CloseChestScreen();
+  EXPECT_EQ(CollectOne(), "chests");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest/title").has_value(); }, kPatience));
+  EXPECT_THAT(TextsOf(*RequireVisible("open_chest/title").node), testing::Contains("Rare Chest"));
+  CloseChestScreen();
+  PlayerData::Timings->OnX2GoldPromoBought();
+  const int beforeDoubled = PlayerData::Coins;
+  EXPECT_EQ(CollectOne(), "doubled");
+  EXPECT_EQ(PlayerData::Coins, beforeDoubled + 200) << "Coins are doubled while double gold runs";
+  EXPECT_EQ(CollectOne(), std::nullopt);
+
+  Restart();
+  EXPECT_EQ(CollectOne(), std::nullopt);
+  EXPECT_EQ(DeckManager::GetRewardHero(HeroType::GENIE)->Points, genie + 2);
+}
+
+TEST_F(Gifts, AFailedReadOffersNothingAndHoldsBackNoOtherFollowUp) {
+  InGameRewardsController& gifts = *InGameRewardsController::Instance;
+  Wait(kStartUpReads);
+  gifts.OnPlayerDataRead(BackendController::UID(), Json(R"({"Rewards": {"p": )" + GiftJson("mine") + "}}"));
+  EXPECT_TRUE(InGameRewardsController::SuggestingRewards());
+  gifts.OnGlobalRewardsRead(ServiceError{"offline"});
+  EXPECT_FALSE(InGameRewardsController::SuggestingRewards());
+
+  PutPersonal("p", GiftJson("mine"));
+  FailService("database");
+  Restart();
+  Wait(3);
+  EXPECT_FALSE(InGameRewardsController::SuggestingRewards());
+  InGameRewardsController::SuggestOpenReward();
+  EXPECT_FALSE(GiftShows(2)) << "Nothing is offered without both nodes";
+  RestoreService("database");
+  Restart();
+  EXPECT_EQ(CollectOne(), "mine") << "Nor was anything marked";
+}
+
+TEST_F(Gifts, HostileNodesCrashNothingAndTheGoodGiftsBesideThemStillCome) {
+  InGameRewardsController& gifts = *InGameRewardsController::Instance;
+  Wait(kStartUpReads);
+  const std::string uid = BackendController::UID();
+  for (const char* node : {R"("text")", R"({"Name": {"a": 1}, "Rewards": "text", "GlobalTakenRewards": 5})",
+                           R"({"Rewards": {"a": 1, "b": {"Id": {"deep": true}}, "c": {"Id": "c", "Content": 3}}})"}) {
+    gifts.OnPlayerDataRead(uid, Json(node));
+  }
+  gifts.OnPlayerDataRead(uid, Json(R"({"Rewards": {"huge": {"Id": "huge", "Caption": "ever", "AppVersion": -9,
+                                       "Start": -9223372036854775808, "End": 9223372036854775807,
+                                       "Content": {"Type": "GOLD", "Amount": 2147483647}}}})"));
+  gifts.OnGlobalRewardsRead(Json(R"({"x\u0001y": )" + GiftJson("unwritable key") + R"(, "z": 7,
+                                   "AttendanceBonus": {"Attendance": "yes", "AppVersion": [1]}})"));
+  const int coins = PlayerData::Coins;
+  InGameRewardsController::SuggestOpenReward();
+  EXPECT_EQ(CollectOne(), "unwritable key");
+  EXPECT_EQ(CollectOne(), "ever");
+  EXPECT_EQ(PlayerData::Coins, std::numeric_limits<int>::max()) << "Coins saturate";
+  EXPECT_GT(PlayerData::Coins, coins);
+}
+
+TEST_F(Gifts, InTestModeACollectedGiftComesBackAtTheNextStart) {
+  PutPersonal("p", GiftJson("again"));
+  Restart();
+  InGameRewardsController::Instance->_testMode = true;
+  const int coins = PlayerData::Coins;
+  EXPECT_EQ(CollectOne(), "again");
+  EXPECT_EQ(PlayerData::Coins, coins + 10);
+  Restart();
+  EXPECT_EQ(CollectOne(), "again");
+  Restart();
+  EXPECT_EQ(CollectOne(), std::nullopt);
+}
+
+TEST_F(Gifts, TheWindowShowsThePictureAndTheAmountOfTheContent) {
+  const Crafting::Rune& rune = *Crafting::Controller::Database->GetRewardRune(RuneRarity::RARE, 0);
+  const Picture rareChest = ChestsManager::RareChest().Logo();
+  const struct {
+    GiftType type;
+    int amount;
+    Picture picture;
+    const char* shown;
+  } cases[] = {
+      {GiftType::GOLD, 1, "shop/coins_1", "x1"},
+      {GiftType::GOLD, 500, "shop/coins_1", "x500"},
+      {GiftType::GOLD, 501, "shop/coins_3", "x501"},
+      {GiftType::CRYSTALS, 50, "shop/crystals_1", "x50"},
+      {GiftType::CRYSTALS, 51, "shop/crystals_4", "x51"},
+      {GiftType::CHEST, 1, rareChest, ""},
+      {GiftType::CHEST, 2, rareChest, "x2"},
+      {GiftType::RUNE, 1, rune.Logo, ""},
+      {GiftType::RUNE, 12, rune.Logo, "x12"},
+  };
+  ASSERT_TRUE(WaitUntil([] { return !FindVisible("gift").has_value(); }, kPatience));
+  for (const auto& given : cases) {
+    Reward gift("g", "c", 1, 0, 1, false);
+    gift.SetContent({given.type, given.amount, CardRarity::RARE, CardType::FIRE, HeroType::QUEEN, 1});
+    PopupManager::Instance->ShowInGameRewardWindow(gift);
+    Wait(0.6f);
+    SCOPED_TRACE(given.amount);
+    EXPECT_EQ(dynamic_cast<const Image&>(*RequireVisible("gift/logo").node).GetPicture(), given.picture);
+    if (*given.shown) {
+      EXPECT_THAT(TextsOf(*RequireVisible("gift/amount").node), ElementsAre(given.shown));
+    } else {
+      EXPECT_FALSE(FindVisible("gift/amount"));
+    }
+  }
+  Reward card("g", "c", 1, 0, 1, false);
+  card.SetContent({GiftType::CARD, 3, CardRarity::COMMON, CardType::DRAGON, HeroType::QUEEN, 1});
+  PopupManager::Instance->ShowInGameRewardWindow(card);
+  Wait(0.6f);
+  EXPECT_TRUE(FindVisible("gift/portrait"));
+  EXPECT_FALSE(FindVisible("gift/logo"));
+  EXPECT_THAT(TextsOf(*RequireVisible("gift/amount").node), ElementsAre("x3"));
 }
 
 }  // namespace

@@ -13,11 +13,11 @@
 #include "harness/inspection.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
+#include "platform/platform.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
-#include "platform/platform.h"
 #include "services/backend_controller.h"
 
 namespace {

@@ -22,8 +22,8 @@ class AttendanceBonus {
   // The node's keys, to be written as one partial update of "AttendanceBonus".
   DatabaseChanges GetSaveData() const;
 
-  PlayerRewards::Reward::Content RewardContent{PlayerRewards::Reward::Content::RewardType::GOLD, 1,
-                                               CardRarity::COMMON, CardType::FIRE, HeroType::QUEEN, 1};
+  PlayerRewards::Reward::Content RewardContent{
+      PlayerRewards::Reward::Content::RewardType::GOLD, 1, CardRarity::COMMON, CardType::FIRE, HeroType::QUEEN, 1};
   std::string CaptionKey;
   int RequiredGameVersion = 0;  // The oldest build that may see it.
 };

@@ -183,8 +183,7 @@ std::optional<Reward> InGameRewardsController::ParseReward(const std::string& ke
   return Reward::Read(key, node, GameVersionChecker::CurrentBundleVersion);
 }
 
-std::optional<InGameRewards::AttendanceBonus> InGameRewardsController::ParseAttendanceBonus(
-    const DatabaseValue& node) {
+std::optional<InGameRewards::AttendanceBonus> InGameRewardsController::ParseAttendanceBonus(const DatabaseValue& node) {
   return InGameRewards::AttendanceBonus::Read(node, GameVersionChecker::CurrentBundleVersion);
 }
 
@@ -195,10 +194,12 @@ std::optional<std::string> InGameRewardsController::WhyNotGrantable(const Conten
       if (!RuneOf(content)) return NoSuchRune(content);
       break;
     case Content::RewardType::CARD:
-      if (!DeckManager::GetRewardCard(content.CardType)) return fmt::format("there is no card {}", EnumName(content.CardType));
+      if (!DeckManager::GetRewardCard(content.CardType))
+        return fmt::format("there is no card {}", EnumName(content.CardType));
       break;
     case Content::RewardType::HERO:
-      if (!DeckManager::GetRewardHero(content.HeroType)) return fmt::format("there is no hero {}", EnumName(content.HeroType));
+      if (!DeckManager::GetRewardHero(content.HeroType))
+        return fmt::format("there is no hero {}", EnumName(content.HeroType));
       break;
     case Content::RewardType::CHEST:
       if (content.Amount > kMostChests) return fmt::format("{} chests are more than {}", content.Amount, kMostChests);
@@ -261,7 +262,9 @@ void InGameRewardsController::ApplyContent(const Content& content, Vec2 origin) 
     }
     case Content::RewardType::CHEST:
       return OpenChestManager::Instance->OpenChest(ChestsManager::GetRewardChest(content.Rarity), content.Amount);
-    case Content::RewardType::CARD: return OpenChestManager::Instance->SpecialCardReward(content.CardType, content.Amount);
-    case Content::RewardType::HERO: return OpenChestManager::Instance->SpecialHeroReward(content.HeroType, content.Amount);
+    case Content::RewardType::CARD:
+      return OpenChestManager::Instance->SpecialCardReward(content.CardType, content.Amount);
+    case Content::RewardType::HERO:
+      return OpenChestManager::Instance->SpecialHeroReward(content.HeroType, content.Amount);
   }
 }

@@ -59,8 +59,7 @@ std::optional<Reward> Reward::Read(const std::string& key, const DatabaseValue& 
   const int version = node.Int("AppVersion");
   if (build && version > *build) return std::nullopt;
   node.Text("Id");  // Required, though the key is what names the gift.
-  Reward gift(key, node.Text("Caption"), version, node.Int64("Start"), node.Int64("End"),
-              node.TryText("Taken") == "1");
+  Reward gift(key, node.Text("Caption"), version, node.Int64("Start"), node.Int64("End"), node.TryText("Taken") == "1");
   gift.SetContent(Content::Read(node));
   return gift;
 }

@@ -38,11 +38,10 @@ InGameRewardWindow::InGameRewardWindow()
     : PopupWindow({.captionKey = kGiftTitleKey, .width = kWindowWidth, .hasCloseButton = false}),
       _emblem(Body().Add(At::Size(kFill, kEmblemHeight))),
       _logo(_emblem.Add<Image>(At::Center(kPictureSize, kPictureSize).Offset(0, -kAmountHeight / 4).Named("logo"))),
-      _portrait(_emblem.Add<FramedPortrait>(At::Center(kPortraitSize, kPortraitSize).Offset(0, -kAmountHeight / 4)
-                                                .Named("portrait"),
-                                            kPortraitSize)),
-      _amount(_emblem.Add<Label>(At::Bottom(kFill, kAmountHeight).Named("amount"), "",
-                                 Theme::kValue.Sized(kAmountSize))),
+      _portrait(_emblem.Add<FramedPortrait>(
+          At::Center(kPortraitSize, kPortraitSize).Offset(0, -kAmountHeight / 4).Named("portrait"), kPortraitSize)),
+      _amount(
+          _emblem.Add<Label>(At::Bottom(kFill, kAmountHeight).Named("amount"), "", Theme::kValue.Sized(kAmountSize))),
       _caption(AddMessageInWell()),
       _collect(Body().Add<TextButton>(At::Size(kCollectWidth, kCollectHeight).Named("collect"), Theme::kMainButton,
                                       "Collect", kCollectTypeSize)) {

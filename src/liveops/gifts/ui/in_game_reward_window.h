@@ -11,7 +11,6 @@
 class FramedPortrait;
 class Label;
 
-
 // The window that offers one gift or the attendance bonus: its caption, a picture of what it grants with the amount,
 // and a button that collects it. Coin, crystal and rune gifts are followed by the next one at once; chests, cards
 // and heroes hand over to the chest screen, and the rest waits until the menu opens again.
