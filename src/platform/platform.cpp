@@ -32,7 +32,7 @@ struct StandIns {
         device(options),
         store(options.dataFolder / "pending_purchases.json") {
     if (options.announcesSeasons) seasons.Install(database);
-    gifts.Install(database);
+    if (options.seedsAttendanceBonus) gifts.Install(database);
   }
 
   BackendFile file;
