@@ -152,6 +152,7 @@ void InGameRewardsController::OnGlobalRewardsRead(const Result<DatabaseValue>& a
     return;
   }
   _globalRewards.clear();
+  _attendanceBonus.reset();
   for (const DatabaseValue::Child& child : answer->Children()) {
     if (child.value.Has("Id")) {
       if (std::optional<Reward> gift = ReadGift(child)) _globalRewards.push_back(std::move(*gift));
