@@ -14,6 +14,7 @@
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
 #include "liveops/events/ui/events_menu.h"
+#include "liveops/gifts/in_game_rewards_controller.h"
 #include "menus/collection/cards_menu.h"
 #include "menus/fight/the_fight_menu.h"
 #include "menus/scrolling_menu.h"
@@ -125,6 +126,9 @@ void BuildMainScene(Node& root) {
   managers.Attach<AdsManager>();
   managers.Attach<DailyDeals>();
   canvases.overlayCanvas.Add<PurchaseSheet>();
+
+  // The operators' gifts.
+  managers.Attach<InGameRewardsController>();
 
   // The menus.
   auto& menu = ScreenManager::Instance->ContentOf<ScrollingMenu>(ScreenManager::Screen::menu);

@@ -8,6 +8,7 @@
 #include "platform/local/local_database.h"
 #include "platform/local/local_device.h"
 #include "platform/local/local_games_services.h"
+#include "platform/local/local_gifts.h"
 #include "platform/local/local_notifications.h"
 #include "platform/local/local_remote_config.h"
 #include "platform/local/local_reporting.h"
@@ -31,6 +32,7 @@ struct StandIns {
         device(options),
         store(options.dataFolder / "pending_purchases.json") {
     if (options.announcesSeasons) seasons.Install(database);
+    if (options.seedsAttendanceBonus) gifts.Install(database);
   }
 
   BackendFile file;
@@ -46,6 +48,7 @@ struct StandIns {
   LocalStore store;
   LocalRewardedVideos rewardedVideos;
   LocalSeasons seasons{Folders::Assets() / "data/season_template.json"};
+  LocalGifts gifts{Folders::Assets() / "data/attendance_bonus.json"};
 };
 
 namespace {

@@ -30,6 +30,8 @@ struct PlatformOptions {
 
   // The stand-in's database keeps a season of the pass running, as the operators of a real one would.
   bool announcesSeasons = true;
+  // A backend file gets the attendance bonus once, as the operators of a real one would set it up.
+  bool seedsAttendanceBonus = true;
 
   // Every frame first waits for the stand-ins' threads, so that the run repeats exactly.
   bool isHeadless = true;

@@ -21,6 +21,12 @@ class EventCurrent;
 class HeroData;
 class PromoWindow;
 struct PromotionPacksData;
+namespace PlayerRewards {
+class Reward;
+}
+namespace InGameRewards {
+class AttendanceBonus;
+}
 
 // The layer of modal windows. Each window has a fixed slot and a show operation of its own, which is the only way to
 // open it. A window is created when it is first shown. The show operations of the plain messages are defined with this
@@ -167,6 +173,9 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void ShowEqualityQuests();
   // The place reward of an ended event, to be taken.
   void ShowEventRewardWindow(std::shared_ptr<EventCurrent> event, const EventReward& reward);
+  // The gift window, for a gift or for the attendance bonus.
+  void ShowInGameRewardWindow(const PlayerRewards::Reward& gift);
+  void ShowAttendanceBonusWindow(const InGameRewards::AttendanceBonus& bonus);
 
   // Promotions.
   void ShowDonateOfferPromoWindow();

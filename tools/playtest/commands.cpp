@@ -14,6 +14,7 @@
 #include "harness/live_events.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
+#include "platform/platform.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
@@ -136,6 +137,22 @@ void Events(Playtest& game, ScriptLine& line) {
   game.Frames();
 }
 
+// Values as text, which the game reads as it reads numbers. "{uid}" in the path is the signed-in player's user id.
+void WriteToDatabase(Playtest& game, ScriptLine& line) {
+  std::string path = line.Word();
+  if (const auto uid = path.find("{uid}"); uid != std::string::npos) {
+    if (!BackendController::Authenticated()) Fail("Nobody is signed in");
+    path.replace(uid, std::string_view("{uid}").size(), BackendController::UID());
+  }
+  DatabaseChanges changes;
+  while (!line.IsAtEnd()) {
+    std::string key = line.Word();
+    changes[key] = line.Word();
+  }
+  DatabaseReference(Platform::Instance->database).Child(path).Update(changes);
+  game.Frames();
+}
+
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
 void Gallery(Playtest& game, ScriptLine&) {
@@ -186,6 +203,8 @@ constexpr Command kCommands[] = {
      "that the player came third in",
      Events},
     {"ban", "", "bans the signed-in account, which finds out at its next sign-in", Ban},
+    {"database", "PATH KEY VALUE...", "writes those values below that node of the backend, as an operator would",
+     WriteToDatabase},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},

@@ -1,12 +1,72 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/math.h"
+#include "core/routine.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
+#include "liveops/gifts/attendance_bonus.h"
+#include "liveops/gifts/rewards_player.h"
 
-// The operators' gifts and the attendance bonus, which are offered when the main menu opens.
+template <class T>
+class Result;
+
+// The player's side of the operators' gifts and of the attendance bonus. Once the player is signed in to the backend
+// it reads the player's own gift node and then the shared one, and keeps what this build may see, what runs now, what
+// was not collected and what can be granted. Each time the main menu opens it offers one of them in the gift window:
+// the bonus while it is due, then the global gifts and then the personal ones, each in the order read. Collecting a
+// gift marks it taken in the player's node and grants it. Both nodes are read once a run.
 class InGameRewardsController final : public Component, public Single<InGameRewardsController> {
  public:
-  // Some are waiting to be offered.
+  using Content = PlayerRewards::Reward::Content;
+
+  // Most chests that one gift may open: a gift of millions would roll them all at once.
+  static constexpr int kMostChests = 100;
+
+  // Something waits to be offered. The screen manager asks each time the main menu opens.
   static bool SuggestingRewards();
+  // Offers the next one, once both nodes are read; with nothing left, clears `SuggestingRewards`.
   static void SuggestOpenReward();
+
+  // One read each; nothing while nobody is signed in to the backend.
+  void LoadPlayerData();
+  void LoadGlobalRewards();
+  // Their answers. `id` is the user whose node was read.
+  void OnPlayerDataRead(const std::string& id, const Result<DatabaseValue>& node);
+  void OnGlobalRewardsRead(const Result<DatabaseValue>& node);
+
+  // The reading rules of the gift records for this build: nothing for what a newer build is meant to see. A node that
+  // lacks what it needs, or holds a malformed number, throws `std::invalid_argument`.
+  static std::optional<PlayerRewards::Reward> ParseReward(const std::string& key, const DatabaseValue& node);
+  static std::optional<InGameRewards::AttendanceBonus> ParseAttendanceBonus(const DatabaseValue& node);
+  // Why this content cannot be granted, or nothing when it can.
+  static std::optional<std::string> WhyNotGrantable(const Content& content);
+
+  // Marks one of the pending gifts taken, and writes the mark to the player's node.
+  void OnRewardTaken(const PlayerRewards::Reward& gift);
+  // Coins, crystals and runes fly from `origin`, a point of the canvas; chests, cards and heroes open the chest screen.
+  static void ApplyContent(const Content& content, Vec2 origin);
+
+  // Collected gifts are granted, but their marks are not written, so they come back at the next start.
+  bool _testMode = false;
+
+ private:
+  void OnStart() override;
+  Routine LoadPlayer();
+  Routine LoadGlobal();
+  Routine OfferWhenTheMenuIsFree();
+  void OfferNext();
+  void DropTakenAndEnded();
+  // Sets `SuggestingRewards` when something waits; never clears it.
+  void NoteWhatWaits();
+  bool BonusIsDue() const;
+
+  std::optional<PlayerRewards::Player> _player;
+  std::vector<PlayerRewards::Reward> _globalRewards;
+  std::optional<InGameRewards::AttendanceBonus> _attendanceBonus;
+  bool _playerLoaded = false;
+  bool _globalRewardsLoaded = false;
 };

@@ -1,0 +1,43 @@
+#include "liveops/gifts/rewards_player.h"
+
+#include <algorithm>
+
+#include "platform/database/database_value.h"
+
+namespace PlayerRewards {
+namespace {
+
+bool Contains(const std::vector<Reward>& gifts, const Reward& gift) {
+  return std::ranges::find(gifts, gift.Id, &Reward::Id) != gifts.end();
+}
+
+void AddGift(DatabaseChanges& changes, const Reward& gift) {
+  for (auto& [key, value] : gift.GetSaveData()) changes["Rewards/" + gift.Id + "/" + key] = value;
+}
+
+}  // namespace
+
+void Player::RemoveReward(const Reward& gift) {
+  if (Contains(NewRewards, gift)) {
+    std::erase_if(NewRewards, [&](const Reward& made) { return made.Id == gift.Id; });
+  } else {
+    DeletedRewards.push_back(gift);
+  }
+}
+
+bool Player::CanTakeGlobalReward(const Reward& gift) const {
+  return std::ranges::find(globalTakenRewards, gift.Id) == globalTakenRewards.end();
+}
+
+DatabaseChanges Player::GetSaveData() const {
+  DatabaseChanges changes{{"Id", Id}, {"Name", Name}};
+  for (const std::string& id : globalTakenRewards) changes["GlobalTakenRewards/" + id] = 1;
+  for (const Reward& gift : Rewards) {
+    if (!Contains(DeletedRewards, gift)) AddGift(changes, gift);
+  }
+  for (const Reward& gift : DeletedRewards) changes["Rewards/" + gift.Id] = DatabaseValue();
+  for (const Reward& gift : NewRewards) AddGift(changes, gift);
+  return changes;
+}
+
+}  // namespace PlayerRewards

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/database/database_value.h"
+
+class ServerSide;
+
+// What the operators of a hosted backend would set up by hand before the first player comes: the attendance bonus
+// under "global_rewards". It is put there once in the life of a backend file, so a bonus that the operators remove
+// or change stays as they left it.
+class LocalGifts {
+ public:
+  // The bonus supplied with the build, or another one.
+  explicit LocalGifts(const std::filesystem::path& bonusFile);
+
+  void Install(ServerSide& server) const;
+
+ private:
+  DatabaseValue bonus_;
+};
