@@ -7,6 +7,7 @@
 #include "platform/local/local_connectivity.h"
 #include "platform/local/local_database.h"
 #include "platform/local/local_device.h"
+#include "platform/local/local_events.h"
 #include "platform/local/local_games_services.h"
 #include "platform/local/local_notifications.h"
 #include "platform/local/local_remote_config.h"
@@ -31,6 +32,7 @@ struct StandIns {
         device(options),
         store(options.dataFolder / "pending_purchases.json") {
     if (options.announcesSeasons) seasons.Install(database);
+    if (options.runsEvents) events.Install(database);
   }
 
   BackendFile file;
@@ -46,6 +48,7 @@ struct StandIns {
   LocalStore store;
   LocalRewardedVideos rewardedVideos;
   LocalSeasons seasons{Folders::Assets() / "data/season_template.json"};
+  LocalEvents events{Folders::Assets() / "data/events_templates.json"};
 };
 
 namespace {

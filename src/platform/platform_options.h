@@ -30,6 +30,8 @@ struct PlatformOptions {
 
   // The stand-in's database keeps a season of the pass running, as the operators of a real one would.
   bool announcesSeasons = true;
+  // It also starts and ends the live events, from the templates supplied with the build.
+  bool runsEvents = true;
 
   // Every frame first waits for the stand-ins' threads, so that the run repeats exactly.
   bool isHeadless = true;
