@@ -13,6 +13,7 @@
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/events/ui/events_menu.h"
 #include "menus/collection/cards_menu.h"
 #include "menus/fight/the_fight_menu.h"
@@ -84,6 +85,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<AnalyticsController>();
   managers.Attach<GameVersionChecker>();
   managers.Attach<SeasonPass::Controller>();
+  managers.Attach<EventsController>();
   managers.Attach<BackendController>();
   managers.Attach<NetworkController>();
 

@@ -48,10 +48,11 @@ class PlatformTest : public testing::Test, public Owner {
 
   SimulatedClock clock{*DateTime::Parse("2027-01-15T12:00:00")};
   TemporaryFolder folder;
-  // The database as the tests leave it, without the seasons of the pass.
+  // The database as the tests leave it, without the seasons of the pass or the live events.
   PlatformOptions options{.dataFolder = folder.Path() / "phone",
                           .backendFile = folder.Path() / "backend.sqlite",
                           .account = "Ann",
-                          .announcesSeasons = false};
+                          .announcesSeasons = false,
+                          .runsEvents = false};
   std::optional<Platform> platform;
 };

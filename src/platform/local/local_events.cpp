@@ -38,7 +38,8 @@ DatabasePath KeyPath(const std::string& key) {
 void WritePlaces(ServerTransaction& server, const std::string& eventId) {
   const DatabasePath board = DatabasePath(kPlayers) / DatabasePath(eventId) / "players";
   std::vector<std::pair<std::int64_t, std::string>> rows;
-  for (const auto& [id, row] : server.Read(board).Children()) {
+  const DatabaseValue stored = server.Read(board);
+  for (const auto& [id, row] : stored.Children()) {
     if (const auto score = row.TryInt64("Score")) rows.emplace_back(*score, id);
   }
   std::ranges::stable_sort(rows, std::ranges::greater{}, &std::pair<std::int64_t, std::string>::first);
@@ -110,10 +111,12 @@ void Start(ServerTransaction& server, const DatabaseValue::Child& eventTemplate,
 
 void StartTheDue(ServerTransaction& server, DateTime now) {
   std::set<std::string> running;
-  for (const auto& [id, event] : server.Read(kEvents).Children()) {
+  const DatabaseValue events = server.Read(kEvents);
+  for (const auto& [id, event] : events.Children()) {
     if (IsRunning(event)) running.insert(event.TryText("Template").value_or(""));
   }
-  for (const DatabaseValue::Child& eventTemplate : server.Read(kTemplates).Children()) {
+  const DatabaseValue templates = server.Read(kTemplates);
+  for (const DatabaseValue::Child& eventTemplate : templates.Children()) {
     if (!running.contains(eventTemplate.key) && IsDue(eventTemplate.value, now)) Start(server, eventTemplate, now);
   }
 }
