@@ -192,7 +192,9 @@ void UIController::UpdateSeasonPassScreen(bool updateScroll) {
   }
 }
 
-std::shared_ptr<EqualityEventCurrent> UIController::SelectedEqualityEvent() { return EqualityEventScreen::SelectedEvent; }
+std::shared_ptr<EqualityEventCurrent> UIController::SelectedEqualityEvent() {
+  return EqualityEventScreen::SelectedEvent;
+}
 
 void UIController::OnEqualityResultPosted() {
   if (EqualityEventScreen::Instance) EqualityEventScreen::Instance->OnGameEnded();

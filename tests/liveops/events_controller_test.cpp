@@ -1,8 +1,9 @@
+#include "liveops/events/events_controller.h"
+
 #include <fmt/format.h>
 
 #include "core/log.h"
 #include "gamedata/player_data.h"
-#include "liveops/events/events_controller.h"
 #include "liveops/events/ui/equality_event_screen.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
@@ -49,7 +50,7 @@ class EventsControllerTest : public GameTest {
   static std::string Templates(std::string_view extra = "") {
     std::string templates;
     for (const auto& [id, type] : {std::pair{"pvp", "PVP_RATING_CHANGE"}, std::pair{"pve", "PVE_WAVES_COMPLETED"},
-                                  std::pair{"rl", "ROGUE_LIKE_MAX_TIME"}, std::pair{"eq", "EQUALITY"}}) {
+                                   std::pair{"rl", "ROGUE_LIKE_MAX_TIME"}, std::pair{"eq", "EQUALITY"}}) {
       templates += fmt::format(R"("{}": {{"Name": "N", "Description": "D", "UpcomingDescription": "U", "Type": "{}",
                                   "Order": 1, "IsActive": 0, "AppVersion": 1, "DurationInDays": 7,
                                   "EventPostDuration": 7, "RecreationEnabled": "False", "RecreationInterval": 1,
@@ -64,8 +65,9 @@ class EventsControllerTest : public GameTest {
   }
   static std::string Event(std::string_view templateId, bool ongoing = true) {
     const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
-    return fmt::format(R"({{"Template": "{}", "StartDate": {}, "EndDate": {}, "Ongoing": {}, "PlayersCrystalsFund": 0}})",
-                       templateId, now - kDay, now + kDay, ongoing ? 1 : 0);
+    return fmt::format(
+        R"({{"Template": "{}", "StartDate": {}, "EndDate": {}, "Ongoing": {}, "PlayersCrystalsFund": 0}})", templateId,
+        now - kDay, now + kDay, ongoing ? 1 : 0);
   }
   void PutEvents(const std::vector<std::pair<std::string, std::string>>& events) {
     std::string json;
@@ -181,7 +183,8 @@ TEST_F(EventsControllerTest, AnEqualityResultGoesToTheSelectedEventOnlyEvenAfter
   PutEvents({{"a", Event("eq", /*ongoing=*/false)}, {"b", Event("eq")}});
   ASSERT_EQ(Reload(true), 1);
   ASSERT_EQ(EventsController::EventsEnded.size(), 1);
-  EqualityEventScreen::SelectedEvent = std::dynamic_pointer_cast<EqualityEventCurrent>(EventsController::EventsEnded[0]);
+  EqualityEventScreen::SelectedEvent =
+      std::dynamic_pointer_cast<EqualityEventCurrent>(EventsController::EventsEnded[0]);
   ASSERT_TRUE(EqualityEventScreen::SelectedEvent);
   PlayerData::LastMatchReward = {};
   PlayerData::LastMatchReward.SetTime(95);

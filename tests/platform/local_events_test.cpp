@@ -87,8 +87,7 @@ TEST_F(LocalEventsTest, AnEventEndsWithPlacesAndTheNextFollowsAfterTheInterval) 
   EXPECT_EQ(EventsOf("cup"), (std::vector<std::pair<bool, std::int64_t>>{{false, 3}}));
   std::vector<std::pair<std::string, int>> places;
   const DatabaseValue board = Read("events_players/" + id + "/players");
-  for (const auto& [player, row] : board.Children())
-    places.emplace_back(player, row.TryInt("Place").value_or(0));
+  for (const auto& [player, row] : board.Children()) places.emplace_back(player, row.TryInt("Place").value_or(0));
   EXPECT_THAT(places, ElementsAre(Pair("ann", 2), Pair("bob", 1), Pair("cid", 2), Pair("dan", 4), Pair("eve", 0)));
   EXPECT_EQ(Read("events_templates/cup/LastEventEndDate").Int64(), Read("events_current/" + id + "/EndDate").Int64());
 
@@ -104,10 +103,13 @@ TEST_F(LocalEventsTest, OnlyAnActiveDueTemplateOfAKnownTypeStartsAnEvent) {
   Write("events_current", "null");
   const std::string later = fmt::format(R"(, "ActivationDate": {})", Now() + kDay);
   const std::vector<std::pair<std::string, std::string>> templates{
-      {"inactive", R"(, "IsActive": 2)"},          {"lowercase", R"(, "Type": "pvp_rating_change")"},
-      {"no_days", R"(, "DurationInDays": "x")"},   {"later", later},
+      {"inactive", R"(, "IsActive": 2)"},
+      {"lowercase", R"(, "Type": "pvp_rating_change")"},
+      {"no_days", R"(, "DurationInDays": "x")"},
+      {"later", later},
       {"done", R"(, "LastEventEndDate": 1, "RecreationEnabled": false)"}};
-  for (const auto& [id, extra] : templates) Write("events_templates/" + id, TemplateJson("PVE_WAVES_COMPLETED", 2, 1, extra));
+  for (const auto& [id, extra] : templates)
+    Write("events_templates/" + id, TemplateJson("PVE_WAVES_COMPLETED", 2, 1, extra));
   EXPECT_FALSE(Read("events_current").Exists());
   Advance(1);
   EXPECT_EQ(EventsOf("later").size(), 1);

@@ -13,11 +13,11 @@
 #include "harness/inspection.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
+#include "liveops/events/events_controller.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
-#include "liveops/events/events_controller.h"
 #include "services/backend_controller.h"
 
 namespace {
@@ -205,8 +205,8 @@ constexpr Command kCommands[] = {
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
-    {"board", "MODE N", "reloads the live events: the running event of that mode has N rows, the player's too if posted",
-     Board},
+    {"board", "MODE N",
+     "reloads the live events: the running event of that mode has N rows, the player's too if posted", Board},
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ const ResetEachRun reset(EventsController::EventsTemplates, EventsController::Ev
 constexpr const char* kCachedResultSuffix = "_cached_result";
 
 int ClampToInt(std::int64_t value) {
-  return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                   std::numeric_limits<int>::max()));
+  return static_cast<int>(
+      std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 bool CanReachBackend() { return BackendController::BackendActive && BackendController::Authenticated(); }
@@ -163,9 +163,8 @@ void EventsController::LoadSelfData(bool callsBack) {
   selfAnswers_ = 0;
   selfExpected_ = events.size();
   for (const auto& event : events) {
-    OwnRowOf(event->Id).Get({*this, [this, load, event](const Result<DatabaseValue>& row) {
-                               OnSelfDataRead(load, event, row);
-                             }});
+    OwnRowOf(event->Id).Get(
+        {*this, [this, load, event](const Result<DatabaseValue>& row) { OnSelfDataRead(load, event, row); }});
   }
 }
 
@@ -221,7 +220,9 @@ void EventsController::LoadEventsLeaderboards() {
   boardAnswers_ = 0;
   boardExpected_ = running.size();
   for (const auto& event : running) {
-    const auto onRead = [this, load, event](const Result<DatabaseValue>& rows) { OnLeaderboardRead(load, event, rows); };
+    const auto onRead = [this, load, event](const Result<DatabaseValue>& rows) {
+      OnLeaderboardRead(load, event, rows);
+    };
     RowsOf(event->Id).OrderByChild("Score").LimitToLast(LeaderboardPlayers).Get({*this, onRead});
   }
 }
@@ -263,17 +264,17 @@ void EventsController::ScheduleSelfDataLoading() {
 bool EventsController::SelfDataLoaded() {
   if (!Instance) return false;
   const std::size_t events = EventsCurrent.size() + EventsEnded.size();
-  return Instance->eventsSelfDataLoadedCount > 0 && static_cast<std::size_t>(Instance->eventsSelfDataLoadedCount) == events;
+  return Instance->eventsSelfDataLoadedCount > 0 &&
+         static_cast<std::size_t>(Instance->eventsSelfDataLoadedCount) == events;
 }
 
 // The hooks.
 
 void EventsController::OnPVPMatchEnded() {
   if (!Instance) return;
-  Instance->PostAfterCheck(EventType::PVP_RATING_CHANGE,
-                           [reward = PlayerData::LastMatchReward](EventCurrent& event) {
-                             Instance->SendPVPEventResult(event, reward);
-                           });
+  Instance->PostAfterCheck(EventType::PVP_RATING_CHANGE, [reward = PlayerData::LastMatchReward](EventCurrent& event) {
+    Instance->SendPVPEventResult(event, reward);
+  });
 }
 
 void EventsController::OnPVEWaveCompleted() {
@@ -284,10 +285,9 @@ void EventsController::OnPVEWaveCompleted() {
 
 void EventsController::OnRogueLikeMatchEnded() {
   if (!Instance) return;
-  Instance->PostAfterCheck(EventType::ROGUE_LIKE_MAX_TIME,
-                           [reward = PlayerData::LastMatchReward](EventCurrent& event) {
-                             Instance->SendRogueLikeEventResult(event, reward);
-                           });
+  Instance->PostAfterCheck(EventType::ROGUE_LIKE_MAX_TIME, [reward = PlayerData::LastMatchReward](EventCurrent& event) {
+    Instance->SendRogueLikeEventResult(event, reward);
+  });
 }
 
 // The selected event is posted to even after its end, as the screen still shows it.
