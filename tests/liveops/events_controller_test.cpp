@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include "core/log.h"
+#include "gamedata/card_data.h"
+#include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
+#include "liveops/events/event_nodes.h"
 #include "liveops/events/ui/equality_event_screen.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
@@ -269,6 +272,50 @@ TEST_F(EventsControllerTest, TakingARewardMarksTheOwnRowOnly) {
   Frames(6);
   EXPECT_EQ(Read(Row("c")).Int("GotReward"), 1);
   EXPECT_EQ(Read(Row("c")).Int("Score"), 7);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventsControllerTest, ATemplateReadsItsOptionalPartsAndNamesThatNameNothing) {
+  const std::string json = R"({"Name": "N", "Description": "D", "UpcomingDescription": "U",
+      "Type": "equality", "Order": "3", "IsActive": 2, "AppVersion": 1, "DurationInDays": 7, "EventPostDuration": 7,
+      "RecreationEnabled": "TRUE", "RecreationInterval": 2, "ActivationDate": 0, "LastEventEndDate": 86400000,
+      "ParticipanceCost": 50, "StartGamesCount": "5", "BaseCrystalsFund": 500, "PlusGamesForAdsCount": 2,
+      "PlusGamesForCrystalsCount": 3, "PlusGamesForCrystalsCost": 20, "LastEventId": "-", "CurrentDeckId": 1,
+      "SpecialDeck": {"Crit": 120, "Hero": {"Type": "NOBODY", "Level": 3},
+                      "Cards": {"0": {"Type": "ICE", "Level": 99}, "1": {"Type": "?", "Level": -4},
+                                "2": {"Type": "WIND", "Level": 7}, "3": {"Type": "NET", "Level": 7},
+                                "4": {"Type": "FEAR", "Level": 7}}},
+      "Rewards": {"11": {"ChestType": "CHEST_RARE", "Amount": 1}, "2": {"ChestType": "GOLD", "Amount": 3}}})";
+  const auto read = EventNodes::ReadTemplate("t", DatabaseValue::FromJson(json));
+  EXPECT_EQ(read->Type, EventTemplate::EventType::NO_TYPE) << "Names are matched in their letter case";
+  EXPECT_FALSE(read->IsActive);
+  EXPECT_EQ(read->Order, 3);
+  EXPECT_EQ(read->NextEventStartDate, DateTime::FromUnixMilliseconds(3 * kDay));
+  EXPECT_EQ(read->StartGamesCount, 5);
+  EXPECT_EQ(read->PlusGamesForCrystalsCost, 20);
+  ASSERT_TRUE(read->SpecialDeck);
+  const Deck& deck = *read->SpecialDeck;
+  EXPECT_EQ(deck.Hero->Hero.Type(), HeroType::QUEEN);
+  EXPECT_EQ(deck.Hero->PublicLevel(), 3);
+  EXPECT_FALSE(deck.Hero->IsUnlocked);
+  ASSERT_EQ(deck.Cards.size(), 5);
+  EXPECT_EQ(deck.Cards[0]->PublicLevel(), 15);
+  EXPECT_EQ(deck.Cards[1]->CardInfo.Type(), CardType::FIRE);
+  EXPECT_TRUE(deck.Cards[1]->IsUnlocked && deck.Cards[1]->IsEnemyCard);
+  EXPECT_EQ(deck.ConstantCrit, 120);
+  ASSERT_EQ(read->Rewards.size(), 2);
+  EXPECT_EQ(read->Rewards[0].Place, 2) << "Sorted by place";
+  EXPECT_EQ(read->Rewards[0].Type, EventTemplate::Reward::RewardType::NOTHING);
+
+  // Each of these is required, or required once "StartGamesCount" or "SpecialDeck" is there.
+  for (const std::string_view key : {R"("Name")", R"("ActivationDate")", R"("PlusGamesForAdsCount")", R"("Crit")"}) {
+    std::string broken = json;
+    broken.replace(broken.find(key), key.size(), R"("Gone")");
+    EXPECT_THROW(EventNodes::ReadTemplate("t", DatabaseValue::FromJson(broken)), std::invalid_argument) << key;
+  }
 }
 
 }  // namespace
