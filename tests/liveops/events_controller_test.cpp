@@ -319,3 +319,30 @@ TEST_F(EventsControllerTest, ATemplateReadsItsOptionalPartsAndNamesThatNameNothi
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EventsControllerTest, AfterItsEndAnEventBringsTheFinalPlaceWithTheOwnRow) {
+  std::string running = Templates();
+  const std::size_t active = running.find(R"("IsActive": 0)");
+  running.replace(active, std::string_view(R"("IsActive": 0)").size(), R"("IsActive": 1)");
+  Put("events_templates", running);
+  ASSERT_EQ(Reload(true), 1);
+  ASSERT_EQ(EventsController::EventsCurrent.size(), 1) << "The backend has started the first template's event";
+  PlayerData::LastMatchReward = {};
+  PlayerData::LastMatchReward.SetRating(30, 0, 0);
+  EventsController::OnPVPMatchEnded();
+  Frames(12);
+
+  MoveCalendar(TimeSpan::FromDays(8));
+  ASSERT_EQ(Reload(true), 1);
+  ASSERT_EQ(EventsController::EventsEnded.size(), 1);
+  const auto& own = EventsController::EventsEnded[0]->PlayerData;
+  ASSERT_TRUE(own);
+  EXPECT_EQ(own->Place, 1);
+  EXPECT_EQ(own->Score, 30);
+  EXPECT_FALSE(own->GotReward);
+  EXPECT_TRUE(EventsController::SelfDataLoaded());
+}
+
+}  // namespace
