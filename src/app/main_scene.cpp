@@ -13,6 +13,7 @@
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
+#include "liveops/events/events_controller.h"
 #include "liveops/events/ui/events_menu.h"
 #include "liveops/gifts/in_game_rewards_controller.h"
 #include "menus/collection/cards_menu.h"
@@ -85,6 +86,7 @@ void BuildMainScene(Node& root) {
   managers.Attach<AnalyticsController>();
   managers.Attach<GameVersionChecker>();
   managers.Attach<SeasonPass::Controller>();
+  managers.Attach<EventsController>();
   managers.Attach<BackendController>();
   managers.Attach<NetworkController>();
 

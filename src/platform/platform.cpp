@@ -7,6 +7,7 @@
 #include "platform/local/local_connectivity.h"
 #include "platform/local/local_database.h"
 #include "platform/local/local_device.h"
+#include "platform/local/local_events.h"
 #include "platform/local/local_games_services.h"
 #include "platform/local/local_gifts.h"
 #include "platform/local/local_notifications.h"
@@ -33,6 +34,7 @@ struct StandIns {
         store(options.dataFolder / "pending_purchases.json") {
     if (options.announcesSeasons) seasons.Install(database);
     if (options.seedsAttendanceBonus) gifts.Install(database);
+    if (options.runsEvents) events.Install(database);
   }
 
   BackendFile file;
@@ -49,6 +51,7 @@ struct StandIns {
   LocalRewardedVideos rewardedVideos;
   LocalSeasons seasons{Folders::Assets() / "data/season_template.json"};
   LocalGifts gifts{Folders::Assets() / "data/attendance_bonus.json"};
+  LocalEvents events{Folders::Assets() / "data/events_templates.json"};
 };
 
 namespace {

@@ -32,6 +32,8 @@ struct PlatformOptions {
   bool announcesSeasons = true;
   // A backend file gets the attendance bonus once, as the operators of a real one would set it up.
   bool seedsAttendanceBonus = true;
+  // It also starts and ends the live events, from the templates supplied with the build.
+  bool runsEvents = true;
 
   // Every frame first waits for the stand-ins' threads, so that the run repeats exactly.
   bool isHeadless = true;

@@ -3,6 +3,7 @@
 #include "battle/ui/in_game_ui_controller.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
+#include "liveops/events/ui/equality_event_screen.h"
 #include "menus/collection/cards_menu.h"
 #include "menus/fight/the_fight_menu.h"
 #include "menus/scrolling_menu.h"
@@ -189,6 +190,14 @@ void UIController::UpdateSeasonPassScreen(bool updateScroll) {
   if (SeasonPassScreen::Instance && SeasonPassScreen::Instance->IsOpened) {
     SeasonPassScreen::Instance->UpdateScreen(updateScroll);
   }
+}
+
+std::shared_ptr<EqualityEventCurrent> UIController::SelectedEqualityEvent() {
+  return EqualityEventScreen::SelectedEvent;
+}
+
+void UIController::OnEqualityResultPosted() {
+  if (EqualityEventScreen::Instance) EqualityEventScreen::Instance->OnGameEnded();
 }
 
 void UIController::PlayRefillAnimation(int coins, int crystals, Vec2 source) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "shell/currency/flying_reward.h"
 
 class CurrencyAnimation;
+class EqualityEventCurrent;
 class CurrencyRefillController;
 class Label;
 class Widget;
@@ -76,6 +78,10 @@ class UIController : public Component, public Single<UIController> {
   void AllowSeasonPassProgressUpdate();
   // Nothing happens while the season pass screen is not open.
   void UpdateSeasonPassScreen(bool updateScroll);
+  // The equality event that its screen shows, which an equality match's result goes to; null when none is.
+  static std::shared_ptr<EqualityEventCurrent> SelectedEqualityEvent();
+  // That result has been posted.
+  void OnEqualityResultPosted();
 
   // The icons appear at that point of the canvas. The amounts only limit how many fly: on arrival the counters show
   // the real totals.

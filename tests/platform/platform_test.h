@@ -48,11 +48,12 @@ class PlatformTest : public testing::Test, public Owner {
 
   SimulatedClock clock{*DateTime::Parse("2027-01-15T12:00:00")};
   TemporaryFolder folder;
-  // The database as the tests leave it, without the seasons of the pass or the attendance bonus.
+  // The database as the tests leave it, without the seasons of the pass, the attendance bonus or the live events.
   PlatformOptions options{.dataFolder = folder.Path() / "phone",
                           .backendFile = folder.Path() / "backend.sqlite",
                           .account = "Ann",
                           .announcesSeasons = false,
-                          .seedsAttendanceBonus = false};
+                          .seedsAttendanceBonus = false,
+                          .runsEvents = false};
   std::optional<Platform> platform;
 };

@@ -14,6 +14,7 @@
 #include "harness/live_events.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
+#include "liveops/events/events_controller.h"
 #include "platform/platform.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
@@ -153,6 +154,31 @@ void WriteToDatabase(Playtest& game, ScriptLine& line) {
   game.Frames();
 }
 
+// Reloads the live events, as the events page does, and counts the rows on the board of the running event of a mode;
+// a player who has posted to it must be among them.
+void Board(Playtest& game, ScriptLine& line) {
+  static const std::map<GameModeType, EventTemplate::EventType> kEventTypes{
+      {GameModeType::PVP, EventTemplate::EventType::PVP_RATING_CHANGE},
+      {GameModeType::PVE, EventTemplate::EventType::PVE_WAVES_COMPLETED},
+      {GameModeType::ROGUE_LIKE, EventTemplate::EventType::ROGUE_LIKE_MAX_TIME},
+      {GameModeType::EQUALITY, EventTemplate::EventType::EQUALITY}};
+  const EventTemplate::EventType type = kEventTypes.at(ParseMode(line.Word()));
+  const int expected = Truncate(line.Number());
+  if (!BackendController::Authenticated()) Fail("Nobody is signed in");
+  const auto loaded = std::make_shared<bool>(false);
+  EventsController::LoadActualData(true, [loaded] { *loaded = true; });
+  if (!game.WaitUntil([loaded] { return *loaded; }, kDefaultPatience)) Fail("The live events did not load");
+  const auto event = std::ranges::find(EventsController::EventsCurrent, type,
+                                       [](const auto& running) { return running->Template->Type; });
+  if (event == EventsController::EventsCurrent.end()) Fail("No event of that mode is running");
+  const auto& rows = (*event)->Players;
+  std::vector<std::string> names;
+  for (const auto& row : rows) names.push_back(fmt::format("{} ({})", row->Name, row->Score));
+  if (std::ssize(rows) != expected) Fail("The board holds {}", names);
+  const bool hasOwn = std::ranges::any_of(rows, [](const auto& row) { return row->Id == BackendController::UID(); });
+  if ((*event)->PlayerData && !hasOwn) Fail("The player's own row is not on the board: {}", names);
+}
+
 void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
 
 void Gallery(Playtest& game, ScriptLine&) {
@@ -208,6 +234,8 @@ constexpr Command kCommands[] = {
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
+    {"board", "MODE N",
+     "reloads the live events: the running event of that mode has N rows, the player's too if posted", Board},
 };
 
 }  // namespace

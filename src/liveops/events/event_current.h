@@ -35,6 +35,9 @@ class EventCurrent {
   std::int64_t EndDateMillis = 0;
   bool Ongoing = false;
   std::shared_ptr<EventPlayer> PlayerData;  // Null until it is loaded or posted.
+  // The own row, or its absence, has been read for the signed-in account since the event was loaded; until then a
+  // post would count from 0 and overwrite the stored score.
+  bool PlayerDataRead = false;
   std::vector<std::shared_ptr<EventPlayer>> Players;
   std::shared_ptr<const EventTemplate> Template;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,11 +11,20 @@
 #include "engine/scene/component.h"
 #include "liveops/events/event_current.h"
 #include "liveops/events/event_template.h"
+#include "liveops/events/events_data.h"
 
-struct EventsData;
+class DatabaseValue;
 struct MatchReward;
+template <class T>
+class Result;
 
 // Reads the live events from the backend, and posts the player's scores to those that are running.
+//
+// A reload reads the templates, then the events, and then, side by side, the boards of the running events and, when
+// asked, the player's own rows of all events. A reload that starts while another runs takes over: the answers of the
+// older one are dropped, and whoever waited for it is called back when the newer one is done. A score is never posted
+// on a guess: until the event's own row, or its absence, has been read, the post waits for that read, and is dropped
+// when the read fails.
 class EventsController final : public Component, public Single<EventsController> {
  public:
   using EventList = std::vector<std::shared_ptr<EventCurrent>>;
@@ -48,8 +58,64 @@ class EventsController final : public Component, public Single<EventsController>
   static inline EventList EventsCurrent;
   static inline EventList EventsEnded;
 
+  EventsData data;
+
  private:
+  using OnComplete = std::function<void(bool success)>;
+  using Post = std::function<void(EventCurrent& event)>;
+
+  struct PendingPosts {
+    std::shared_ptr<EventCurrent> event;
+    std::vector<Post> posts;
+    std::vector<Action> onPosted;
+  };
+
   void OnUpdate() override;
 
-  // TODO(unbuilt): the reload chain, the loads and the posts
+  void Reload(bool loadSelfData, Action onDataLoaded);
+  void LoadEventsTemplates(int chain, OnComplete onComplete);
+  void LoadCurrentEvents(int chain, OnComplete onComplete);
+  // `callsBack`: the reload that it belongs to is waiting for it.
+  void LoadSelfData(bool callsBack);
+  void OnSelfDataRead(int load, const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& row);
+  void LoadEventsLeaderboards();
+  void OnLeaderboardRead(int load, const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& rows);
+  void CallBack();
+
+  // Checks first that the events of that type still run, and reloads them when one has ended.
+  void PostAfterCheck(EventTemplate::EventType type, Post post);
+  void PostToRunning(EventTemplate::EventType type, const Post& post);
+  void PostWhenRead(const std::shared_ptr<EventCurrent>& event, Post post, Action onPosted = {});
+  void OnRowReadForPost(const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& row);
+  static void ApplyOwnRow(EventCurrent& event, const DatabaseValue& row);
+
+  void SendPVPEventResult(EventCurrent& event, const MatchReward& reward);
+  void SendPVEWaveCompletedEventResult(EventCurrent& event);
+  void SendRogueLikeEventResult(EventCurrent& event, const MatchReward& reward);
+  void SendEqualityEventResult(EventCurrent& event, const MatchReward& reward);
+  // Builds the own row with that score and count, keeps it, and writes it.
+  void PostRow(EventCurrent& event, std::int64_t score, std::int64_t suspicionsCount,
+               std::shared_ptr<const Deck> deck = nullptr);
+  static void CacheEventResult(const std::string& eventId, std::int64_t score);
+  static void SendResult(const EventCurrent& event, const EventPlayer& row);
+
+  // Each reload, own-row load and board load counts up, so that the answers of one that was taken over are dropped.
+  int chain_ = 0;
+  int selfLoad_ = 0;
+  int boardLoad_ = 0;
+  std::vector<Action> waiting_;  // Called back when the latest reload is done.
+
+  bool eventsDataLoaded = false;
+  bool loadSelfData = false;
+  int eventsSelfDataLoadedCount = 0;
+  bool selfDataLoaded = false;
+  bool leaderboardsLoaded = false;
+  bool selfLoadRunning_ = false;
+  bool selfLoadCallsBack_ = false;
+  std::size_t selfAnswers_ = 0;
+  std::size_t selfExpected_ = 0;
+  std::size_t boardAnswers_ = 0;
+  std::size_t boardExpected_ = 0;
+
+  std::vector<PendingPosts> pendingPosts_;  // Waiting for their event's own row.
 };

@@ -14,6 +14,20 @@ void RunContained(const ServerSide::Rule& rule, Sqlite& sqlite, StoredTree& tree
   }
 }
 
+void PlantContained(const std::string& name, const ServerSide::Rule& seed, Sqlite& sqlite, StoredTree& tree) {
+  bool isPlanted = false;
+  sqlite.Run("SELECT 1 FROM seeds WHERE name = ?", {name}, [&](Sqlite::Row) { isPlanted = true; });
+  if (isPlanted) return;
+  try {
+    sqlite.Transact(Sqlite::Access::Write, [&] {
+      seed(tree);
+      sqlite.Run("INSERT INTO seeds VALUES (?)", {name});
+    });
+  } catch (const std::exception& error) {
+    Log::Error("[Backend] The seed {} failed: {}", name, error.what());
+  }
+}
+
 }  // namespace
 
 template <class T>
@@ -21,10 +35,11 @@ void LocalDatabase::Request(Sqlite::Access access, Answer<Result<T>> answer,
                             std::function<T(ServerTransaction&)> work) {
   Enqueue([this, access, answer = std::move(answer), work = std::move(work), now = DateTime::UtcNow()] {
     if (!IsWorking()) return answer.Send(Outage());
-    file_.Run(answer, [this, access, work, now, rules = rules_](Sqlite& sqlite) {
+    file_.Run(answer, [this, access, work, now, rules = rules_, seeds = seeds_](Sqlite& sqlite) {
       StoredTree tree(sqlite, serverKeys_, now);
       T result;
-      sqlite.Transact(rules.empty() ? access : Sqlite::Access::Write, [&] {
+      sqlite.Transact(rules.empty() && seeds.empty() ? access : Sqlite::Access::Write, [&] {
+        for (const auto& seed : seeds) PlantContained(seed->name, seed->fill, sqlite, tree);
         for (const auto& rule : rules) RunContained(*rule, sqlite, tree);
         result = work(tree);
       });
@@ -49,6 +64,10 @@ void LocalDatabase::Apply(std::vector<Write> writes, Answer<Result<>> answer) {
 }
 
 void LocalDatabase::AddRule(Rule rule) { rules_.push_back(std::make_shared<Rule>(std::move(rule))); }
+
+void LocalDatabase::AddSeed(std::string name, Rule seed) {
+  seeds_.push_back(std::make_shared<const Seed>(Seed{std::move(name), std::move(seed)}));
+}
 
 void LocalDatabase::Call(const std::string& name, DatabaseValue argument, Answer<Result<DatabaseValue>> answer) {
   const auto function = functions_.find(name);

@@ -16,6 +16,9 @@ class LocalDatabase final : public Database, public ServerSide, public StandIn {
   std::string NewKey() override { return keys_.Next(DateTime::UtcNow()); }
 
   void AddRule(Rule rule) override;
+  // Runs once in each backend file, before the rules first do: what the operators of a new backend would set up by
+  // hand. The file remembers the seeds by name, so one that fails is tried again by the next request.
+  void AddSeed(std::string name, Rule seed);
   void AddFunction(const std::string& name, Function function) override { functions_[name] = std::move(function); }
 
   // In line with the reads and writes, so that a later read sees what it did.
@@ -23,12 +26,18 @@ class LocalDatabase final : public Database, public ServerSide, public StandIn {
 
  private:
   using Rules = std::vector<std::shared_ptr<Rule>>;
+  struct Seed {
+    std::string name;
+    Rule fill;
+  };
+  using Seeds = std::vector<std::shared_ptr<const Seed>>;
 
   template <class T>
   void Request(Sqlite::Access access, Answer<Result<T>> answer, std::function<T(ServerTransaction&)> work);
 
   BackendFile& file_;
   Rules rules_;
+  Seeds seeds_;
   std::map<std::string, Function> functions_;
   KeyMaker keys_;
   KeyMaker serverKeys_;  // Belongs to the file's thread.

@@ -10,6 +10,7 @@ constexpr std::array kSchema{
     "CREATE TABLE IF NOT EXISTS leaves (path TEXT PRIMARY KEY, list TEXT, row TEXT, key TEXT, value) WITHOUT ROWID",
     "CREATE INDEX IF NOT EXISTS leaves_in_order ON leaves (list, key, value, row)",
     "CREATE TABLE IF NOT EXISTS saved_games (user TEXT, name TEXT, content BLOB, PRIMARY KEY (user, name))",
+    "CREATE TABLE IF NOT EXISTS seeds (name TEXT PRIMARY KEY)",
 };
 
 }  // namespace
