@@ -55,6 +55,7 @@ struct ShopItemData {
 
   ItemType ExactItemType() const { return itemType; }
   ResourceType Type() const { return resourceType; }
+  void SetType(ResourceType type) { resourceType = type; }
   int Amount() const { return amount; }
 
   ItemType itemType = ItemType::Other;

@@ -211,7 +211,7 @@ void ShopItem::SetPromoData(std::shared_ptr<CardData> card, int points, ChestPri
   specificCard = std::move(card);
   specificHero = nullptr;
   specificPoints = points;
-  content.front().resourceType = ResourceType::SPECIFIC_CARD;
+  content.front().SetType(ResourceType::SPECIFIC_CARD);
   _price = price;
   caption.Localize(info.NameKey());
   promoCardRarity.SetActive(true);
@@ -227,7 +227,7 @@ void ShopItem::SetPromoData(std::shared_ptr<HeroData> hero, int points, ChestPri
   specificHero = std::move(hero);
   specificCard = nullptr;
   specificPoints = points;
-  content.front().resourceType = ResourceType::SPECIFIC_HERO;
+  content.front().SetType(ResourceType::SPECIFIC_HERO);
   _price = price;
   caption.Localize(info.NameKey());
   promoCardRarity.SetActive(true);

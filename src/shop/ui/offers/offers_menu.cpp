@@ -277,6 +277,10 @@ void OffersMenu::ResetClick() {
   if (_resetsCount <= 0) return;
   if (PlayerData::Crystals < ResetPrice) return PopupManager::Instance->ShowNotEnoughCrystalsWindow();
   PlayerData::SpendCrystals(ResetPrice);
+  ResetOffer();
+}
+
+void OffersMenu::ResetOffer() {
   if (_resetsCount > 0) GenerateCurrentPack(true, true);
 }
 

@@ -39,6 +39,8 @@ class OffersMenu final : public Column, public SpecialOffers {
   bool CheckTimeExpiration(bool doCloudSave);
 
   void ResetClick();
+  // A new draw, while redraws are left.
+  void ResetOffer();
   void OnTimerEnd();
   void OnScreenOpen();
   void RandomOfferPurchased() override;
