@@ -9,6 +9,7 @@
 #include "gamedata/player_data.h"
 #include "gamedata/utils/rarity_extensions.h"
 #include "harness/inspection.h"
+#include "harness/matches.h"
 #include "liveops/gifts/attendance_bonus.h"
 #include "liveops/gifts/in_game_rewards_controller.h"
 #include "liveops/gifts/rewards_player.h"
@@ -365,6 +366,23 @@ TEST_F(Gifts, AFailedReadOffersNothingAndHoldsBackNoOtherFollowUp) {
   RestoreService("database");
   Restart();
   EXPECT_EQ(CollectOne(), "mine") << "Nor was anything marked";
+}
+
+// The shared gifts are read only after the player's own node, and never once a match has begun; a personal gift
+// that answers after that must not leave the menu waiting for them.
+TEST_F(Gifts, AMatchThatBeginsBeforeTheSharedGiftsAreReadHoldsBackNoOtherFollowUp) {
+  PutPersonal("p", GiftJson("mine"));
+  HangService("database");
+  Restart();
+  ASSERT_TRUE(WaitUntil(BackendController::Authenticated, kPatience));
+  StartMatch(*this, GameModeType::PVP);
+  Wait(1);
+  RestoreService("database");
+  Wait(2);
+  EXPECT_FALSE(InGameRewardsController::SuggestingRewards());
+
+  Restart();
+  EXPECT_EQ(CollectOne(), "mine") << "The next start reads both nodes";
 }
 
 TEST_F(Gifts, HostileNodesCrashNothingAndTheGoodGiftsBesideThemStillCome) {

@@ -103,10 +103,20 @@ Routine InGameRewardsController::LoadPlayer() {
 Routine InGameRewardsController::LoadGlobal() {
   Log::Info("[InGameRewards]: LoadGlobalRewards");
   while (!SignedIn() || !_playerLoaded) {
-    if (Game::GameStarted) co_return;
+    if (Game::GameStarted) {
+      GiveUpGlobalRewards();
+      co_return;
+    }
     co_await Seconds(kSignInPollInterval);
   }
   LoadGlobalRewards();
+}
+
+// Without the global part nothing can be offered in this run, so the menu's other follow-ups must not wait for it,
+// not even for a player's node that answers later.
+void InGameRewardsController::GiveUpGlobalRewards() {
+  _globalRewardsGivenUp = true;
+  isSuggesting = false;
 }
 
 void InGameRewardsController::LoadPlayerData() {
@@ -147,9 +157,7 @@ void InGameRewardsController::OnPlayerDataRead(const std::string& id, const Resu
 void InGameRewardsController::OnGlobalRewardsRead(const Result<DatabaseValue>& answer) {
   if (!answer) {
     Log::Error("[InGameRewards]: Can't load global rewards: {}", answer.Error());
-    // Nothing can be offered in this run, so the menu's other follow-ups must not wait for it.
-    isSuggesting = false;
-    return;
+    return GiveUpGlobalRewards();
   }
   _globalRewards.clear();
   _attendanceBonus.reset();
@@ -226,6 +234,7 @@ void InGameRewardsController::DropTakenAndEnded() {
 }
 
 void InGameRewardsController::NoteWhatWaits() {
+  if (_globalRewardsGivenUp) return;
   const bool hasPersonal = _player && !_player->Rewards.empty();
   if (!_globalRewards.empty() || hasPersonal || (_attendanceBonus && BonusIsDue())) isSuggesting = true;
 }

@@ -58,6 +58,7 @@ class InGameRewardsController final : public Component, public Single<InGameRewa
   Routine LoadPlayer();
   Routine LoadGlobal();
   Routine OfferWhenTheMenuIsFree();
+  void GiveUpGlobalRewards();
   void OfferNext();
   void DropTakenAndEnded();
   // Sets `SuggestingRewards` when something waits; never clears it.
@@ -69,4 +70,6 @@ class InGameRewardsController final : public Component, public Single<InGameRewa
   std::optional<InGameRewards::AttendanceBonus> _attendanceBonus;
   bool _playerLoaded = false;
   bool _globalRewardsLoaded = false;
+  // The global part will not come in this run: its read failed, or a match began before it was made.
+  bool _globalRewardsGivenUp = false;
 };
