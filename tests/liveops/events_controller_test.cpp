@@ -260,6 +260,39 @@ TEST_F(EventsControllerTest, AReloadCallsBackOnlyWhenEverythingSoundHasBeenRead)
   EXPECT_FALSE(Read("events_players").Exists());
 }
 
+TEST_F(EventsControllerTest, RowsReadForOneAccountNeverBecomeTheNextOnes) {
+  PutEvents({{"a", Event("pvp")}, {"e", Event("eq")}});
+  for (const char* event : {"a", "e"}) {
+    Put(Row(event), R"({"Name": "Me", "Rank": 3, "Score": 50, "NScore": -50, "GotReward": 0})");
+  }
+  ASSERT_EQ(Reload(false), 1);
+  const std::optional<Backend::User> first = BackendController::User;
+  EqualityEventScreen::SelectedEvent = std::dynamic_pointer_cast<EqualityEventCurrent>(Running("e"));
+  ASSERT_TRUE(EqualityEventScreen::SelectedEvent);
+
+  // Another account signs in while the first one's rows are on their way: those read for its own rows, and the one
+  // that an equality result waits for.
+  HangService("database");
+  EventsController::ScheduleSelfDataLoading();
+  Frames(2);
+  PlayerData::LastMatchReward = {};
+  PlayerData::LastMatchReward.SetTime(30);
+  EventsController::OnEqualityMatchEnded();
+  Frames(2);
+  BackendController::User = Backend::User{"someone_else", "Else"};
+  EventsController::ScheduleSelfDataLoading();
+  RestoreService("database");
+  Frames(12);
+  PlayerData::LastMatchReward = {};
+  PlayerData::LastMatchReward.SetRating(30, 0, 0);
+  EventsController::OnPVPMatchEnded();
+  Frames(12);
+  EXPECT_EQ(Read("events_players/a/players/someone_else").Int("Score"), 30);
+  EXPECT_FALSE(Read("events_players/e/players/someone_else").Exists());
+  BackendController::User = first;
+  EqualityEventScreen::SelectedEvent = nullptr;
+}
+
 TEST_F(EventsControllerTest, TakingARewardMarksTheOwnRowOnly) {
   PutEvents({{"c", Event("pvp", /*ongoing=*/false)}});
   Put(Row("c"), R"({"Name": "Me", "Rank": 3, "Score": 7, "NScore": -7, "GotReward": 0, "Place": 2})");

@@ -53,12 +53,8 @@ EventsController::~EventsController() = default;
 
 void EventsController::OnUpdate() {
   if (Instance != this || !loadSelfData || !eventsDataLoaded) return;
-  // The own rows that a reload is reading already are those of the account that has just signed in.
-  if (selfLoadRunning_) {
-    loadSelfData = false;
-  } else {
-    LoadSelfData(/*callsBack=*/false);
-  }
+  // A reading that runs already may be of the account signed in before; this one takes it over.
+  LoadSelfData(/*callsBack=*/false);
 }
 
 // The reload chain.
@@ -163,14 +159,14 @@ void EventsController::LoadSelfData(bool callsBack) {
   selfAnswers_ = 0;
   selfExpected_ = events.size();
   for (const auto& event : events) {
-    OwnRowOf(event->Id).Get(
-        {*this, [this, load, event](const Result<DatabaseValue>& row) { OnSelfDataRead(load, event, row); }});
+    OwnRowOf(event->Id).Get({*this, [this, load, event, uid = BackendController::UID()](
+                                        const Result<DatabaseValue>& row) { OnSelfDataRead(load, uid, event, row); }});
   }
 }
 
-void EventsController::OnSelfDataRead(int load, const std::shared_ptr<EventCurrent>& event,
+void EventsController::OnSelfDataRead(int load, const std::string& uid, const std::shared_ptr<EventCurrent>& event,
                                       const Result<DatabaseValue>& row) {
-  if (load != selfLoad_) return;
+  if (load != selfLoad_ || uid != BackendController::UID()) return;
   if (row) {
     ++eventsSelfDataLoadedCount;
     ApplyOwnRow(*event, *row);
@@ -345,10 +341,13 @@ void EventsController::PostWhenRead(const std::shared_ptr<EventCurrent>& event, 
   }
   PendingPosts& added = pendingPosts_.emplace_back(PendingPosts{event, {std::move(post)}, {}});
   if (onPosted) added.onPosted.push_back(std::move(onPosted));
-  OwnRowOf(event->Id).Get({*this, [this, event](const Result<DatabaseValue>& row) { OnRowReadForPost(event, row); }});
+  OwnRowOf(event->Id).Get({*this, [this, event, uid = BackendController::UID()](const Result<DatabaseValue>& row) {
+                             OnRowReadForPost(uid, event, row);
+                           }});
 }
 
-void EventsController::OnRowReadForPost(const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& row) {
+void EventsController::OnRowReadForPost(const std::string& uid, const std::shared_ptr<EventCurrent>& event,
+                                        const Result<DatabaseValue>& row) {
   const auto pending = std::ranges::find(pendingPosts_, event, &PendingPosts::event);
   if (pending == pendingPosts_.end()) return;
   PendingPosts waiting = std::move(*pending);
@@ -356,6 +355,8 @@ void EventsController::OnRowReadForPost(const std::shared_ptr<EventCurrent>& eve
   if (!row) {
     Log::Error("[KRM]: The score for event {} is not posted, as the player's row could not be read: {}", event->Id,
                row.Error());
+  } else if (uid != BackendController::UID()) {
+    Log::Error("[KRM]: The score for event {} is not posted, as another account has signed in since", event->Id);
   } else if (CanReachBackend()) {
     ApplyOwnRow(*event, *row);
     for (const Post& post : waiting.posts) post(*event);

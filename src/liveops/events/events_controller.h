@@ -77,7 +77,9 @@ class EventsController final : public Component, public Single<EventsController>
   void LoadCurrentEvents(int chain, OnComplete onComplete);
   // `callsBack`: the reload that it belongs to is waiting for it.
   void LoadSelfData(bool callsBack);
-  void OnSelfDataRead(int load, const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& row);
+  // `uid`: the account whose row was asked for; an answer for one that has signed out since is dropped.
+  void OnSelfDataRead(int load, const std::string& uid, const std::shared_ptr<EventCurrent>& event,
+                      const Result<DatabaseValue>& row);
   void LoadEventsLeaderboards();
   void OnLeaderboardRead(int load, const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& rows);
   void CallBack();
@@ -86,7 +88,8 @@ class EventsController final : public Component, public Single<EventsController>
   void PostAfterCheck(EventTemplate::EventType type, Post post);
   void PostToRunning(EventTemplate::EventType type, const Post& post);
   void PostWhenRead(const std::shared_ptr<EventCurrent>& event, Post post, Action onPosted = {});
-  void OnRowReadForPost(const std::shared_ptr<EventCurrent>& event, const Result<DatabaseValue>& row);
+  void OnRowReadForPost(const std::string& uid, const std::shared_ptr<EventCurrent>& event,
+                        const Result<DatabaseValue>& row);
   static void ApplyOwnRow(EventCurrent& event, const DatabaseValue& row);
 
   void SendPVPEventResult(EventCurrent& event, const MatchReward& reward);

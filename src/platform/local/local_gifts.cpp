@@ -2,13 +2,13 @@
 
 #include "core/files.h"
 #include "core/log.h"
-#include "platform/database/server_side.h"
+#include "platform/local/local_database.h"
 
 namespace {
 
 constexpr const char* kBonusNode = "global_rewards/AttendanceBonus";
-// The stand-in's own note that the file has had its bonus; no game reads it.
-constexpr const char* kSeededNote = "stand_in/attendance_bonus_seeded";
+// Where older backend files noted that they had had their bonus, before the file remembered its seeds by name.
+constexpr const char* kOlderNote = "stand_in/attendance_bonus_seeded";
 
 }  // namespace
 
@@ -20,11 +20,11 @@ LocalGifts::LocalGifts(const std::filesystem::path& bonusFile) {
   }
 }
 
-void LocalGifts::Install(ServerSide& server) const {
+void LocalGifts::Install(LocalDatabase& database) const {
   if (!bonus_.Exists()) return;
-  server.AddRule([bonus = bonus_](ServerTransaction& tree) {
-    if (tree.Read(kSeededNote).Exists()) return;
-    tree.Set(kSeededNote, 1);
-    if (!tree.Read(kBonusNode).Exists()) tree.Set(kBonusNode, bonus);
+  database.AddSeed("attendance_bonus", [bonus = bonus_](ServerTransaction& tree) {
+    const bool hadItsBonus = tree.Read(kOlderNote).Exists();
+    tree.Set(kOlderNote, DatabaseValue());
+    if (!hadItsBonus && !tree.Read(kBonusNode).Exists()) tree.Set(kBonusNode, bonus);
   });
 }

@@ -4,7 +4,7 @@
 
 #include "platform/database/database_value.h"
 
-class ServerSide;
+class LocalDatabase;
 
 // What the operators of a hosted backend would set up by hand before the first player comes: the attendance bonus
 // under "global_rewards". It is put there once in the life of a backend file, so a bonus that the operators remove
@@ -14,7 +14,7 @@ class LocalGifts {
   // The bonus supplied with the build, or another one.
   explicit LocalGifts(const std::filesystem::path& bonusFile);
 
-  void Install(ServerSide& server) const;
+  void Install(LocalDatabase& database) const;
 
  private:
   DatabaseValue bonus_;
