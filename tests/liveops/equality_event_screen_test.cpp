@@ -135,6 +135,19 @@ TEST_F(EqualityEventScreenTest, EnteringNeedsAnAccountEnoughCrystalsAndAnEventTh
   EXPECT_EQ(PlayerData::Crystals, 500);
 }
 
+TEST_F(EqualityEventScreenTest, TheOwnRowsShareOfTheFundGrowsWithTheFeeAtOnce) {
+  std::const_pointer_cast<EventTemplate>(event_->Template)
+      ->SetRewards({{1, EventTemplate::Reward::RewardType::CRYSTALS_PRIZE_FUND_PERCENT, 40}});
+  PlayerData::Crystals = 100;
+  Preferences::SetInt("EqInfoShown", 1);
+  EventScreen::Get().ShowEventDetails(event_);
+  Wait(1);
+  Tap("equality_screen/enter");
+  Wait(1);
+  EXPECT_EQ(Text("equality_screen/fund/amount"), "1.250");
+  EXPECT_EQ(Text("equality_screen/own_row/reward_amount"), "500") << "40% of the fund that is shown";
+}
+
 TEST_F(EqualityEventScreenTest, AGameLeftIsPlayedAfterTheEndThoughNoneIsSold) {
   PlayerData::Crystals = 500;
   Preferences::SetInt("EqInfoShown", 1);

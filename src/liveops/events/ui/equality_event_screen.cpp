@@ -295,6 +295,8 @@ void EqualityEventScreen::EnterEvent() {
   if (!Entries().ParticipateIn(*event)) return;
   event->PlayerPaidCost();
   UpdateUI();
+  // The board, now on show, reckons its shares of the fund that has just grown.
+  if (EventScreen::CurrentEvent == event && EventScreen::Instance != nullptr) EventScreen::Instance->LoadPlayers();
   UpdateEventPanel();
   BackendController::SetEqualityParticipance(event->Id);
   if (EventsMenu::Instance != nullptr) EventsMenu::Instance->ForceUpdateEvents();
