@@ -66,7 +66,6 @@ void EqualityQuestsWindow::UpdateUI() {
   MakeRows();
   gridUpdating.Stop();
   questsBeignCollected = 0;
-  collectedSpace_->SetHeight(0);
   questPanels.clear();
   const PlayerEqualityEvents::EventData* entry = SelectedEntry();
   Quests::ProgressList sorted = entry != nullptr ? entry->CurrentQuests : Quests::ProgressList();
@@ -87,11 +86,14 @@ void EqualityQuestsWindow::UpdateUI() {
   }
   int place = 0;
   for (QuestPanel* row : questPanels) row->SetSiblingIndex(place++);
-  UpdateEmptyHint();
+  CalculateLayoutHeight();
   Start(ScrollToTop());
 }
 
-void EqualityQuestsWindow::UpdateEmptyHint() {
+// The list is as tall as its rows that are still active: the room kept for collected rows goes, and with no row left
+// the hint shows.
+void EqualityQuestsWindow::CalculateLayoutHeight() {
+  collectedSpace_->SetHeight(0);
   const bool none = std::ranges::none_of(questPanels, &QuestPanel::IsActiveRow);
   emptyHint_->SetActive(none);
   emptyHint_->BringToFront();
@@ -143,7 +145,6 @@ Routine EqualityQuestsWindow::UpdateGrid() {
   co_await Seconds(kRowsSettleTime);
   if (--questsBeignCollected <= 0) {
     questsBeignCollected = 0;
-    collectedSpace_->SetHeight(0);
-    UpdateEmptyHint();
+    CalculateLayoutHeight();
   }
 }

@@ -25,7 +25,7 @@ class EqualityQuestsWindow final : public PopupWindow, public QuestPanel::Owner,
  private:
   void OnStart() override;
   void MakeRows();
-  void UpdateEmptyHint();
+  void CalculateLayoutHeight();
   Routine ScrollToTop();
   Routine UpdateGrid();
 
