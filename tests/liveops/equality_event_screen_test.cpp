@@ -148,33 +148,6 @@ TEST_F(EqualityEventScreenTest, TheOwnRowsShareOfTheFundGrowsWithTheFeeAtOnce) {
   EXPECT_EQ(Text("equality_screen/own_row/reward_amount"), "500") << "40% of the fund that is shown";
 }
 
-TEST_F(EqualityEventScreenTest, AGameLeftIsPlayedAfterTheEndThoughNoneIsSold) {
-  PlayerData::Crystals = 500;
-  Preferences::SetInt("EqInfoShown", 1);
-  Open();
-  Tap("equality_screen/enter");
-  Wait(1);
-  ASSERT_TRUE(Entry().Participating);
-
-  ScreenManager::Instance->ShowScrollMenu();
-  event_->EndDate = DateTime::UtcNow().AddSeconds(-1);
-  Open();
-  EXPECT_TRUE(FindVisible("equality_screen/ended"));
-  Tap("equality_screen/play");
-  ASSERT_TRUE(WaitUntil(Game::IsPlaying, 15)) << "the games that are left stay the player's";
-  EXPECT_EQ(Entry().GamesCount, 4);
-  EqualityController::MaxScore = 1;
-  ASSERT_TRUE(WaitUntil([] { return !Game::GameStarted; }, 60));
-  LeaveEndScreen(*this);
-
-  SpendAllGames();
-  const int crystals = PlayerData::Crystals;
-  Open();
-  EqualityEventScreen::Instance->BuyGames();
-  EXPECT_EQ(Entry().GamesCount, 0);
-  EXPECT_EQ(PlayerData::Crystals, crystals);
-}
-
 TEST_F(EqualityEventScreenTest, TheQuestsWindowListsTheEventsQuestsWithTheWaitingRewardsFirst) {
   PlayerData::Crystals = 100;
   Preferences::SetInt("EqInfoShown", 1);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <tuple>
 
 #include "battle/game.h"
 #include "battle/match_making.h"
@@ -226,13 +225,12 @@ void EqualityEventScreen::UpdateUI() {
   _plusGamesForCrystalsCount->SetPlainText(Plus(settings.PlusGamesForCrystalsCount));
   _plusGamesForCrystalsCost->SetPrice("icons/crystal", ToGroupedFormat(settings.PlusGamesForCrystalsCost),
                                       PlayerData::Crystals >= settings.PlusGamesForCrystalsCost);
-  // An event that is over sells nothing more, and shows it; a deck is all that a game needs.
-  const bool hasDeck = settings.SpecialDeck != nullptr && !settings.SpecialDeck->Cards.empty();
-  for (const auto& [button, face, enabled] :
-       {std::tuple(enterButton_, Theme::kMainButton, isOpen), std::tuple(buyButton_, Theme::kBuyButton, isOpen),
-        std::tuple(playButton_, Theme::kMainButton, hasDeck)}) {
-    button->SetInteractable(enabled);
-    button->SetPicture(enabled ? face : Theme::kIdleButton);
+  // An event that is over sells nothing more, and shows it.
+  for (const auto& [button, face] :
+       {std::pair(enterButton_, Theme::kMainButton), std::pair(buyButton_, Theme::kBuyButton),
+        std::pair(playButton_, Theme::kMainButton)}) {
+    button->SetInteractable(isOpen);
+    button->SetPicture(isOpen ? face : Theme::kIdleButton);
   }
   UpdateQuestsNumberPanel(*entry);
 }
@@ -326,8 +324,7 @@ void EqualityEventScreen::StartGame() {
   if (SelectedEvent == nullptr || !Entries().ParticipateIn(*SelectedEvent)) return;
   const PlayerEqualityEvents::EventData* entry = Entries().GetEventData(*SelectedEvent);
   const std::shared_ptr<const Deck> deck = SelectedEvent->Template->SpecialDeck;
-  // A game that is left may still be played once the event is over; its time is posted all the same.
-  if (entry->GamesCount <= 0 || deck == nullptr || deck->Cards.empty()) return;
+  if (entry->GamesCount <= 0 || deck == nullptr || !PlayerEqualityEvents::IsOpenForPlay(*SelectedEvent)) return;
   Game::SetPlayerDeckOverride(*deck);
   MatchMaking::Instance->FindTheGame(GameModeType::EQUALITY);
 }
