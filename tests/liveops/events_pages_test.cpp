@@ -1,17 +1,24 @@
 #include <fmt/format.h>
 
 #include "core/clock.h"
+#include "core/preferences.h"
+#include "core/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/player_data.h"
 #include "harness/inspection.h"
 #include "harness/live_events.h"
+#include "liveops/equality_test_support.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/events/player_equality_events.h"
+#include "liveops/events/ui/equality_event_screen.h"
 #include "liveops/events/ui/event_panel.h"
 #include "liveops/events/ui/event_screen.h"
 #include "liveops/events/ui/event_screen_player.h"
 #include "liveops/events/ui/events_menu.h"
 #include "menus/scrolling_menu.h"
+#include "platform/database/database_reference.h"
+#include "platform/platform.h"
 #include "progression/rank/player_rank.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
@@ -240,6 +247,23 @@ TEST_F(EventsPages, ThePageListsTheEventsAndEndsWithThePlaceholder) {
   EXPECT_EQ(Text("event_screen/title/title"), "Cup Clash");
   EXPECT_EQ(Text("score_caption"), "Cups");
   EXPECT_EQ(EventScreen::Get().Rows().size(), 3);
+}
+
+TEST_F(EventsPages, TheEqualityScreenRefreshesTheEntryOfItsEvent) {
+  SampleEvents::FillService(3);
+  ScrollingMenu::Instance->OpenEventsMenu();
+  Wait(kSettle);
+  EventPanel* entry = EventsMenu::Instance->Entries().at(3);
+  ASSERT_TRUE(std::dynamic_pointer_cast<EqualityEventCurrent>(entry->BoundEvent()));
+
+  // The screen shows a fresh copy of the event, as after one of its own reloads, and the player enters it.
+  const auto fresh = MakeEqualityEvent({.id = "equal_1"});
+  EventScreen::Get().ShowEventDetails(fresh);
+  Wait(kSettle);
+  PlayerData::Crystals = 100;
+  EqualityEventScreen::Instance->EnterEvent();
+  ASSERT_TRUE(PlayerData::Equality->ParticipateIn(*fresh));
+  EXPECT_EQ(entry->BoundEvent().get(), fresh.get()) << "the entry shows the event as entered";
 }
 
 TEST_F(EventsPages, EachPlaceRewardIsOfferedOnceAndOnlyWhenItPays) {
