@@ -1,17 +1,24 @@
 #include <fmt/format.h>
 
 #include "core/clock.h"
+#include "core/preferences.h"
+#include "core/time.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/player_data.h"
 #include "harness/inspection.h"
 #include "harness/live_events.h"
+#include "liveops/equality_test_support.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/events/player_equality_events.h"
+#include "liveops/events/ui/equality_event_screen.h"
 #include "liveops/events/ui/event_panel.h"
 #include "liveops/events/ui/event_screen.h"
 #include "liveops/events/ui/event_screen_player.h"
 #include "liveops/events/ui/events_menu.h"
 #include "menus/scrolling_menu.h"
+#include "platform/database/database_reference.h"
+#include "platform/platform.h"
 #include "progression/rank/player_rank.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
@@ -242,6 +249,23 @@ TEST_F(EventsPages, ThePageListsTheEventsAndEndsWithThePlaceholder) {
   EXPECT_EQ(EventScreen::Get().Rows().size(), 3);
 }
 
+TEST_F(EventsPages, TheEqualityScreenRefreshesTheEntryOfItsEvent) {
+  SampleEvents::FillService(3);
+  ScrollingMenu::Instance->OpenEventsMenu();
+  Wait(kSettle);
+  EventPanel* entry = EventsMenu::Instance->Entries().at(3);
+  ASSERT_TRUE(std::dynamic_pointer_cast<EqualityEventCurrent>(entry->BoundEvent()));
+
+  // The screen shows a fresh copy of the event, as after one of its own reloads, and the player enters it.
+  const auto fresh = MakeEqualityEvent({.id = "equal_1"});
+  EventScreen::Get().ShowEventDetails(fresh);
+  Wait(kSettle);
+  PlayerData::Crystals = 100;
+  EqualityEventScreen::Instance->EnterEvent();
+  ASSERT_TRUE(PlayerData::Equality->ParticipateIn(*fresh));
+  EXPECT_EQ(entry->BoundEvent().get(), fresh.get()) << "the entry shows the event as entered";
+}
+
 TEST_F(EventsPages, EachPlaceRewardIsOfferedOnceAndOnlyWhenItPays) {
   const auto bands =
       Bands({{1, RewardType::CHEST_EPIC, 1}, {3, RewardType::CHEST_RARE, 2}, {11, RewardType::NOTHING, 0}});
@@ -311,6 +335,139 @@ TEST_F(EventsPages, TheCaptionNamesTheKindAndThePlace) {
   PopupManager::Instance->ShowEventRewardWindow(event, {1, RewardType::CHEST_RARE, 1});
   Wait(0.6f);
   EXPECT_EQ(Text("event_reward/title"), "<color=#FFD900>Co-op defence,</color> place: <color=#FFD900>3</color>");
+}
+
+// The signed-in player on a new backend file, whose server side runs an event of each template supplied with the
+// build.
+class EventsPagesOnTheBackend : public EventsPages {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(WaitUntil([] { return EventsController::SelfDataLoaded(); }, 10));
+    ASSERT_EQ(EventsController::EventsCurrent.size(), 4);
+  }
+
+  static DatabaseReference Node(std::string_view path) {
+    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
+  }
+  void Put(std::string_view path, std::string_view json) {
+    Node(path).Set(DatabaseValue::FromJson(json));
+    Frames(3);
+  }
+  void Reload() {
+    EventsController::LoadActualData(true, {});
+    Frames(12);
+  }
+  static std::shared_ptr<EventCurrent> RunningOf(EventType type) {
+    for (const auto& event : EventsController::EventsCurrent) {
+      if (event->Template->Type == type) return event;
+    }
+    return nullptr;
+  }
+  static long EntriesNamed(std::string_view name) {
+    return std::ranges::count(EventsMenu::Instance->Entries(), name, &EventPanel::name);
+  }
+  static void OpenThePageAgain() {
+    ScrollingMenu::Instance->OpenFightMenu();
+    ScrollingMenu::Instance->OpenEventsMenu();
+  }
+};
+
+TEST_F(EventsPagesOnTheBackend, ThePageReloadsAtMostOnceInItsTimeout) {
+  ScrollingMenu::Instance->OpenEventsMenu();
+  Wait(kSettle);
+  ASSERT_EQ(EntriesNamed("event"), 4);
+  const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+  Put("events_current/extra", fmt::format(R"({{"Template": "cup_rush", "StartDate": {}, "EndDate": {},
+                                              "Ongoing": 1}})",
+                                          now, now + 86'400'000));
+
+  ASSERT_LT(Time::Now(), 60) << "The timeout of the build's asset is a minute";
+  OpenThePageAgain();
+  Wait(kSettle);
+  EXPECT_EQ(EntriesNamed("event"), 4) << "Too soon after the game started";
+  bool called = false;
+  EventsMenu::Instance->ForceUpdateEvents([&called] { called = true; });
+  Wait(kSettle);
+  EXPECT_FALSE(called) << "A reload that is not started drops its callback";
+
+  Wait(static_cast<float>(60 - Time::Now()));
+  OpenThePageAgain();
+  Wait(kSettle);
+  EXPECT_EQ(EntriesNamed("event"), 5);
+  EventsMenu::Instance->ForceUpdateEvents([&called] { called = true; });
+  Wait(kSettle);
+  EXPECT_FALSE(called) << "Once more, too soon after the last reload";
+}
+
+TEST_F(EventsPagesOnTheBackend, AScoreKeptOnThisDeviceStandsOnTheBoardUntilItsRowIsRead) {
+  const std::string id = RunningOf(EventType::PVP_RATING_CHANGE)->Id;
+  const std::string own = fmt::format("events_players/{}/players/{}", id, BackendController::UID());
+  Put(fmt::format("events_players/{}/players", id),
+      R"({"a": {"Name": "Ada", "Rank": 4, "Score": 100, "NScore": -100},
+          "b": {"Name": "Bob", "Rank": 2, "Score": 50, "NScore": -50}})");
+  Reload();
+  PlayerData::LastMatchReward = {};
+  PlayerData::LastMatchReward.SetRating(70, 0, 0);
+  EventsController::OnPVPMatchEnded();
+  Frames(12);
+  // The post never reached the backend.
+  Put(own, "null");
+  Reload();
+  const auto event = RunningOf(EventType::PVP_RATING_CHANGE);
+  ASSERT_FALSE(event->PlayerData);
+  ASSERT_EQ(event->Players.size(), 2);
+
+  EventScreen::Get().ShowEventDetails(event);
+  Wait(kSettle);
+  ASSERT_EQ(EventScreen::Get().Rows().size(), 3);
+  EXPECT_EQ(Text("own_row/place"), "2");
+  EXPECT_EQ(Text("own_row/score"), "70");
+  EXPECT_EQ(Text("board/row#2/nickname"), PlayerData::Name);
+
+  // An equality event shows the best time of the equality record, and never a score kept for the other kinds.
+  const auto equality = std::dynamic_pointer_cast<EqualityEventCurrent>(RunningOf(EventType::EQUALITY));
+  ASSERT_TRUE(equality);
+  Preferences::SetInt(equality->Id + "_cached_result", 999);
+  EventScreen::Get().ShowEventDetails(equality);
+  Wait(kSettle);
+  EXPECT_FALSE(equality->PlayerData) << "No score kept on this device counts";
+  PlayerData::Crystals = 1000;
+  EqualityEventScreen::Instance->EnterEvent();
+  PopupManager::Instance->CloseAllWindows();
+  PlayerData::Equality->PlayerSetsResult(*equality, 95);
+  EventScreen::Get().ShowEventDetails(equality);
+  Wait(kSettle);
+  ASSERT_TRUE(equality->PlayerData);
+  EXPECT_EQ(equality->PlayerData->Score, 95);
+  EXPECT_EQ(Text("equality_screen/own_row/score"), "01:35");
+}
+
+TEST_F(EventsPagesOnTheBackend, AfterTheEndEachPlaceRewardIsTakenOnceAcrossRestarts) {
+  PlayerData::LastMatchReward = {};
+  PlayerData::LastMatchReward.SetRating(30, 0, 0);
+  EventsController::OnPVPMatchEnded();
+  Frames(12);
+
+  MoveCalendar(TimeSpan::FromDays(8));
+  Restart();
+  const auto offered = [this] {
+    if (!WaitUntil([] { return EventsMenu::IsGettingRewards(); }, 20)) return false;
+    PopupManager::Instance->CloseAllWindows();
+    ScreenManager::Instance->ShowScrollMenu();
+    return WaitUntil([] { return Shows("event_reward/open"); }, 5);
+  };
+  ASSERT_TRUE(offered());
+  Wait(0.6f);
+  EXPECT_EQ(Text("event_reward/title"), "<color=#FFD900>Arena duels,</color> place: <color=#FFD900>1</color>");
+  EXPECT_EQ(Text("event_reward/amount"), "x1") << "The first place of the duels wins a legendary chest";
+  Tap("event_reward/open");
+  ASSERT_TRUE(WaitUntil([] { return ScreenManager::Instance->IsCurrent(Screen::open_chest); }, 5));
+  Wait(kSettle);
+
+  Restart();
+  ASSERT_TRUE(WaitUntil([] { return EventsController::SelfDataLoaded(); }, 20));
+  EXPECT_FALSE(offered()) << "Taken, it is not offered again";
+  EXPECT_THAT(EventsMenu::EarnedRewards, IsEmpty());
 }
 
 class SignedOutEventsPages : public EventsPages {

@@ -13,12 +13,14 @@
 #include "liveops/events/event_current.h"
 #include "liveops/events/events_data.h"
 #include "liveops/events/player_equality_events.h"
+#include "liveops/events/ui/equality_event_screen.h"
 #include "liveops/events/ui/event_panel.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "services/backend_controller.h"
 #include "services/game_version_checker.h"
 #include "services/push_notifications_manager.h"
 #include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
 #include "shell/widgets/advanced_scroll_rect.h"
 #include "shell/widgets/ribbon.h"
 
@@ -134,6 +136,10 @@ EventPanel& EventsMenu::CreatePref(const std::shared_ptr<EventCurrent>& event) {
       _panelsGrid->Add<EventPanel>(At::Size(kFill, EventPanel::kHeight).Named(event ? "event" : "next_event"));
   if (event) {
     entry.SetData(event);
+    // The equality screen refreshes its event's entry once the player has entered.
+    if (std::dynamic_pointer_cast<EqualityEventCurrent>(event)) {
+      ScreenManager::Instance->ContentOf<EqualityEventScreen>(ScreenManager::Screen::equality).SetEventPanel(&entry);
+    }
   } else {
     entry.SetUpcomingPlaceholder();
   }
