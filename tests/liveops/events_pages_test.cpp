@@ -163,6 +163,8 @@ TEST_F(EventsPages, TheOwnRowStandsWhereItsScoreWouldPutIt) {
             {Row("a", 30), Row("b", 20), Row("c", 10), Row("d", 9), Row("e", 8), Row("f", 7), Row("g", 6)});
   EXPECT_EQ(Text("own_row/place"), "8");
   ShowBoard(EventType::PVP_RATING_CHANGE, {Row("a", 30)});
+  EXPECT_EQ(Text("own_row/place"), "2") << "behind the only row, not beside it in first place";
+  ShowBoard(EventType::PVP_RATING_CHANGE, {});
   EXPECT_EQ(Text("own_row/place"), "1");
 }
 

@@ -77,7 +77,8 @@ struct Pace {
 // How far apart in score the places at the end of the board lie.
 Pace PaceOf(const std::vector<std::shared_ptr<EventPlayer>>& rows) {
   const int count = static_cast<int>(rows.size());
-  if (count < 2) return {};
+  // A board of one row still has a last row, which a player without a row of their own comes after.
+  if (count < 1) return {};
   const int reference = count >= kPaceRows ? count - kPaceRows : count >= 3 ? count - 3 : 0;
   const std::int64_t lastScore = rows.back()->Score;
   const std::int64_t spread = rows[static_cast<std::size_t>(reference)]->Score - lastScore;
