@@ -452,11 +452,17 @@ TEST_F(EventsPagesOnTheBackend, AfterTheEndEachPlaceRewardIsTakenOnceAcrossResta
 
   MoveCalendar(TimeSpan::FromDays(8));
   Restart();
+  // The daily rewards and the attendance gift come first; the place reward follows once the menu is free, with no
+  // need to open the menu again.
   const auto offered = [this] {
-    if (!WaitUntil([] { return EventsMenu::IsGettingRewards(); }, 20)) return false;
-    PopupManager::Instance->CloseAllWindows();
-    ScreenManager::Instance->ShowScrollMenu();
-    return WaitUntil([] { return Shows("event_reward/open"); }, 5);
+    return WaitUntil(
+        [] {
+          if (Shows("event_reward/open")) return true;
+          if (!PopupManager::AnyWindowIsActive) return false;
+          PopupManager::Instance->CloseAllWindows();
+          return false;
+        },
+        30);
   };
   ASSERT_TRUE(offered());
   Wait(0.6f);

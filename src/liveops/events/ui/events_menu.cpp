@@ -15,6 +15,7 @@
 #include "liveops/events/player_equality_events.h"
 #include "liveops/events/ui/equality_event_screen.h"
 #include "liveops/events/ui/event_panel.h"
+#include "liveops/gifts/in_game_rewards_controller.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "services/backend_controller.h"
 #include "services/game_version_checker.h"
@@ -163,6 +164,14 @@ Routine EventsMenu::CheckEventsRewards() {
     if (Game::GameStarted) co_return;
     co_await Seconds(kRewardsCheckInterval);
   }
+  // The own rows are read after the menu has first opened, so what they won is offered as soon as the menu is free,
+  // after any gifts, rather than at the menu's next opening.
+  co_await Until([] {
+    return !isGettingRewards_ ||
+           (ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) && !PopupManager::AnyWindowIsActive &&
+            !TutorialController::IsActive && !Game::GameStarted && !InGameRewardsController::SuggestingRewards());
+  });
+  if (isGettingRewards_) SuggestOpenReward();
 }
 
 bool EventsMenu::CollectEarnedRewards() {
