@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <limits>
+
+#include "core/clock.h"
 #include "core/log.h"
 #include "harness/inspection.h"
+#include "harness/live_events.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/events/ui/event_screen.h"
 #include "liveops/events/ui/events_menu.h"
@@ -43,6 +47,30 @@ constexpr Hostile kValues[] = {
 };
 
 std::int64_t Now() { return DateTime::UtcNow().ToUnixMilliseconds(); }
+
+// A fund read from the database may be as large as a number goes; the base fund and the fees add to it without
+// coming round to a negative fund that pays nothing.
+TEST(HostileFunds, AHugeFundStaysHugeWhenTheBaseAndTheFeesAreAdded) {
+  const SimulatedClock clock{*DateTime::Parse("2027-01-15T12:00:00")};
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  auto eventTemplate = SampleEvents::Template("eq", EventTemplate::EventType::EQUALITY, 1);
+  eventTemplate->SetGamesData(5, 100, 1, 1, 1);
+  eventTemplate->SetParticipanceData(50);
+  EqualityEventCurrent event("e", 0, 1, true, eventTemplate, kMost);
+  EXPECT_EQ(event.CrystalsPrizeFund(), kMost);
+  EXPECT_EQ(event.PrizeFundShare(30), std::numeric_limits<int>::max());
+  event.PlayerPaidCost();
+  EXPECT_EQ(event.PlayersCrystalsFund, kMost);
+
+  EqualityEventCurrent owing("o", 0, 1, true, eventTemplate, std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(owing.PrizeFundShare(30), 0);
+
+  // A fee below 0 is charged as none, and takes nothing from the fund either.
+  eventTemplate->SetParticipanceData(-50);
+  EqualityEventCurrent paid("p", 0, 1, true, eventTemplate, 40);
+  paid.PlayerPaidCost();
+  EXPECT_EQ(paid.PlayersCrystalsFund, 40);
+}
 
 class HostileNodes : public GameTest {
  protected:
