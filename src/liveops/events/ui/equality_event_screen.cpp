@@ -293,6 +293,7 @@ void EqualityEventScreen::EnterEvent() {
   if (!Entries().ParticipateIn(*event)) return;
   event->PlayerPaidCost();
   UpdateUI();
+  EventScreen::Get().LoadPlayers();  // What the places win grows with the fund.
   UpdateEventPanel();
   BackendController::SetEqualityParticipance(event->Id);
   if (EventsMenu::Instance != nullptr) EventsMenu::Instance->ForceUpdateEvents();
