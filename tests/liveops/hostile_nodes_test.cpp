@@ -237,21 +237,25 @@ TEST_F(HostileNodes, TemplatesAndEventsThatCannotBeReadFailTheLoadAndNothingElse
 
   for (const std::string& path : paths) {
     for (const Hostile& value : kValues) {
-      SCOPED_TRACE(fmt::format("{} {}", path, value.name));
-      PutSoundEvents();
-      Put(path, value.json);
-      log.errors.clear();
-      PlayEverything();
-      const bool failed = std::ranges::any_of(log.errors, [](const std::string& line) {
-        return line.find("Couldn't load event templates!") != std::string::npos ||
-               line.find("Couldn't load current event!") != std::string::npos;
-      });
-      if (failed) {
-        EXPECT_TRUE(std::ranges::any_of(
-            log.errors, [](const std::string& line) { return line.find("is malformed") != std::string::npos; }))
-            << "Read, and found malformed: " << fmt::format("{}", fmt::join(log.errors, "\n"));
-      } else {
-        EXPECT_EQ(BoardNames("good"), (std::vector<std::string>{"One", "Two", "Me"}));
+      for (const bool active : {false, true}) {
+        SCOPED_TRACE(fmt::format("{} {}{}", path, value.name, active ? ", active" : ""));
+        PutSoundEvents();
+        // Active, the backend reads it too, to start an event from it when none runs.
+        if (active) Put("events_templates/bad/IsActive", "1");
+        Put(path, value.json);
+        log.errors.clear();
+        PlayEverything();
+        const bool failed = std::ranges::any_of(log.errors, [](const std::string& line) {
+          return line.find("Couldn't load event templates!") != std::string::npos ||
+                 line.find("Couldn't load current event!") != std::string::npos;
+        });
+        if (failed) {
+          EXPECT_TRUE(std::ranges::any_of(
+              log.errors, [](const std::string& line) { return line.find("is malformed") != std::string::npos; }))
+              << "Read, and found malformed: " << fmt::format("{}", fmt::join(log.errors, "\n"));
+        } else {
+          EXPECT_EQ(BoardNames("good"), (std::vector<std::string>{"One", "Two", "Me"}));
+        }
       }
     }
   }
