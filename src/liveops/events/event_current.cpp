@@ -43,12 +43,26 @@ EqualityEventCurrent::EqualityEventCurrent(std::string id, std::int64_t startDat
     : EventCurrent(std::move(id), startDate, endDate, ongoing, std::move(eventTemplate)),
       PlayersCrystalsFund(playersCrystalsFund) {}
 
+namespace {
+
+// The fund is read from the database, so even a sum with it stops at the ends of the range.
+std::int64_t SaturatingSum(std::int64_t a, std::int64_t b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(a, b, &sum)) return sum;
+  return b > 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
+}
+
+}  // namespace
+
 std::int64_t EqualityEventCurrent::CrystalsPrizeFund() const {
-  return (Template != nullptr ? Template->BaseCrystalsFund : 0) + PlayersCrystalsFund;
+  return SaturatingSum(Template != nullptr ? Template->BaseCrystalsFund : 0, PlayersCrystalsFund);
 }
 
 void EqualityEventCurrent::PlayerPaidCost() {
-  if (Template != nullptr) PlayersCrystalsFund += Template->ParticipanceCost;
+  // What the player paid: a fee below 0 is charged as none.
+  if (Template != nullptr) {
+    PlayersCrystalsFund = SaturatingSum(PlayersCrystalsFund, std::max(Template->ParticipanceCost, 0));
+  }
 }
 
 int EqualityEventCurrent::PrizeFundShare(int percent) const {

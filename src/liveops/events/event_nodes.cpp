@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "gamedata/card_data.h"
 #include "gamedata/definitions.h"
 #include "gamedata/hero_data.h"
@@ -47,6 +49,11 @@ std::vector<EventTemplate::Reward> ReadRewards(const DatabaseValue& rewards) {
 
 bool IsFlagSet(const DatabaseValue& node, std::string_view key) { return node.TryText(key) == "1"; }
 
+// A stored score may be the lowest number there is, whose negation does not exist.
+std::int64_t Negation(std::int64_t score) {
+  return score == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -score;
+}
+
 }  // namespace
 
 std::shared_ptr<EventTemplate> ReadTemplate(const std::string& id, const DatabaseValue& node) {
@@ -86,15 +93,16 @@ std::shared_ptr<EventPlayer> ReadBoardRow(const std::string& id, const DatabaseV
   const auto suspicions = node.Has("SuspicionsCount") ? node.TryInt("SuspicionsCount") : 0;
   const auto place = node.Has("Place") ? node.TryInt("Place") : EventPlayer::PlacePlaceholder;
   if (!name || !rank || !score || !node.TryInt64("NScore") || !suspicions || !place) return nullptr;
-  return std::make_shared<EventPlayer>(id, *name, *rank, IsFlagSet(node, "VIP"), *score, -*score, *suspicions, *place,
+  return std::make_shared<EventPlayer>(id, *name, *rank, IsFlagSet(node, "VIP"), *score, Negation(*score), *suspicions,
+                                       *place,
                                        /*gotReward=*/false);
 }
 
 std::shared_ptr<EventPlayer> ReadOwnRow(const std::string& id, const DatabaseValue& node) {
   const std::int64_t score = node.Int64("Score");
   static_cast<void>(node.Int64("NScore"));  // Required, though the row keeps the negation of its own score.
-  return std::make_shared<EventPlayer>(id, node.Text("Name"), node.Int("Rank"), IsFlagSet(node, "VIP"), score, -score,
-                                       OptionalInt(node, "SuspicionsCount"),
+  return std::make_shared<EventPlayer>(id, node.Text("Name"), node.Int("Rank"), IsFlagSet(node, "VIP"), score,
+                                       Negation(score), OptionalInt(node, "SuspicionsCount"),
                                        OptionalInt(node, "Place", EventPlayer::PlacePlaceholder),
                                        node.Int("GotReward") == 1);
 }
