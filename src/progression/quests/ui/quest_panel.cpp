@@ -173,6 +173,25 @@ void QuestPanel::CloseGap(float distance, float seconds) {
   closeGap_ = Tween::Number(*this, position.y + distance, 0, seconds, down).With(Ease::OutQuad);
 }
 
+float QuestPanel::RemoveCollectedRows(std::vector<QuestPanel*>& rows, float pitch, float seconds) {
+  float gapAbove = 0;
+  float removed = 0;
+  for (QuestPanel* row : rows) {
+    if (!row->IsActiveRow) {
+      if (row->IsActive()) {
+        row->SetActive(false);
+        row->position = {};
+        gapAbove += pitch;
+        removed += pitch;
+      }
+      continue;
+    }
+    if (gapAbove > 0) row->CloseGap(gapAbove, seconds);
+  }
+  std::erase_if(rows, [](const QuestPanel* row) { return !row->IsActiveRow; });
+  return removed;
+}
+
 // Everything is granted before any of it flies.
 void QuestPanel::GrantRewards() {
   const Quests::Template& task = quest_->Task();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/ui/image.h"
 #include "shell/widgets/buttons.h"
@@ -45,6 +46,9 @@ class QuestPanel final : public Image {
   void Collect();
   // Glides up from that far below into its place, as the rows above it leave.
   void CloseGap(float distance, float seconds);
+  // Takes the collected rows out of a list whose rows stand `pitch` apart: they leave at once, and those below glide
+  // up into the gap from where they stood. Gives back the height that they took.
+  static float RemoveCollectedRows(std::vector<QuestPanel*>& rows, float pitch, float seconds);
 
   // What the tutorial points at.
   CustomUIButton& CollectBtn() const { return collect_; }

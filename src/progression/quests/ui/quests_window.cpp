@@ -297,24 +297,8 @@ void QuestsWindow::StartGridUpdating() {
   _gridUpdating = Start(GridUpdating());
 }
 
-// The rows that were collected leave at once, and those below glide up into the gap from where they stood.
 Routine QuestsWindow::GridUpdating() {
-  const float pitch = QuestPanel::kHeight + kListGap;
-  float gapAbove = 0;
-  float removed = 0;
-  for (QuestPanel* row : _questPanels) {
-    if (!row->IsActiveRow) {
-      if (row->IsActive()) {
-        row->SetActive(false);
-        row->position = {};
-        gapAbove += pitch;
-        removed += pitch;
-      }
-      continue;
-    }
-    if (gapAbove > 0) row->CloseGap(gapAbove, kRowsCloseTime);
-  }
-  std::erase_if(_questPanels, [](const QuestPanel* row) { return !row->IsActiveRow; });
+  const float removed = QuestPanel::RemoveCollectedRows(_questPanels, QuestPanel::kHeight + kListGap, kRowsCloseTime);
   collectedSpace_->SetHeight(collectedSpace_->Size().y + removed);
 
   co_await Seconds(kRowsSettleTime);
