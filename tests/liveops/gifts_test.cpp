@@ -235,16 +235,7 @@ class Gifts : public GameTest {
   }
   void CloseChestScreen() {
     if (!WaitUntil([] { return FindVisible("open_chest") || FindVisible("gift/collect"); }, 2)) return;
-    for (int taps = 0; taps < 40 && FindVisible("open_chest"); ++taps) {
-      for (const char* button :
-           {"open_chest/ok", "open_chest/open_again", "open_chest/skip", "open_chest/open", "open_chest/item"}) {
-        if (const auto found = FindVisible(button); found && PointReaching(*found)) {
-          Tap(button);
-          break;
-        }
-      }
-      Wait(1);
-    }
+    TapThroughChestScreen();
   }
 };
 

@@ -176,16 +176,7 @@ class HostileNodes : public GameTest {
 
   // A content whose kind does not read is a chest, which the chest screen presents.
   void CloseChestScreen() {
-    for (int taps = 0; taps < 40 && FindVisible("open_chest"); ++taps) {
-      for (const char* button :
-           {"open_chest/ok", "open_chest/open_again", "open_chest/skip", "open_chest/open", "open_chest/item"}) {
-        if (const auto found = FindVisible(button); found && PointReaching(*found)) {
-          Tap(button);
-          break;
-        }
-      }
-      Wait(1);
-    }
+    TapThroughChestScreen();
     EXPECT_FALSE(FindVisible("open_chest")) << "The chest screen stays";
     PopupManager::Instance->CloseAllWindows();
     ScreenManager::Instance->ShowScrollMenu();

@@ -86,57 +86,62 @@ void EventsController::Reload(bool withSelfData, Action onDataLoaded) {
 void EventsController::LoadEventsTemplates(int chain, OnComplete onComplete) {
   Log::Info("[KRM]: LoadEventsTemplates");
   EventsTemplates = {};
-  if (!BackendController::BackendActive) return onComplete(false);
-  const auto onRead = [this, chain, onComplete](const Result<DatabaseValue>& node) {
-    if (chain != chain_) return;
-    if (!node) {
-      Log::Error("[KRM]: {}", node.Error());
-      return onComplete(false);
-    }
-    TemplateList templates;
-    for (const auto& [id, child] : node->Children()) {
-      try {
-        templates.push_back(EventNodes::ReadTemplate(id, child));
-      } catch (const std::invalid_argument& error) {
-        Log::Error("[KRM]: The event template {} is malformed: {}", id, error.what());
-        return onComplete(false);
-      }
-    }
-    EventsTemplates = std::move(templates);
-    onComplete(true);
-  };
-  BackendController::EventsTemplatesRef.Get({*this, onRead});
+  auto templates = std::make_shared<TemplateList>();
+  ReadForChain(
+      BackendController::EventsTemplatesRef, "event template", chain, std::move(onComplete),
+      [templates](const std::string& id, const DatabaseValue& child) {
+        templates->push_back(EventNodes::ReadTemplate(id, child));
+      },
+      [templates] { EventsTemplates = std::move(*templates); });
 }
 
 void EventsController::LoadCurrentEvents(int chain, OnComplete onComplete) {
   Log::Info("[KRM]: LoadCurrentEvents");
   EventsCurrent = {};
   EventsEnded = {};
+  auto running = std::make_shared<EventList>();
+  auto ended = std::make_shared<EventList>();
+  ReadForChain(
+      BackendController::EventsCurrentRef, "event", chain,
+      [this, onComplete = std::move(onComplete)](bool success) {
+        onComplete(success);
+        if (success) eventsDataLoaded = true;
+      },
+      [running, ended](const std::string& id, const DatabaseValue& child) {
+        if (auto event = EventNodes::ReadEvent(id, child, EventsTemplates)) {
+          (event->Ongoing ? *running : *ended).push_back(std::move(event));
+        }
+      },
+      [running, ended] {
+        EventsCurrent = std::move(*running);
+        EventsEnded = std::move(*ended);
+      });
+}
+
+// A failed read, or a child that is malformed, reports failure and keeps nothing of the node; the answer of a reload
+// that a later one has taken over is dropped.
+void EventsController::ReadForChain(const DatabaseReference& node, std::string_view kind, int chain,
+                                    OnComplete onComplete, ChildReader readChild, Action keep) {
   if (!BackendController::BackendActive) return onComplete(false);
-  const auto onRead = [this, chain, onComplete](const Result<DatabaseValue>& node) {
+  const auto onRead = [this, kind, chain, onComplete = std::move(onComplete), readChild = std::move(readChild),
+                       keep = std::move(keep)](const Result<DatabaseValue>& answer) {
     if (chain != chain_) return;
-    if (!node) {
-      Log::Error("[KRM]: {}", node.Error());
+    if (!answer) {
+      Log::Error("[KRM]: {}", answer.Error());
       return onComplete(false);
     }
-    EventList running;
-    EventList ended;
-    for (const auto& [id, child] : node->Children()) {
+    for (const auto& [id, child] : answer->Children()) {
       try {
-        if (auto event = EventNodes::ReadEvent(id, child, EventsTemplates)) {
-          (event->Ongoing ? running : ended).push_back(std::move(event));
-        }
+        readChild(id, child);
       } catch (const std::invalid_argument& error) {
-        Log::Error("[KRM]: The event {} is malformed: {}", id, error.what());
+        Log::Error("[KRM]: The {} {} is malformed: {}", kind, id, error.what());
         return onComplete(false);
       }
     }
-    EventsCurrent = std::move(running);
-    EventsEnded = std::move(ended);
+    keep();
     onComplete(true);
-    eventsDataLoaded = true;
   };
-  BackendController::EventsCurrentRef.Get({*this, onRead});
+  node.Get({*this, onRead});
 }
 
 void EventsController::LoadSelfData(bool callsBack) {

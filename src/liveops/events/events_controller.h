@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/signal.h"
@@ -13,6 +14,7 @@
 #include "liveops/events/event_template.h"
 #include "liveops/events/events_data.h"
 
+class DatabaseReference;
 class DatabaseValue;
 struct MatchReward;
 template <class T>
@@ -62,6 +64,8 @@ class EventsController final : public Component, public Single<EventsController>
 
  private:
   using OnComplete = std::function<void(bool success)>;
+  // Reads one child of a node; a malformed one throws `std::invalid_argument`.
+  using ChildReader = std::function<void(const std::string& id, const DatabaseValue& child)>;
   using Post = std::function<void(EventCurrent& event)>;
 
   struct PendingPosts {
@@ -75,6 +79,8 @@ class EventsController final : public Component, public Single<EventsController>
   void Reload(bool loadSelfData, Action onDataLoaded);
   void LoadEventsTemplates(int chain, OnComplete onComplete);
   void LoadCurrentEvents(int chain, OnComplete onComplete);
+  void ReadForChain(const DatabaseReference& node, std::string_view kind, int chain, OnComplete onComplete,
+                    ChildReader readChild, Action keep);
   // `callsBack`: the reload that it belongs to is waiting for it.
   void LoadSelfData(bool callsBack);
   // `uid`: the account whose row was asked for; an answer for one that has signed out since is dropped.

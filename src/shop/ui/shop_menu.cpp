@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout.h"
+#include "engine/utilities/scroll_rect_extensions.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
@@ -295,7 +296,10 @@ void ShopMenu::ScrollToSection(Widget* section) {
     co_await NextFrame();
     const bool isCrystals = self.pendingSection_ == self._gemsPanel;
     Widget* target = isCrystals ? self._gemsPanel : self._coinsPanel;
-    if (self.pendingSection_ && target) self._mainScroll->SetOffset(self._mainScroll->OffsetOf(*target));
+    if (self.pendingSection_ && target) {
+      self._mainScroll->SetOffset(
+          -ScrollRectExtensions::GetSnapToPositionToBringChildIntoView(*self._mainScroll, *target).y);
+    }
     self.scrollPending_ = false;
   }(*this));
 }
