@@ -13,7 +13,11 @@ SEE_SYSTEM_LIBRARIES = ("engine", "platform")
 
 HUBS = ("screen_manager", "popup_manager", "ui_controller")
 # The tutorial's gates and hooks: every feature calls them, so their headers, like a rule, may include no screen.
-TUTORIAL_GATES = ("menus/tutorial/tutorial_controller.h", "menus/tutorial/tutorial_steps.h")
+TUTORIAL_GATES = (
+    "menus/tutorial/tutorial_controller.h",
+    "menus/tutorial/tutorial_elements.h",
+    "menus/tutorial/tutorial_steps.h",
+)
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)')
 

@@ -21,6 +21,7 @@
 #include "menus/scrolling_menu.h"
 #include "menus/top_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "menus/tutorial/tutorial_popup.h"
 #include "modifiers/buffs/buffs_controller.h"
 #include "modifiers/buffs/ui/buff_choose_window.h"
 #include "modifiers/locations/random_effects.h"
@@ -140,7 +141,7 @@ void BuildMainScene(Node& root) {
   menu.AddPage<RunesMenu>();
   menu.AddPage<EventsMenu>();
   menu.Add<TopMenu>();
-  managers.Attach<TutorialController>();
+  managers.Attach<TutorialController>(canvases.overlayCanvas.Add<TutorialPopup>(At::Fill()));
 
   // Starts after the features, whose state it announces.
   managers.Attach<PushNotificationsManager>();

@@ -4,6 +4,7 @@
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/save_controller.h"
+#include "harness/profiles.h"
 #include "menus/settings/settings_window.h"
 #include "platform/platform.h"
 #include "progression/rank/player_rank.h"
@@ -32,6 +33,7 @@ class CloudSave : public GameTest {
   void StartNewDevice() {
     options.game.dataDir = fmt::format("device_{}", ++devices_);
     Restart();
+    SkipTutorials();
   }
 
   void SignInAtStart() {

@@ -13,6 +13,7 @@
 #include "gamedata/definitions.h"
 #include "gamedata/hero_data.h"
 #include "harness/headless_run.h"
+#include "harness/profiles.h"
 #include "harness/scene_search.h"
 #include "modifiers/locations/location_controller.h"
 #include "services/authentification.h"
@@ -72,7 +73,8 @@ void WaitForMenu(HeadlessRun& run) {
   const auto isOn = [](Screen screen) { return ScreenManager::Instance && ScreenManager::Instance->IsCurrent(screen); };
   Await(run, "the first screen", [&] { return isOn(Screen::menu) || isOn(Screen::sign_in); });
   if (isOn(Screen::sign_in)) {
-    // A new player goes on as a guest.
+    // A new player goes on as a guest, past the tutorials, which have tests of their own.
+    SkipTutorials();
     Authentification::Instance->GuestClick();
     Await(run, "the guest's notice", [] { return FindVisible("guest/ok").has_value(); });
     run.Wait(0.5f);

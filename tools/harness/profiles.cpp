@@ -8,6 +8,7 @@
 #include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
+#include "modifiers/skills/player_skills.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "progression/passes/player_vip_pass.h"
@@ -16,12 +17,23 @@
 #include "progression/rank/player_rank.h"
 #include "services/authentification.h"
 
+void SkipTutorials() {
+  PlayerData::GotWelcomeGift();
+  PlayerData::Skills->CompleteTutorial();
+}
+
 namespace {
+
+// A new player who has never signed in, but is past the tutorials: the game opens on the sign-in screen.
+void PastTutorials(HeadlessRun& run) {
+  SkipTutorials();
+  run.Frames();
+}
 
 // A guest who is past every tutorial, but has not been in today, so the game opens on the menu with the daily rewards.
 void DailyPlayer(HeadlessRun& run) {
   Authentification::SaveGuestLoginMethod();
-  PlayerData::GotWelcomeGift();
+  SkipTutorials();
   run.Frames();
 }
 
@@ -112,9 +124,16 @@ struct Profile {
 };
 
 constexpr Profile kProfiles[] = {
-    {"veteran", Veteran},        {"collector", Collector},      {"good_partner", GoodPartner},
-    {"signed_in", SignedIn},     {"champion", Champion},        {"climber", Climber},
-    {"vip_climber", VipClimber}, {"daily_player", DailyPlayer}, {"season_climber", SeasonClimber},
+    {"veteran", Veteran},
+    {"collector", Collector},
+    {"good_partner", GoodPartner},
+    {"signed_in", SignedIn},
+    {"champion", Champion},
+    {"climber", Climber},
+    {"vip_climber", VipClimber},
+    {"daily_player", DailyPlayer},
+    {"season_climber", SeasonClimber},
+    {"past_tutorials", PastTutorials},
 };
 
 }  // namespace

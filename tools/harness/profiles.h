@@ -11,3 +11,5 @@ class HeadlessRun;
 std::vector<std::string> ProfileNames();
 // An unknown name throws.
 void ApplyProfile(std::string_view name, HeadlessRun& run);
+// The player has taken the welcome gift and learnt the first skill, so that no tutorial starts. Saved.
+void SkipTutorials();

@@ -3,11 +3,22 @@
 #include <algorithm>
 #include <array>
 
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
 #include "battle/game.h"
+#include "battle/heroes/game_hero.h"
 #include "battle/player.h"
+#include "core/log.h"
 #include "core/reset_each_run.h"
 #include "gamedata/player_data.h"
+#include "menus/scrolling_menu.h"
+#include "menus/tutorial/tutorial_popup.h"
+#include "modifiers/skills/player_skills.h"
+#include "modifiers/skills/ui/skills_screen.h"
+#include "progression/quests/player_quests.h"
+#include "services/analytics_controller.h"
 #include "shell/screen_manager.h"
+#include "shell/widgets/custom_ui_button.h"
 
 namespace {
 
@@ -23,25 +34,142 @@ const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tut
                          Tutorial::IsInFriendlyChest, Tutorial::TakingCraftResult, Tutorial::ChoosingRuneForCraft,
                          Tutorial::CurrentRuneNumber, Tutorial::RuneForDestroyAmount, Tutorial::Steps);
 
+void SetHeroesInvincible(bool isInvincible) {
+  if (!Game::GameField) return;
+  for (FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+    if (side && side->Hero) side->Hero->IsInvincible = isInvincible;
+  }
+}
+
+void SetAllGates(bool isOpen) {
+  Tutorial::CanCastCard = isOpen;
+  Tutorial::CanPowerUpCard = isOpen;
+  Tutorial::CanMergeCards = isOpen;
+  Tutorial::CanSwapCards = isOpen;
+  Tutorial::CanDestroyCards = isOpen;
+  Tutorial::CanUseHeroSpell = isOpen;
+}
+
 }  // namespace
 
+const ResetEachRun TutorialController::lockResets_(switched_, buttonsToDisable, elements_);
+
+TutorialController::TutorialController(TutorialPopup& popup) : popup(popup) {}
+
+TutorialController::~TutorialController() = default;
+
+void TutorialController::Mark(TutorialElement element, Node& node) {
+  if (TutorialLocks::IndexOf(element) != TutorialLocks::kNotLocked) {
+    Log::Error("The tutorial locks element {}, which must be marked as a button", static_cast<int>(element));
+  }
+  elements_[static_cast<std::size_t>(element)] = node;
+}
+
+void TutorialController::Mark(TutorialElement element, CustomUIButton& button) {
+  elements_[static_cast<std::size_t>(element)] = button;
+  const int index = TutorialLocks::IndexOf(element);
+  if (index == TutorialLocks::kNotLocked) return;
+  buttonsToDisable[index] = button;
+  ApplyLock(button, index);
+}
+
+Node* TutorialController::Element(TutorialElement element) {
+  return elements_[static_cast<std::size_t>(element)].Get();
+}
+
+void TutorialController::ApplyLock(CustomUIButton& button, int index) {
+  if (switched_[index]) button.SetInteractable(*switched_[index]);
+}
+
+void TutorialController::LockAllButtons() {
+  switched_.fill(false);
+  for (std::size_t i = 0; i < buttonsToDisable.size(); ++i) {
+    if (CustomUIButton* button = buttonsToDisable[i].Get()) ApplyLock(*button, static_cast<int>(i));
+  }
+}
+
+void TutorialController::UnlockAllButtons() {
+  for (const Handle<CustomUIButton>& button : buttonsToDisable) {
+    if (button) button->SetInteractable(true);
+  }
+  switched_.fill(std::nullopt);
+}
+
+void TutorialController::SwitchButton(TutorialElement element, bool isOn) {
+  const int index = TutorialLocks::IndexOf(element);
+  if (index == TutorialLocks::kNotLocked) return Log::Error("Element {} is not locked", static_cast<int>(element));
+  switched_[index] = isOn;
+  if (CustomUIButton* button = buttonsToDisable[index].Get()) ApplyLock(*button, index);
+}
+
 void TutorialController::StartTutorial() {
-  // TODO(unbuilt): the tutorial, whose start draws the first daily quests anew with
-  // PlayerData::Quests->OnTutorialStarted(). Until it exists a new player goes on to the main menu, every start, so
-  // drawing them here would hand out the daily gifts again at each start; the first load has drawn them already.
-  ScreenManager::Instance->ShowScrollMenu();
+  IsActive = true;
+  WasActive = true;
+  SetAllGates(false);
+  BuffEnemyUnits = false;
+  PlayerData::Quests->OnTutorialStarted();
+  ScreenManager::Instance->StartGame(GameModeType::PVP);
+  Instance->Start(Instance->MainTutorial());
 }
 
 void TutorialController::StartAdditionalTutorial() {
-  // TODO(unbuilt)
+  IsActive = true;
+  AdditionalTutorialQueued = false;
+  CurrentRuneNumber = -1;
+  RuneForDestroyAmount = -1;
+  Steps.pressedTheFight = false;
+  Instance->Start(Instance->AdditionalTutorial());
 }
 
 void TutorialController::StartDailyRewardsTutorial() {
-  // TODO(unbuilt)
+  IsActive = true;
+  DailyRewardsTutorialQueued = false;
+  Instance->Start(Instance->DailyRewardsTutorial());
 }
 
 void TutorialController::StartSkillsTutorial() {
-  // TODO(unbuilt)
+  SkillsTutorialActive = true;
+  Instance->Start(Instance->SkillsTutorial());
+}
+
+void TutorialController::FinishMainTutorial() {
+  popup.MainTutorialFinished();
+  IsActive = false;
+  AdditionalTutorialQueued = true;
+  Game::UnfreezeTheGame();
+  SetAllGates(true);
+  BuffEnemyUnits = false;
+  UnlockAllButtons();
+  SetHeroesInvincible(false);
+  ScrollingMenu::SetScrollingState(true);
+}
+
+void TutorialController::FinishAdditionalTutorial() {
+  popup.AdditionalTutorialFinished();
+  IsActive = false;
+  AdditionalTutorialQueued = false;
+  DailyRewardsTutorialQueued = true;
+  UnlockAllButtons();
+  ScrollingMenu::SetScrollingState(true);
+}
+
+void TutorialController::FinishDailyRewardsTutorial() {
+  popup.DailyRewardsTutorialFinished();
+  IsActive = false;
+  DailyRewardsTutorialQueued = false;
+  UnlockAllButtons();
+  AnalyticsController::OnTutorialCompleted();
+  ScrollingMenu::SetScrollingState(true);
+}
+
+void TutorialController::FinishSkillsTutorial() {
+  popup.SkillsTutorialFinished();
+  SkillsTutorialActive = false;
+  UnlockAllButtons();
+  ScrollingMenu::SetScrollingState(true);
+  PlayerData::Skills->CompleteTutorial();
+  using UI::Screens::Skills::SkillsScreen;
+  if (SkillsScreen::Instance) SkillsScreen::Instance->UpdateScreen();
 }
 
 void TutorialController::CancelledOrFinishedPVEGame() {
@@ -68,13 +196,13 @@ int TutorialController::CurrentRuneId() {
 }
 
 void TutorialController::OnChestClicked() {
-  // TODO(unbuilt): TutorialPopup::OnChestClicked
+  if (Instance) Instance->popup.OnChestClicked();
 }
 
 void TutorialController::OnChestItemsAppeared() {
-  // TODO(unbuilt): TutorialPopup::OnChestItemsAppeared
+  if (Instance) Instance->popup.OnChestItemsAppeared();
 }
 
 void TutorialController::OnChestMenuClosed() {
-  // TODO(unbuilt): hide TutorialPopup's hint, not instantly
+  if (Instance) Instance->popup.Hide(false);
 }

@@ -1,22 +1,45 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "core/handle.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
 #include "gamedata/card_type.h"
+#include "menus/tutorial/tutorial_elements.h"
 #include "menus/tutorial/tutorial_steps.h"
 
+class CustomUIButton;
 class GameCardData;
+class Node;
+class ResetEachRun;
+class TutorialPopup;
 
 // The guided tutorial as the rest of the game sees it: gates that say what the player may do, flags that say where the
 // tutorial stands, and hooks through which the game reports what the player did. All are class-wide and none is saved.
 // Outside a tutorial every gate is open, and any hook may be called.
 class TutorialController final : public Component, public Single<TutorialController> {
  public:
-  // Its four parts.
+  explicit TutorialController(TutorialPopup& popup);
+  ~TutorialController() override;
+
+  // A screen names its elements that the tutorial locks or points at. A button that the tutorial locks is marked as a
+  // button; one marked while a tutorial runs takes the lock that its place in the list has at that moment.
+  static void Mark(TutorialElement element, Node& node);
+  static void Mark(TutorialElement element, CustomUIButton& button);
+  // Null when its screen is not built, or no longer.
+  static Node* Element(TutorialElement element);
+
+  // Its four parts, and their ends.
   static void StartTutorial();
   static void StartAdditionalTutorial();
   static void StartDailyRewardsTutorial();
   static void StartSkillsTutorial();
+  void FinishMainTutorial();
+  void FinishAdditionalTutorial();
+  void FinishDailyRewardsTutorial();
+  void FinishSkillsTutorial();
   // Each starts the part that was waiting for such a match to be over, if any.
   static void CancelledOrFinishedPVEGame();
   static void CancelledOrFinishedSoloGame();
@@ -129,4 +152,26 @@ class TutorialController final : public Component, public Single<TutorialControl
  private:
   static void Reach(bool& step) { step |= IsActive; }
   static void Count(int& counter) { counter += IsActive ? 1 : 0; }
+
+  // The routines of the four parts, each in a file of its own.
+  Routine MainTutorial();
+  Routine MatchSteps();
+  Routine MenuSteps();
+  Routine AdditionalTutorial();
+  Routine DailyRewardsTutorial();
+  Routine SkillsTutorial();
+
+  // The locks of the menus. A single button switched on stays on until it is switched off or all are unlocked.
+  void LockAllButtons();
+  void UnlockAllButtons();
+  void SwitchButton(TutorialElement element, bool isOn);
+  static void ApplyLock(CustomUIButton& button, int index);
+
+  TutorialPopup& popup;
+
+  // What the last switch gave each place of the list; empty where nothing was switched since the last unlock.
+  static inline std::array<std::optional<bool>, TutorialLocks::kButtonsToDisable> switched_;
+  static inline std::array<Handle<CustomUIButton>, TutorialLocks::kButtonsToDisable> buttonsToDisable;
+  static inline std::array<Handle<Node>, static_cast<std::size_t>(TutorialElement::kCount)> elements_;
+  static const ResetEachRun lockResets_;
 };
