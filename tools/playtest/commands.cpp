@@ -14,6 +14,7 @@
 #include "harness/live_events.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
+#include "harness/tutorial_hand.h"
 #include "liveops/events/events_controller.h"
 #include "platform/platform.h"
 #include "playtest/gallery.h"
@@ -188,6 +189,11 @@ void Gallery(Playtest& game, ScriptLine&) {
 
 void Match(Playtest& game, ScriptLine& line) { StartMatch(game, ParseMode(line.Word())); }
 
+void Follow(Playtest& game, ScriptLine& line) {
+  constexpr float kPatience = 30;
+  FollowHand(game, line.NumberOr(kPatience));
+}
+
 void Autoplay(Playtest&, ScriptLine& line) {
   const std::string state = line.Word();
   if (state != "on" && state != "off") Fail("Expected on or off, not {}", state);
@@ -233,6 +239,7 @@ constexpr Command kCommands[] = {
      WriteToDatabase},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
+    {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
     {"board", "MODE N",
      "reloads the live events: the running event of that mode has N rows, the player's too if posted", Board},

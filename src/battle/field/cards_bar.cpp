@@ -5,6 +5,7 @@
 #include "engine/render/sprite.h"
 #include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "shell/widgets/buttons.h"
 
 namespace {
@@ -39,6 +40,7 @@ void CardsBar::AddManaCounter() {
 void CardsBar::AddCastButton() {
   castButton_ = &Add<CustomButton>(WorldLayer::FromCanvas(kCastSize), WorldLayer::FromCanvas(kCastCenter));
   castButton_->name = "cast";
+  TutorialController::Mark(TutorialElement::castCardBtn, *castButton_);
   castButton_->OnClick.Connect(*this, Game::PlayerCastsCard);
 
   castFace_ = &castButton_->Add<WorldCanvas>(kCastSize).Add<Image>(At::Fill(), Theme::kMainButton);

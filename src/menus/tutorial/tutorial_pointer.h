@@ -30,6 +30,7 @@ class TutorialPointer final : public Widget {
   bool IsShown() const { return shown; }
   bool IsSliding() const { return target && target2; }
   Node* Target() const { return target.Get(); }
+  Node* SlideEnd() const { return target2.Get(); }
 
   float frequency = 2;
   float scaleRange = 0.05f;
