@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/main_scene.h"
+#include "app/tool_scenes.h"
 #include "core/random.h"
 #include "engine/scene/scene.h"
 
@@ -30,7 +31,11 @@ Application::Application(const Options& options, Audio::Output audioOutput)
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
   Log::Info("[Application] Started with seed {}", seed);
   Random::SeedAll(seed);
-  Scene::Instance->Load(options.skipLogo ? BuildMainScene : BuildLoadingScene);
+  if (!options.tool.empty()) {
+    Scene::Instance->Load(ToolSceneBuilder(options.tool));
+  } else {
+    Scene::Instance->Load(options.skipLogo ? BuildMainScene : BuildLoadingScene);
+  }
 }
 
 // Saves are written at the end of a frame, and one may have come due since the last: in the background, say.

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/tool_scenes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -38,6 +39,9 @@ void Options::AddTo(CLI::App& commandLine) {
       ->type_name("CODE");
   commandLine.add_option("--seed", seed, "Makes chance repeat itself")->type_name("N");
   commandLine.add_flag("--skip-logo", skipLogo, "Starts without the logo");
+  commandLine.add_option("--tool", tool, "Opens a tool in place of the game, on the same backend")
+      ->type_name("NAME")
+      ->check(CLI::IsMember(ToolNames()));
   AddPlatformOptions(commandLine, platform);
 }
 

@@ -23,6 +23,8 @@ struct Options {
   // None: another one at every start.
   std::optional<std::uint64_t> seed;
   bool skipLogo = false;
+  // An operator's or developer's tool to open in place of the game (see ToolNames); empty: the game.
+  std::string tool;
   // The application fills in its data folder and its language from the above.
   PlatformOptions platform;
 };

@@ -1,0 +1,58 @@
+#include "app/tool_scenes.h"
+
+#include <fmt/format.h>
+
+#include <array>
+#include <stdexcept>
+
+namespace {
+
+struct Tool {
+  std::string_view name;
+  void (*build)(Node& root);
+};
+
+// The live events' templates, with their bands and decks, and the boards of their events.
+void BuildEventsSetup(Node&) {
+  // TODO(unbuilt)
+}
+
+// Gifts to one player, found by their id.
+void BuildPlayerGifts(Node&) {
+  // TODO(unbuilt)
+}
+
+// Gifts to every player, and the attendance bonus.
+void BuildGlobalGifts(Node&) {
+  // TODO(unbuilt)
+}
+
+// The seasons of the season pass, as a list.
+void BuildSeasonCreator(Node&) {
+  // TODO(unbuilt)
+}
+
+// The game, with the panels that start hand-made matches and hand out resources.
+void BuildTestBench(Node&) {
+  // TODO(unbuilt)
+}
+
+constexpr std::array kTools = {
+    Tool{"events", BuildEventsSetup},    Tool{"player-gifts", BuildPlayerGifts}, Tool{"global-gifts", BuildGlobalGifts},
+    Tool{"seasons", BuildSeasonCreator}, Tool{"test-bench", BuildTestBench},
+};
+
+}  // namespace
+
+std::vector<std::string> ToolNames() {
+  std::vector<std::string> names;
+  for (const Tool& tool : kTools) names.emplace_back(tool.name);
+  return names;
+}
+
+Scene::Builder ToolSceneBuilder(std::string_view name) {
+  for (const Tool& tool : kTools) {
+    if (tool.name == name) return tool.build;
+  }
+  throw std::invalid_argument(fmt::format("There is no tool {}", name));
+}
