@@ -55,13 +55,13 @@ void CollectionRune::UpdateMaterial() {
 void CollectionRune::Click() {
   if (!rune || !RunesMenu::Instance) return;
   switch (RunesMenu::Instance->mode) {
-    case RunesMenu::Mode::CARDS_CRAFTING: return PlaceOnCraftingTable();
-    case RunesMenu::Mode::RUNES_DESTROYING: return PlaceOnDestroyingTable();
-    case RunesMenu::Mode::RUNES_CRAFTING: return ChooseForRuneCrafting();
+    case RunesMenu::Mode::CARDS_CRAFTING: return CardsCraftingClick();
+    case RunesMenu::Mode::RUNES_DESTROYING: return RunesDestroyingClick();
+    case RunesMenu::Mode::RUNES_CRAFTING: return RunesCraftingClick();
   }
 }
 
-void CollectionRune::PlaceOnCraftingTable() {
+void CollectionRune::CardsCraftingClick() {
   if (TutorialController::IsActive &&
       (TutorialController::CurrentRuneNumber == -1 || TutorialController::CurrentRuneId() != id)) {
     return;
@@ -73,7 +73,7 @@ void CollectionRune::PlaceOnCraftingTable() {
   TutorialController::PlacedRune();
 }
 
-void CollectionRune::PlaceOnDestroyingTable() {
+void CollectionRune::RunesDestroyingClick() {
   if (TutorialController::IsActive &&
       (TutorialController::RuneForDestroyAmount == -1 || TutorialController::RuneForDestroyId != id)) {
     return;
@@ -84,7 +84,7 @@ void CollectionRune::PlaceOnDestroyingTable() {
   TutorialController::PlacedRuneForDestroy();
 }
 
-void CollectionRune::ChooseForRuneCrafting() {
+void CollectionRune::RunesCraftingClick() {
   if (TutorialController::IsActive &&
       (!TutorialController::ChoosingRuneForCraft || TutorialController::RuneForCraftId != id)) {
     return;

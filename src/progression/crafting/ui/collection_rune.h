@@ -32,9 +32,9 @@ class CollectionRune final : public CustomUIButton {
 
  private:
   void Click();
-  void PlaceOnCraftingTable();
-  void PlaceOnDestroyingTable();
-  void ChooseForRuneCrafting();
+  void CardsCraftingClick();
+  void RunesDestroyingClick();
+  void RunesCraftingClick();
 
   CraftingTable& cardsTable_;
   RuneDestroyingTable& destroyingTable_;
