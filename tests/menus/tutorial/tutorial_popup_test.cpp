@@ -166,17 +166,19 @@ TEST_F(TutorialPopupTest, AFollowingHandMovesWithItsTargetAndAHandAtAnElementSta
 }
 
 TEST_F(TutorialPopupTest, AStepWithoutAnAngleKeepsTheLastOne) {
-  popup.OpenChest();
-  EXPECT_EQ(Hand().rotation, 45);
-  popup.PressUpgrade();
-  EXPECT_EQ(Hand().rotation, 45);
-  popup.OpenQuests();  // its button is not built here
-  popup.Hide(false);
-  popup.OpenFriendlyChest();
-  popup.PressUpgrade();
-  EXPECT_EQ(Hand().rotation, 45);
-  popup.CloseQuests();
-  EXPECT_EQ(Hand().rotation, 45) << "a step with nothing to point at turns nothing";
+  TutorialController::Mark(TutorialElement::hero, chest);
+  const struct {
+    void (TutorialPopup::*step)();
+    float angle;
+  } before[] = {{&TutorialPopup::OpenChest, 45}, {&TutorialPopup::UseHeroSpell, -136.58f}};
+  for (const auto& [step, angle] : before) {
+    (popup.*step)();
+    EXPECT_FLOAT_EQ(Hand().rotation, angle);
+    popup.Hide(false);
+    popup.PressUpgrade();
+    EXPECT_FLOAT_EQ(Hand().rotation, angle) << "hiding keeps the angle too";
+    EXPECT_TRUE(Hand().IsShown());
+  }
 }
 
 TEST_F(TutorialPopupTest, AStepWhoseTargetIsNotBuiltShowsNoHand) {
