@@ -5,6 +5,9 @@
 #include <array>
 #include <stdexcept>
 
+#include "app/main_scene.h"
+#include "battle/test_bench/test_bench_scene.h"
+
 namespace {
 
 struct Tool {
@@ -33,8 +36,9 @@ void BuildSeasonCreator(Node&) {
 }
 
 // The game, with the panels that start hand-made matches and hand out resources.
-void BuildTestBench(Node&) {
-  // TODO(unbuilt)
+void BuildTestBench(Node& root) {
+  BuildMainScene(root);
+  AddTestBench(root);
 }
 
 constexpr std::array kTools = {
