@@ -7,6 +7,7 @@
 
 #include "app/main_scene.h"
 #include "battle/test_bench/test_bench_scene.h"
+#include "progression/passes/creator/season_list.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ void BuildGlobalGifts(Node&) {
 }
 
 // The seasons of the season pass, as a list.
-void BuildSeasonCreator(Node&) {
-  // TODO(unbuilt)
+void BuildSeasonCreator(Node& root) {
+  BuildMainScene(root);
+  AddSeasonCreator(root);
 }
 
 // The game, with the panels that start hand-made matches and hand out resources.
