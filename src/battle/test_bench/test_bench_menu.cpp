@@ -69,7 +69,10 @@ TestBenchMenu::TestBenchMenu() {
   auto& layout = panel.Add<Column>(At::Fill(), Theme::kGap);
 
   auto& top = layout.Add<Row>(At::Size(kFill, 60), Theme::kGap);
+  top.Add(At::Size(60, 60));
   top.Add<LocalizedText>(At::Size(kFill, kFill), "Bench_Title_Key", Theme::kTitle.Sized(40));
+  top.Add<PlainIconButton>(At::Size(60, 60).Named("close"), Theme::kCloseButton, "icons/close")
+      .OnClick.Connect(*this, [] { TestController::Instance->Hide(); });
 
   auto& well = layout.Add<Image>(At::Size(kFill, kFill), "ui/well");
   auto& scroll = well.Add<ScrollView>(At::Fill(8).Named("form"), ScrollView::Direction::Vertical, Theme::kGap);
@@ -79,8 +82,8 @@ TestBenchMenu::TestBenchMenu() {
   AddSide(form, player_, "player", "Bench_Player_Key");
   AddSide(form, enemy_, "enemy", "Bench_Opponent_Key");
   auto& opponent = AddRow(form, "");
-  enableAI_ = &AddToggle(opponent, "enemy/ai", "Bench_AI_Key");
-  randomCards_ = &AddToggle(opponent, "enemy/random_cards", "Bench_Random_Cards_Key");
+  enableAI_ = &AddToggle(opponent, "enemy_ai", "Bench_AI_Key");
+  randomCards_ = &AddToggle(opponent, "enemy_random_cards", "Bench_Random_Cards_Key");
 
   AddHeading(form, "Bench_Match_Key");
   auto& crit = AddRow(form, "Bench_Crit_Key");
@@ -115,7 +118,7 @@ TestBenchMenu::TestBenchMenu() {
 }
 
 void TestBenchMenu::AddSide(Widget& parent, Side& side, std::string_view name, std::string_view titleKey) {
-  const auto named = [&](std::string_view field) { return fmt::format("{}/{}", name, field); };
+  const auto named = [&](std::string_view field) { return fmt::format("{}_{}", name, field); };
   AddHeading(parent, titleKey);
 
   auto& hero = AddRow(parent, "Bench_Hero_Key");

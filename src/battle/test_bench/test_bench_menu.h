@@ -12,7 +12,7 @@ class TextInput;
 class Toggle;
 
 // The bench's form: both sides' heroes, hands, fields and skills, the rogue-like buffs and the four start buttons.
-// Scripts know its fields by name: "player/hero", "player/card_0", "player/level_0", "player/field", "enemy/skills",
+// Scripts know its fields by name: "player_hero", "player_card_0", "player_level_0", "player_field", "enemy_skills",
 // "buffs", "pvp" and so on.
 class TestBenchMenu final : public PanelGroup {
  public:

@@ -1,5 +1,6 @@
 #include "battle/test_bench/test_bench_scene.h"
 
+#include "battle/field/field.h"
 #include "battle/game.h"
 #include "battle/test_bench/mythical_chest_tester.h"
 #include "battle/test_bench/resource_tester.h"
@@ -17,7 +18,10 @@ class BenchTab final : public PlainTextButton {
   BenchTab() : PlainTextButton(Theme::kSpecialButton, "Bench_Title_Key", 24) {}
 
  private:
-  void OnUpdate() override { visible = !Game::GameStarted && !TestController::Instance->IsShown(); }
+  void OnUpdate() override {
+    const bool fieldShown = Game::GameField && Game::GameField->IsActive();
+    visible = !Game::GameStarted && !fieldShown && !TestController::Instance->IsShown();
+  }
 };
 
 }  // namespace

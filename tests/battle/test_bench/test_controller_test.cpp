@@ -1,5 +1,6 @@
 #include "battle/test_bench/test_controller.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -13,7 +14,11 @@
 #include "battle/game.h"
 #include "battle/heroes/game_hero.h"
 #include "battle/player.h"
+#include "battle/test_bench/mythical_chest_tester.h"
+#include "battle/test_bench/resource_tester.h"
 #include "battle/waves/wave_controller.h"
+#include "engine/ui/controls/text_input.h"
+#include "engine/ui/controls/toggle.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
@@ -23,6 +28,10 @@
 #include "modifiers/buffs/buffs_controller.h"
 #include "modifiers/skills/effect_data.h"
 #include "modifiers/skills/in_game_skills.h"
+#include "modifiers/skills/player_skills.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "progression/passes/season_pass_progress.h"
+#include "progression/rank/player_rank.h"
 
 namespace {
 
@@ -214,6 +223,71 @@ TEST_F(TestBench, MatchesWithHandPickedDecksLeaveEverySaveFileAsItWas) {
   }
   EXPECT_THAT(changed, testing::IsEmpty());
   EXPECT_EQ(after.size(), before.size());
+}
+
+class BenchPanels : public TestBench {
+ protected:
+  BenchPanels() { Wait(2); }
+
+  ResourceTester& Resources() {
+    Tap("test_bench/resources");
+    return dynamic_cast<ResourceTester&>(*FindUnclipped("resource_tester"));
+  }
+};
+
+TEST_F(BenchPanels, TheResourcePanelHandsOutWhatIsTypedAndClosesAfterwards) {
+  const int rating = PlayerData::Rank->Points;
+  const int skillPoints = PlayerData::Skills->Points;
+  struct Case {
+    const char* button;
+    const char* typed;
+  };
+  for (const Case& c : {Case{"rating", "25"}, {"rating", "lots"}, {"skill_points", "4"}, {"skill_points", ""}}) {
+    ResourceTester& panel = Resources();
+    EXPECT_EQ(panel._rating.Text(), "0");
+    (std::string_view(c.button) == "rating" ? panel._rating : panel.skillPoints).SetText(c.typed);
+    Tap(fmt::format("resource_tester/add_{}", c.button));
+    EXPECT_FALSE(FindVisible("resource_tester/close")) << c.button << " " << c.typed;
+  }
+  EXPECT_EQ(PlayerData::Rank->Points, rating + 25);
+  EXPECT_EQ(PlayerData::Skills->Points, skillPoints + 4);
+}
+
+TEST_F(BenchPanels, StarsMayComeFromTheMoneyboxAndTheToggleStartsOff) {
+  const auto& pass = *PlayerData::SeasonPass;
+  const int stars = pass.Stars + 1000 * pass.CurrentLevel;
+  ResourceTester& panel = Resources();
+  panel._stars.SetText("5");
+  Tap("resource_tester/from_moneybox");
+  EXPECT_TRUE(panel._fromMoneybox.IsOn());
+  Tap("resource_tester/add_stars");
+  EXPECT_NE(pass.Stars + 1000 * pass.CurrentLevel, stars);
+  Resources();
+  EXPECT_FALSE(panel._fromMoneybox.IsOn());
+  EXPECT_EQ(panel._stars.Text(), "0");
+}
+
+TEST_F(BenchPanels, ADayMoreMakesTodaysDailyRewardDueAgain) {
+  ASSERT_FALSE(DailyRewards::DailyRewardsManager::MainRewards.CanTakeReward());
+  Resources();
+  Tap("resource_tester/add_day");
+  EXPECT_TRUE(DailyRewards::DailyRewardsManager::MainRewards.CanTakeReward());
+  EXPECT_FALSE(FindVisible("resource_tester/close"));
+}
+
+TEST_F(BenchPanels, TheChestPanelGrantsTheMythicalChestInThreeWays) {
+  for (const auto& [button, shown] : {std::pair("open_as_event_prize", "chest"), {"event_reward", "event_reward"}}) {
+    Tap("test_bench/chest");
+    Tap(fmt::format("chest_tester/{}", button));
+    EXPECT_FALSE(FindVisible("chest_tester/close"));
+    EXPECT_TRUE(WaitUntil([&] { return FindVisible(shown).has_value(); }, 3)) << button;
+    Restart();
+    ASSERT_TRUE(WaitUntil([] { return FindVisible("test_bench/pvp").has_value(); }, 20));
+    Wait(2);
+  }
+  Tap("test_bench/chest");
+  Tap("chest_tester/season_pass_reward");
+  EXPECT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, 5));
 }
 
 }  // namespace
