@@ -212,6 +212,15 @@ bool TestBenchMenu::Apply(TestController& bench) {
   bench._deckCrit = BenchForms::NumberOr0(crit_->Text());
   bench._buffs = BenchForms::ParseBuffs(buffs_->Text(), problems);
 
+  const auto checkField = [&](const char* whose, const auto& field, const std::vector<TestCardData>& cards) {
+    for (const TestCellData& cell : field) {
+      if (cell.HasCard && std::ranges::find(cards, cell.Type, &TestCardData::Type) == cards.end()) {
+        problems.lines.push_back(fmt::format("Field: {} is not in the {} cards", EnumName(cell.Type), whose));
+      }
+    }
+  };
+  checkField("player's", bench.playerField, bench.playerHandCards);
+  if (!bench.enemyRandomCards) checkField("opponent's", bench.enemyField, bench.enemyHandCards);
   problems_->SetText(fmt::format("{}", fmt::join(problems.lines, "\n")));
   return problems.Empty();
 }

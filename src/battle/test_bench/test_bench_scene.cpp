@@ -29,7 +29,7 @@ class BenchTab final : public PlainTextButton {
 void AddTestBench(Node&) {
   Canvas& canvas = CanvasesController::Instance->mainCanvas;
 
-  auto& tab = canvas.Add<BenchTab>(At::Left(170, Theme::kTouchSize).Offset(Theme::kMargin, 0).Named("bench_tab"));
+  auto& tab = canvas.Add<BenchTab>(At::Left(170, Theme::kTouchSize).Offset(Theme::kMargin, 120).Named("bench_tab"));
   auto& menu = canvas.Add<TestBenchMenu>(At::Fill().Named("test_bench"));
   auto& bench = menu.Attach<TestController>(menu);
   menu.Load(bench);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <ranges>
+#include <stdexcept>
 
 #include "battle/cells/cell.h"
 #include "battle/field/field.h"
@@ -176,7 +177,12 @@ void TestController::FillField(const std::array<TestCellData, kCellCount>& field
   for (std::size_t i = 0; i < field.size(); ++i) {
     const TestCellData& cell = field[i];
     if (!cell.HasCard) continue;
-    Game::CastTestCard(cell.Type, static_cast<int>(i), std::clamp(cell.FieldLevel, 1, Cell::MaxFieldLevel), isPlayer);
+    try {
+      Game::CastTestCard(cell.Type, static_cast<int>(i), std::clamp(cell.FieldLevel, 1, Cell::MaxFieldLevel), isPlayer);
+    } catch (const std::invalid_argument& error) {
+      // A card that is not in the hand leaves its cell empty; the match goes on.
+      Log::Error("The bench leaves a cell empty: {}", error.what());
+    }
   }
 }
 

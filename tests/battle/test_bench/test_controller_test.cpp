@@ -198,6 +198,17 @@ TEST_F(TestBench, NothingStartsWithinASecondOfOpeningOrWithAShortHand) {
   EXPECT_TRUE(WaitUntil([] { return Game::GameStarted; }, 2));
 }
 
+TEST_F(TestBench, ACellWhoseCardIsNotInTheHandStaysEmptyAndTheMatchGoesOn) {
+  Bench().playerField = {};
+  Bench().playerField[3] = {.HasCard = true, .Type = DRAGON};
+  Bench().playerField[4] = {.HasCard = true, .Type = FIRE};
+  Start(&TestController::PlayPVP);
+  EXPECT_EQ(FieldLevelAt(*Game::GameField->PlayerSide, 3), 0);
+  EXPECT_EQ(FieldLevelAt(*Game::GameField->PlayerSide, 4), 1);
+  Wait(1);
+  EXPECT_TRUE(Game::GameStarted);
+}
+
 TEST_F(TestBench, AnUnknownSkillIsSkipped) {
   Bench().playerSkills = {{EffectType::StartManaIncrease, 1}, {static_cast<EffectType>(999), 1}};
   Start(&TestController::PlayPVP);
