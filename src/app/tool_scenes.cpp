@@ -5,6 +5,10 @@
 #include <array>
 #include <stdexcept>
 
+#include "app/main_scene.h"
+#include "battle/test_bench/test_bench_scene.h"
+#include "progression/passes/creator/season_list.h"
+
 namespace {
 
 struct Tool {
@@ -28,13 +32,15 @@ void BuildGlobalGifts(Node&) {
 }
 
 // The seasons of the season pass, as a list.
-void BuildSeasonCreator(Node&) {
-  // TODO(unbuilt)
+void BuildSeasonCreator(Node& root) {
+  BuildMainScene(root);
+  AddSeasonCreator(root);
 }
 
 // The game, with the panels that start hand-made matches and hand out resources.
-void BuildTestBench(Node&) {
-  // TODO(unbuilt)
+void BuildTestBench(Node& root) {
+  BuildMainScene(root);
+  AddTestBench(root);
 }
 
 constexpr std::array kTools = {

@@ -240,6 +240,7 @@ void Game::Loss() { End(/*isWin=*/false); }
 
 void Game::End(bool isWin) {
   if (!GameStarted || std::exchange(Instance->isEnding_, true)) return;
+  Instance->isCleanUpDue_ = true;
   OnGameEnded.Raise(isWin);
   if (isWin) {
     if (!TutorialController::IsActive) AnalyticsController::OnPVPWin();
@@ -268,6 +269,7 @@ void Game::OnGameEnd() {
 }
 
 void Game::OnGameEndTimeout() {
+  if (!std::exchange(Instance->isCleanUpDue_, false)) return;
   if (IsOrdinaryMatch()) CheckFrequencies();
   GameField->OnGameEndAfterTimeout();
   Hud->Hide();

@@ -65,6 +65,7 @@ class Game final : public Component, public Single<Game> {
   // Only the first request to end a match counts, and only PVP can be won.
   static void Win();
   static void Loss();
+  // Clears the field of the match that ended; only the first call after the end does anything.
   static void OnGameEndTimeout();
 
   static void FreezeTheGame() { SetFrozen(true); }
@@ -146,4 +147,6 @@ class Game final : public Component, public Single<Game> {
   double pauseTime_ = 0;
   int initialPlayerLevel_ = 0;
   bool isEnding_ = false;
+  // From the end of a match until its field is cleared, which happens once.
+  bool isCleanUpDue_ = false;
 };

@@ -68,7 +68,7 @@ void Player::OnCardGlobalUpgrade(GameCardData& card) {
 GameCardData& Player::GetRandomCard() { return Random::Rules().Pick(Cards); }
 
 void Player::AddEnergy(int value) {
-  if (value < 0 && IsLocal()) PlayerData::Quests->OnManaSpent(value);
+  if (value < 0 && IsLocal() && !Game::IsTestGame) PlayerData::Quests->OnManaSpent(value);
   SetEnergy(Saturate(std::int64_t{Energy} + value));
   if (value > 0 && IsLocal()) Game::Hud->OnPlayerPlusMana();
 }

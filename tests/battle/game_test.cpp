@@ -97,6 +97,8 @@ TEST_F(GameFlowTest, AFreeChestThatIsDueComesBeforeARandomPack) {
   counts.PVPRandomPacksCount = Game::GameBalance().RandomPacksFrequency;
   Game::Loss();
   Game::OnGameEndTimeout();
+  // The field is cleared once however often it is asked: a second clearing would hand out the pack as well.
+  Game::OnGameEndTimeout();
   EXPECT_EQ(counts.PVPFreeChestCount, 0);
   EXPECT_GT(counts.PVPRandomPacksCount, 0);
   EXPECT_GT(counts.PVEFreeChestCount, 0);

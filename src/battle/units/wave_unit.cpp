@@ -159,11 +159,11 @@ void WaveUnit::ReportKill() {
   Player& participant = Participant();
   if (Monster* monster = AsMonster(*this)) {
     if (Game::IsRogueLikeMode()) BuffsController::OnMonsterKilled(participant, *monster);
-    if (participant.IsLocal()) PlayerData::Quests->OnMonsterKilled(*monster);
+    if (participant.IsLocal() && !Game::IsTestGame) PlayerData::Quests->OnMonsterKilled(*monster);
     return;
   }
   if (Game::IsRogueLikeMode()) BuffsController::OnBossKilled(participant, static_cast<Boss&>(*this));
-  if (participant.IsLocal()) {
+  if (participant.IsLocal() && !Game::IsTestGame) {
     PlayerData::Quests->OnBossKilled();
     PlayerData::Equality->OnBossKilled();
   }

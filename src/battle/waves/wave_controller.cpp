@@ -101,7 +101,7 @@ void WaveController::WaveCompleted() {
 }
 
 void WaveController::ReportWaveCompleted() const {
-  if (TutorialController::IsActive) return;
+  if (TutorialController::IsActive || Game::IsTestGame) return;
   if (Game::IsPVPMode()) AnalyticsController::OnPVPWaveCompleted();
   if (Game::IsPVEMode()) {
     AnalyticsController::OnPVEWaveCompleted();
@@ -113,7 +113,7 @@ Routine WaveController::StartNextWave() {
   if (IsBossWave()) co_await GenerateBoss(/*isInitial=*/false);
   Game::FreezeTheGame();
   ++WaveNumber;
-  if (Game::IsPVEMode()) PlayerData::Stats->OnNewPVEWave(PublicWaveNumber());
+  if (Game::IsPVEMode() && !Game::IsTestGame) PlayerData::Stats->OnNewPVEWave(PublicWaveNumber());
   Game::Hud->ShowWave(PublicWaveNumber(), EarnedFriendshipPoints(PublicWaveNumber()));
 
   if (IsBossWave()) {

@@ -59,6 +59,10 @@ void SkillsDatabase::SetEnemySkills(const SkillProgresses& progresses) {
   Instance->SetSkills(*Game::Enemy, progresses);
 }
 
+void SkillsDatabase::SetPlayerSkills(const SkillProgresses& progresses) {
+  Instance->SetSkills(*Game::Player, progresses);
+}
+
 const SkillProgresses& SkillsDatabase::PlayerProgresses(std::type_index type, bool (*matches)(const ISkillProgress&)) {
   static const SkillProgresses none;
   if (!Instance || !PlayerData::Skills) return none;

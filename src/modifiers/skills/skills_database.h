@@ -36,6 +36,8 @@ class SkillsDatabase final : public Component, public Single<SkillsDatabase> {
   static InGameSkills& InGameSkillsOf(Player& participant);
   // Gives `Game::Enemy` these skills for the match that is starting.
   static void SetEnemySkills(const SkillProgresses& progresses);
+  // Gives `Game::Player` these skills for the match that is starting, in place of the player's own.
+  static void SetPlayerSkills(const SkillProgresses& progresses);
 
   // Hands `action` each effect of the list that is a `Modifier`, in order.
   template <class Modifier, class Callback>

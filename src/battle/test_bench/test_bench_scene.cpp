@@ -1,0 +1,43 @@
+#include "battle/test_bench/test_bench_scene.h"
+
+#include "battle/field/field.h"
+#include "battle/game.h"
+#include "battle/test_bench/mythical_chest_tester.h"
+#include "battle/test_bench/resource_tester.h"
+#include "battle/test_bench/test_bench_menu.h"
+#include "battle/test_bench/test_controller.h"
+#include "shell/canvases_controller.h"
+#include "shell/theme.h"
+#include "shell/widgets/buttons.h"
+
+namespace {
+
+// Brings the bench back once it has been closed; only between matches.
+class BenchTab final : public PlainTextButton {
+ public:
+  BenchTab() : PlainTextButton(Theme::kSpecialButton, "Bench_Title_Key", 24) {}
+
+ private:
+  void OnUpdate() override {
+    const bool fieldShown = Game::GameField && Game::GameField->IsActive();
+    visible = !Game::GameStarted && !fieldShown && !TestController::Instance->IsShown();
+  }
+};
+
+}  // namespace
+
+void AddTestBench(Node&) {
+  Canvas& canvas = CanvasesController::Instance->mainCanvas;
+
+  auto& tab = canvas.Add<BenchTab>(At::Left(170, Theme::kTouchSize).Offset(Theme::kMargin, 120).Named("bench_tab"));
+  auto& menu = canvas.Add<TestBenchMenu>(At::Fill().Named("test_bench"));
+  auto& bench = menu.Attach<TestController>(menu);
+  menu.Load(bench);
+  auto& resources = canvas.Add<ResourceTester>(At::Fill().Named("resource_tester"));
+  auto& chest = canvas.Add<MythicalChestTester>(At::Fill().Named("chest_tester"));
+
+  tab.OnClick.Connect(bench, [&bench] { bench.Show(); });
+  menu.OnResourcesClicked.Connect(resources, [&resources] { resources.Show(); });
+  menu.OnChestClicked.Connect(chest, [&chest] { chest.Open(); });
+  bench.Show();
+}
