@@ -21,6 +21,7 @@ FAILING_LINES = {
     "fail weather": "weather",
     "restart --tz Atlantis": "time zone",
     "restart --profile nobody": "nobody",
+    "tutorial_queue main": "Expected additional",
 }
 
 

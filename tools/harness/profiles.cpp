@@ -37,6 +37,14 @@ void DailyPlayer(HeadlessRun& run) {
   run.Frames();
 }
 
+// A guest who had the first match and the tour of the menus in an earlier run, which left the runes and skills
+// tutorials unqueued: the skills tutorial is still due, and the game opens on the menu with the daily rewards.
+void Newcomer(HeadlessRun& run) {
+  Authentification::SaveGuestLoginMethod();
+  PlayerData::GotWelcomeGift();
+  run.Frames();
+}
+
 // The daily player who has taken today's reward, so the game opens on the main menu alone.
 void Veteran(HeadlessRun& run) {
   DailyRewards::DailyRewardsManager::MainRewards.GotReward();
@@ -134,6 +142,7 @@ constexpr Profile kProfiles[] = {
     {"daily_player", DailyPlayer},
     {"season_climber", SeasonClimber},
     {"past_tutorials", PastTutorials},
+    {"newcomer", Newcomer},
 };
 
 }  // namespace

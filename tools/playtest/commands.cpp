@@ -16,6 +16,7 @@
 #include "harness/scene_search.h"
 #include "harness/tutorial_hand.h"
 #include "liveops/events/events_controller.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "platform/platform.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
@@ -194,6 +195,19 @@ void Follow(Playtest& game, ScriptLine& line) {
   FollowHand(game, line.NumberOr(kPatience));
 }
 
+// The runes and the daily-rewards tutorials wait in their queues, which only the end of the main tutorial fills.
+void QueueTutorial(Playtest& game, ScriptLine& line) {
+  const std::string part = line.Word();
+  if (part == "additional") {
+    TutorialController::AdditionalTutorialQueued = true;
+  } else if (part == "daily_rewards") {
+    TutorialController::DailyRewardsTutorialQueued = true;
+  } else {
+    Fail("Expected additional or daily_rewards, not {}", part);
+  }
+  game.Frames();
+}
+
 void Autoplay(Playtest&, ScriptLine& line) {
   const std::string state = line.Word();
   if (state != "on" && state != "off") Fail("Expected on or off, not {}", state);
@@ -240,6 +254,8 @@ constexpr Command kCommands[] = {
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
+    {"tutorial_queue", "additional | daily_rewards", "queues that part of the tutorial, as the one before it would",
+     QueueTutorial},
     {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
     {"board", "MODE N",
      "reloads the live events: the running event of that mode has N rows, the player's too if posted", Board},

@@ -99,14 +99,15 @@ void CardsMenu::Build() {
 
 void CardsMenu::BuildTabs() {
   mainMenu = &Add<SubMenuPanel>(At::Top(kFill, kTabsHeight).Margin(Theme::kMargin).Named("tabs"));
-  const auto addTab = [this](Picture icon, std::string_view captionKey, std::string tabName) {
+  const auto addTab = [this](Picture icon, std::string_view captionKey, std::string tabName, TutorialElement element) {
     TextButton& tab = mainMenu->AddTab(icon, captionKey);
     tab.name = std::move(tabName);
+    TutorialController::Mark(element, tab);
     return &tab.Add<NumberPanel>(At::TopRight().Offset(4, -12).Named("badge"));
   };
-  cardsActionsNumber = addTab("icons/tab_cards", "Tab_Cards_Key", "cards_tab");
-  heroesActionsNumber = addTab("heroes/viking", "Tab_Heroes_Key", "heroes_tab");
-  skillsActionsNumber_ = addTab("icons/skill_point", "Tab_Skills_Key", "skills_tab");
+  cardsActionsNumber = addTab("icons/tab_cards", "Tab_Cards_Key", "cards_tab", TutorialElement::cardsScreenBtn);
+  heroesActionsNumber = addTab("heroes/viking", "Tab_Heroes_Key", "heroes_tab", TutorialElement::heroesScreenBtn);
+  skillsActionsNumber_ = addTab("icons/skill_point", "Tab_Skills_Key", "skills_tab", TutorialElement::skillsScreenBtn);
 }
 
 void CardsMenu::BuildList(Widget& parent) {

@@ -1,18 +1,197 @@
+#include "gamedata/player_data.h"
+#include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "menus/tutorial/tutorial_popup.h"
 #include "menus/tutorial/tutorial_waits.h"
+#include "progression/crafting/player_crafting.h"
 
+// The three short walks after the main tutorial. Each step switches on the one button that it needs, points at it,
+// waits for the player to use it, and gives the next step half a second.
+
+using TutorialWaits::kPoll;
+using TutorialWaits::PollUntil;
+using enum TutorialElement;
+
+namespace {
+
+constexpr int kRunesToDestroy = 5;
+// While the daily rewards are not open, the menu is kept from being swiped away this often.
+constexpr float kDailyRewardsPoll = 0.1f;
+
+}  // namespace
+
+// Runes and crafting: a card is crafted, runes are broken into blanks and one is made of blanks; then a rogue-like
+// game.
 Routine TutorialController::AdditionalTutorial() {
-  // TODO(unbuilt)
-  co_return;
+  ScrollingMenu::SetScrollingState(false);
+  LockAllButtons();
+  co_await Seconds(kPoll);
+
+  SwitchButton(_runesMenuBtn, true);
+  popup.OpenRunesMenu();
+  co_await PollUntil([] { return Steps.runesMenuOpened; });
+  popup.Hide();
+  SwitchButton(_runesMenuBtn, false);
+  co_await Seconds(kPoll);
+
+  co_await CardCraftingSteps();
+  co_await RuneTablesSteps();
+
+  SwitchButton(theFightBtn, true);
+  popup.OpenTheFight();
+  co_await PollUntil([] { return Steps.pressedTheFight; });
+  popup.Hide();
+  SwitchButton(theFightBtn, false);
+  co_await Seconds(kPoll);
+
+  SwitchButton(_rlStartGameBtn, true);
+  popup.StartSolo();
+  co_await PollUntil([] { return Steps.startedSolo; });
+  popup.Hide();
+  FinishAdditionalTutorial();
 }
 
+// Three runes on the card-crafting table, in the order of the recipe; the craft, which lasts seconds here; its card.
+Routine TutorialController::CardCraftingSteps() {
+  CurrentRuneNumber = 0;
+  for (int i = 0; i < std::ssize(runeIdValues); ++i) {
+    popup.UseRune(runeIdValues[i]);
+    co_await PollUntil([i] { return CurrentRuneNumber != i; });
+    popup.Hide();
+    co_await Seconds(kPoll);
+  }
+  // The collection gives the table no more runes until the tutorial is over.
+  CurrentRuneNumber = -1;
+
+  SwitchButton(_startCraftBtn, true);
+  popup.StartCraft();
+  co_await PollUntil([] { return Steps.startedCraft; });
+  popup.Hide();
+  SwitchButton(_startCraftBtn, false);
+  co_await Seconds(kPoll);
+
+  co_await PollUntil([] { return PlayerData::Crafting->CraftingCompleted; });
+  co_await Seconds(kPoll);
+
+  SwitchButton(_craftResultBtn, true);
+  popup.PressCraftResult();
+  co_await PollUntil([] { return Steps.pressedCraftResult; });
+  popup.Hide();
+  SwitchButton(_craftResultBtn, false);
+  TakingCraftResult = true;
+  co_await PollUntil([] { return Steps.gotCraftResult; });
+  TakingCraftResult = false;
+  co_await Seconds(kPoll);
+}
+
+// The recipe book opened and closed; five runes broken into blanks; a rune made of blanks.
+Routine TutorialController::RuneTablesSteps() {
+  ScrollingMenu::SetScrollingState(false);
+  SwitchButton(_recipesBtn, true);
+  popup.OpenRecipes();
+  co_await PollUntil([] { return Steps.openedRecipes; });
+  popup.Hide();
+  SwitchButton(_recipesBtn, false);
+  SwitchButton(_closeRecipesBtn, true);
+  co_await Seconds(kPoll);
+
+  popup.CloseRecipes();
+  co_await PollUntil([] { return Steps.closedRecipes; });
+  popup.Hide();
+  SwitchButton(_openRunesDestroyingBtn, true);
+  co_await Seconds(kPoll);
+
+  popup.OpenRunesDestroying();
+  co_await PollUntil([] { return Steps.openedRunesDestroying; });
+  popup.Hide();
+  co_await Seconds(kPoll);
+
+  RuneForDestroyAmount = 0;
+  popup.ChooseRuneForDestroy(RuneForDestroyId);
+  co_await PollUntil([] { return RuneForDestroyAmount >= kRunesToDestroy; });
+  popup.Hide();
+  SwitchButton(_openRunesDestroyingBtn, false);
+  SwitchButton(_destroyRuneBtn, true);
+  co_await Seconds(kPoll);
+
+  popup.DestroyRune();
+  co_await PollUntil([] { return Steps.destroyedRune; });
+  popup.Hide();
+  SwitchButton(_destroyRuneBtn, false);
+  SwitchButton(_openRunesCraftingBtn, true);
+  co_await Seconds(kPoll);
+
+  popup.OpenRunesCrafting();
+  co_await PollUntil([] { return Steps.openedRunesCrafting; });
+  popup.Hide();
+  co_await Seconds(kPoll);
+
+  ChoosingRuneForCraft = true;
+  popup.ChooseRuneForCraft(RuneForCraftId);
+  co_await PollUntil([] { return Steps.choosedRuneForCraft; });
+  popup.Hide();
+  ChoosingRuneForCraft = false;
+  SwitchButton(_openRunesCraftingBtn, false);
+  SwitchButton(_craftRuneBtn, true);
+  co_await Seconds(kPoll);
+
+  popup.CraftRune();
+  co_await PollUntil([] { return Steps.craftedRune; });
+  popup.Hide();
+  SwitchButton(_closeRecipesBtn, false);
+  co_await Seconds(kPoll);
+}
+
+// The daily rewards: the window opened, its first day taken, the window closed.
 Routine TutorialController::DailyRewardsTutorial() {
-  // TODO(unbuilt)
-  co_return;
+  ScrollingMenu::SetScrollingState(false);
+  LockAllButtons();
+  co_await Seconds(kPoll);
+
+  SwitchButton(dailyRewardsBtn, true);
+  popup.OpenDailyRewards();
+  while (!Steps._drOpenedWindow) {
+    ScrollingMenu::SetScrollingState(false);
+    co_await Seconds(kDailyRewardsPoll);
+  }
+  popup.Hide();
+  SwitchButton(firstDailyReward, true);
+  co_await Seconds(kPoll);
+
+  popup.CollectFirstDailyReward();
+  co_await PollUntil([] { return Steps._drGotReward; });
+  popup.Hide();
+  SwitchButton(closeDailyRewards, true);
+  co_await Seconds(kPoll);
+
+  popup.CloseDailyRewards();
+  co_await PollUntil([] { return Steps._drClosedWindow; });
+  popup.Hide();
+  FinishDailyRewardsTutorial();
 }
 
+// The skill tree: opened, its entry skill chosen and learnt.
 Routine TutorialController::SkillsTutorial() {
-  // TODO(unbuilt)
-  co_return;
+  ScrollingMenu::SetScrollingState(false);
+  LockAllButtons();
+  co_await Seconds(kPoll);
+
+  SwitchButton(skillsScreenBtn, true);
+  popup.OpenSkillsScreen();
+  co_await PollUntil([] { return Steps._stOpenedSkills; });
+  popup.Hide();
+  SwitchButton(skillsScreenBtn, false);
+  co_await Seconds(kPoll);
+
+  popup.OpenEntrySkillPanel();
+  co_await PollUntil([] { return Steps._stEntrySkillPanel; });
+  popup.Hide();
+  co_await Seconds(kPoll);
+
+  SwitchButton(skillPanelLearnBtn, true);
+  popup.LearnSkill();
+  co_await PollUntil([] { return Steps._stLearnedSkill; });
+  popup.Hide();
+  SwitchButton(skillPanelLearnBtn, false);
+  FinishSkillsTutorial();
 }

@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr std::array runeIdValues = {0, 2, 3};
-
 using Tutorial = TutorialController;
 const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tutorial::AdditionalTutorialQueued,
                          Tutorial::DailyRewardsTutorialQueued, Tutorial::WasActive, Tutorial::CanCastCard,
@@ -127,7 +125,10 @@ void TutorialController::StartDailyRewardsTutorial() {
   Instance->Start(Instance->DailyRewardsTutorial());
 }
 
+// A tutorial that asks for a skill that cannot be learnt would hold the menus locked for good.
 void TutorialController::StartSkillsTutorial() {
+  const SkillSystem::PlayerSkills& skills = *PlayerData::Skills;
+  if (SkillsTutorialActive || !skills.CanLevelUpSkill(skills.Skills.front()->Skill)) return;
   SkillsTutorialActive = true;
   Instance->Start(Instance->SkillsTutorial());
 }

@@ -143,7 +143,8 @@ class TutorialController final : public Component, public Single<TutorialControl
   // Runes placed so far on the crafting table and on the destroying table; -1 outside that step.
   static inline int CurrentRuneNumber = 0;
   static inline int RuneForDestroyAmount = 0;
-  // Places in the list of runes.
+  // Places in the list of runes: those to put on the crafting table, in their order, and those to destroy and to make.
+  static constexpr std::array runeIdValues{0, 2, 3};
   static constexpr int RuneForDestroyId = 4;
   static constexpr int RuneForCraftId = 5;
 
@@ -158,6 +159,8 @@ class TutorialController final : public Component, public Single<TutorialControl
   Routine MatchSteps();
   Routine MenuSteps();
   Routine AdditionalTutorial();
+  Routine CardCraftingSteps();
+  Routine RuneTablesSteps();
   Routine DailyRewardsTutorial();
   Routine SkillsTutorial();
 

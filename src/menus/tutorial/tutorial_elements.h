@@ -69,6 +69,10 @@ enum class TutorialElement : std::uint8_t {
   _destroyRuneBtn,
   _openRunesCraftingBtn,
   _craftRuneBtn,
+  // Buttons of the runes page that would undo a step, or leave a table that the tutorial cannot lead back to.
+  _openCardsCraftingBtn,
+  _resetCraftTableBtn,
+  _cancelCraftBtn,
 
   // The daily rewards and the skills.
   firstDailyReward,
@@ -76,6 +80,9 @@ enum class TutorialElement : std::uint8_t {
   skillsScreenBtn,
   entrySkill,
   skillPanelLearnBtn,
+  // The collection page's other tabs, which would close the skill tree while the tutorial is in it.
+  cardsScreenBtn,
+  heroesScreenBtn,
 
   kCount
 };
@@ -133,6 +140,11 @@ constexpr int IndexOf(TutorialElement element) {
     case skillPanelLearnBtn: return 69;
     case closeDailyRewards: return 71;
     case firstDailyReward: return 76;
+    case _openCardsCraftingBtn: return 37;
+    case _resetCraftTableBtn: return 38;
+    case _cancelCraftBtn: return 39;
+    case cardsScreenBtn: return 40;
+    case heroesScreenBtn: return 41;
     default: return kNotLocked;
   }
 }

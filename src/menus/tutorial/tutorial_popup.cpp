@@ -190,8 +190,9 @@ void TutorialPopup::UseRune(int id) {
   FollowRune(id, 45);
 }
 
+// In the middle the bubble would lie over the button.
 void TutorialPopup::StartCraft() {
-  Advise(kMiddle, "Start_Craft_Tutorial_Key");
+  Advise(kTop, "Start_Craft_Tutorial_Key");
   Follow(TutorialElement::_startCraftBtn, -220);
 }
 

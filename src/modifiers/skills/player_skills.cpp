@@ -90,11 +90,16 @@ ISkillProgress& PlayerSkills::ProgressOf(const ISkill& skill) const {
   return **found;
 }
 
-void PlayerSkills::LevelUpSkill(const ISkill& skill) {
-  ISkillProgress& progress = ProgressOf(skill);
+bool PlayerSkills::CanLevelUpSkill(const ISkill& skill) const {
+  const ISkillProgress& progress = ProgressOf(skill);
   const int price = skill.GetLevelUpPrice(progress.Level);
-  if (progress.IsMaxLevel() || price == 0 || price > Points) return;
-  Points -= price;
+  return !progress.IsMaxLevel() && price > 0 && price <= Points;
+}
+
+void PlayerSkills::LevelUpSkill(const ISkill& skill) {
+  if (!CanLevelUpSkill(skill)) return;
+  ISkillProgress& progress = ProgressOf(skill);
+  Points -= skill.GetLevelUpPrice(progress.Level);
   progress.LevelUp();
   Save(true);
 }

@@ -30,7 +30,9 @@ class PlayerSkills {
   void ActivateOffer(Vec2 origin);
 
   ISkillProgress& ProgressOf(const ISkill& skill) const;
-  // Does nothing at the highest level or with too few points. The caller has checked that the skill is unlocked.
+  // Neither at the highest level nor short of points. Whether the skill is unlocked is the caller's to check.
+  bool CanLevelUpSkill(const ISkill& skill) const;
+  // Does nothing unless it can. The caller has checked that the skill is unlocked.
   void LevelUpSkill(const ISkill& skill);
   // Refunds every point that was spent. The caller has paid for it.
   void ResetAllSkills();

@@ -30,10 +30,15 @@ PopupWindow::PopupWindow(const Frame& frame)
     caption = &transform_.Add<Ribbon>(place, frame.captionKey).Title();
   }
   if (frame.hasCloseButton) {
-    // A plain button, because a window may have to be closed during a match.
     const Place place = At::TopRight(kCloseSize, kCloseSize).Offset(12, -kCloseSize / 2).Named("close");
-    transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")
-        .OnClick.Connect(*this, &PopupWindow::CloseClick);
+    if (frame.closesInMenus) {
+      menuCloseButton_ = &transform_.Add<IconButton>(place, Theme::kCloseButton, "icons/close");
+      menuCloseButton_->OnClick.Connect(*this, &PopupWindow::CloseClick);
+    } else {
+      // A plain button, because a window may have to be closed during a match.
+      transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")
+          .OnClick.Connect(*this, &PopupWindow::CloseClick);
+    }
   }
   transform_.scale = {};
   SetShown(false);

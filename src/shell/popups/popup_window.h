@@ -8,6 +8,8 @@
 #include "engine/ui/panel_group.h"
 #include "shell/widgets/localized_text.h"
 
+class CustomUIButton;
+
 // The base of every modal window: a panel that scales in over a dimmed screen. A subclass fills `Body()` in its
 // constructor, which runs when the window is first asked for, and refreshes it in `Show`. A closed window is inactive.
 class PopupWindow : public PanelGroup {
@@ -17,6 +19,9 @@ class PopupWindow : public PanelGroup {
     std::string_view captionKey;
     float width = 640;
     bool hasCloseButton = true;
+    // Only the menus show the window, so it closes by a menu button, which the tutorial can lock. By default it closes
+    // also during a match, which silences the menu buttons.
+    bool closesInMenus = false;
     // False leaves panel, ribbon and padding away, for a window that draws its own.
     bool hasPanel = true;
   };
@@ -41,6 +46,8 @@ class PopupWindow : public PanelGroup {
  protected:
   // The frame's close button.
   virtual void CloseClick() { Hide(); }
+  // Null unless the frame closes by a menu button.
+  CustomUIButton* MenuCloseButton() const { return menuCloseButton_; }
 
   // What scales in and out; ornaments that overhang the panel go here.
   Widget& Transform() const { return transform_; }
@@ -60,6 +67,7 @@ class PopupWindow : public PanelGroup {
   Column& body_;
   Action hideCallback_;
   Action clickCallback_;
+  CustomUIButton* menuCloseButton_ = nullptr;
   Tween blockerAnimation_;
   bool isOpened_ = false;
 };

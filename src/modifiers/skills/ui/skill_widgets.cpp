@@ -93,6 +93,7 @@ SkillPanel::SkillPanel() : Image("ui/panel") {
   BuildStats(lower.Add<Image>(At::Size(kFill, kFill), "ui/well"));
   levelUpBtn = &lower.Add<TextButton>(At::Size(220, kFill).Named("learn"), Theme::kBuyButton, "Learn_Key", 30);
   levelUpBtn->OnClick.Connect(*this, &SkillPanel::LevelUp);
+  TutorialController::Mark(TutorialElement::skillPanelLearnBtn, *levelUpBtn);
   Add<IconButton>(At::TopRight(68, 68).Offset(4, -16).Named("close"), Theme::kCloseButton, "icons/close")
       .OnClick.Connect(*this, &SkillPanel::ClosePanel);
   LocalizationManager::OnLanguageChange.Connect(*this, &SkillPanel::UpdateUI);

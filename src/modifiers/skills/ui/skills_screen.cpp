@@ -124,7 +124,7 @@ void SkillsScreen::BuildTree() {
   const Vec2 start(contentWidth / 2, kEntryY);
   const Vec2 fork = start + Vec2(0, initYSpacing);
   lanes.Add<Sunburst>(At::Top(340, 340).Offset(0, kEntryY - 170));
-  AddSkill(entry, start, kEntryColor);
+  TutorialController::Mark(TutorialElement::entrySkill, AddSkill(entry, start, kEntryColor));
 
   const float width = contentWidth / static_cast<float>(entry.Children.size());
   for (std::size_t column = 0; column < entry.Children.size(); ++column) {

@@ -88,8 +88,9 @@ CraftingTable::CraftingTable() : Column(Theme::kGap, Align::Center) {
   auto& actions = Add<Row>(At::Size(kFill, kActionsHeight).Named("actions"), Theme::kGap);
   _craftBtn = &actions.Add<TextButton>(At::Size(380, kFill).Named("craft"), Theme::kIdleButton, "Craft_Key");
   _craftBtn->OnClick.Connect(*this, &CraftingTable::StartCraft);
-  _resetTableBtn = &actions.Add<IconButton>(At::Size(100, 100).Named("reset"), Theme::kSelectButton, "icons/refresh");
-  static_cast<IconButton*>(_resetTableBtn)->OnClick.Connect(*this, [this] { ResetTable(true); });
+  auto& reset = actions.Add<IconButton>(At::Size(100, 100).Named("reset"), Theme::kSelectButton, "icons/refresh");
+  reset.OnClick.Connect(*this, [this] { ResetTable(true); });
+  _resetTableBtn = &reset;
   _recieveBtn = &actions.Add<TextButton>(At::Size(380, kFill).Named("receive"), Theme::kBuyButton, "Craft_Receive_Key");
   _recieveBtn->OnClick.Connect(*this, &CraftingTable::RecieveResult);
   _cancelCraftBtn =
@@ -98,6 +99,11 @@ CraftingTable::CraftingTable() : Column(Theme::kGap, Align::Center) {
   _minusTimeBtn = &actions.Add<TextButton>(At::Size(250, kFill).Named("minus_time"), Theme::kBuyButton, "", 30);
   _minusTimeBtn->content.SetIcon("icons/video");
   _minusTimeBtn->OnClick.Connect(*this, &CraftingTable::TimeReductionClick);
+
+  TutorialController::Mark(TutorialElement::_startCraftBtn, *_craftBtn);
+  TutorialController::Mark(TutorialElement::_craftResultBtn, *_recieveBtn);
+  TutorialController::Mark(TutorialElement::_resetCraftTableBtn, reset);
+  TutorialController::Mark(TutorialElement::_cancelCraftBtn, *_cancelCraftBtn);
 }
 
 void CraftingTable::OnStart() {

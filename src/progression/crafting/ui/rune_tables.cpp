@@ -115,6 +115,7 @@ RuneDestroyingTable::RuneDestroyingTable() : Column(Theme::kGap, Align::Center) 
       &Add<TextButton>(At::Size(kButton.x, kButton.y).Named("destroy"), Theme::kMainButton, "Rune_Destroy_Key");
   _destroyBtn->content.SetIcon("icons/hammer");
   _destroyBtn->OnClick.Connect(*this, &RuneDestroyingTable::DestroyRune);
+  TutorialController::Mark(TutorialElement::_destroyRuneBtn, *_destroyBtn);
 }
 
 void RuneDestroyingTable::OnPanelOpened() {
@@ -199,6 +200,7 @@ RuneCraftingTable::RuneCraftingTable() : Column(Theme::kGap, Align::Center) {
   _effect = &place.Add<Particles>(kEffect);
   _craftBtn = &Add<TextButton>(At::Size(kButton.x, kButton.y).Named("craft"), Theme::kMainButton, "Rune_Craft_Key");
   _craftBtn->OnClick.Connect(*this, &RuneCraftingTable::CraftRune);
+  TutorialController::Mark(TutorialElement::_craftRuneBtn, *_craftBtn);
 }
 
 void RuneCraftingTable::OnPanelOpened() {

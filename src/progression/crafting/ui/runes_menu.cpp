@@ -88,12 +88,14 @@ Column& RunesMenu::AddModePanel(Widget& page, Mode panelMode, std::string panelN
 
 void RunesMenu::BuildCraftingPage(Widget& page) {
   modeTabs_ = &page.Add<SubMenuPanel>(At::Top(kFill, kTabsHeight).Margin(Theme::kMargin).Named("modes"));
-  const auto addTab = [this](Picture icon, std::string_view key, std::string tabName) {
-    modeTabs_->AddTab(icon, key).name = std::move(tabName);
+  const auto addTab = [this](Picture icon, std::string_view key, std::string tabName, TutorialElement element) {
+    TextButton& tab = modeTabs_->AddTab(icon, key);
+    tab.name = std::move(tabName);
+    TutorialController::Mark(element, tab);
   };
-  addTab("icons/tab_cards", "Craft_Cards_Tab_Key", "craft_tab");
-  addTab("icons/hammer", "Destroy_Runes_Tab_Key", "destroy_tab");
-  addTab(kBlank, "Craft_Runes_Tab_Key", "make_tab");
+  addTab("icons/tab_cards", "Craft_Cards_Tab_Key", "craft_tab", TutorialElement::_openCardsCraftingBtn);
+  addTab("icons/hammer", "Destroy_Runes_Tab_Key", "destroy_tab", TutorialElement::_openRunesDestroyingBtn);
+  addTab(kBlank, "Craft_Runes_Tab_Key", "make_tab", TutorialElement::_openRunesCraftingBtn);
   modeTabs_->OnStateChanged.Connect(*this, [this](int state) {
     if (state != static_cast<int>(mode)) OpenMode(static_cast<Mode>(state));
   });
@@ -104,6 +106,7 @@ void RunesMenu::BuildCraftingPage(Widget& page) {
                                       "Recipes_Key", 28);
   book.content.SetIcon("icons/scroll");
   book.OnClick.Connect(*this, &RunesMenu::OpenRecipesPage);
+  TutorialController::Mark(TutorialElement::_recipesBtn, book);
   header.Add(At::Size(kFill, 1));
   const std::string multiplier = fmt::format("x{0}", Content().CraftDurationOfferMultiplier);
   showOfferBtn =
@@ -160,6 +163,7 @@ void RunesMenu::BuildRecipesPage(Widget& page) {
   auto& back =
       header.Add<IconButton>(At::Size(kSmallButton, kSmallButton).Named("back"), Theme::kCloseButton, "icons/back");
   back.OnClick.Connect(*this, &RunesMenu::BackFromRecipes);
+  TutorialController::Mark(TutorialElement::_closeRecipesBtn, back);
   header.Add<Image>(At::Size(52, 52), "icons/scroll");
   recipesCaption_ = &header.Add<LocalizedText>(At::Size(kFill, kFill).Named("caption"), "", Theme::kHeading);
   viewSwitch_ = &header.Add<IconButton>(At::Size(kSmallButton, kSmallButton).Named("switch_view"), Theme::kSelectButton,

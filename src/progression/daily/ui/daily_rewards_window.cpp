@@ -104,7 +104,7 @@ void DailyReward::GetReward() {
 }
 
 DailyRewardsWindow::DailyRewardsWindow()
-    : PopupWindow({.captionKey = "Daily_Rewards_Key", .width = kWindowWidth}),
+    : PopupWindow({.captionKey = "Daily_Rewards_Key", .width = kWindowWidth, .closesInMenus = true}),
       menu(Body().Add<DynamicHorizontalMenu>(At::Size(kFill, kTabsHeight).Named("tabs"))),
       buyBonusPanel(Body().Add<Image>(At::Size(kFill, kBottomPanelHeight).Named("bonus"), "ui/well")),
       buyPanel(buyBonusPanel.Add<Row>(At::Fill({20, 12}), Theme::kGap)),
@@ -141,6 +141,8 @@ DailyRewardsWindow::DailyRewardsWindow()
                                  Theme::kBody.Sized(26).Left());
 
   DailyRewardsManager::OnBonusActivated.Connect(*this, &DailyRewardsWindow::UpdateScreen);
+  if (!days_[0].empty()) TutorialController::Mark(TutorialElement::firstDailyReward, *days_[0].front());
+  TutorialController::Mark(TutorialElement::closeDailyRewards, *MenuCloseButton());
 }
 
 void DailyRewardsWindow::Show(Action showCallback, Action hideCallback) {

@@ -1,0 +1,236 @@
+#include "core/files.h"
+#include "gamedata/player_data.h"
+#include "harness/tutorial_hand.h"
+#include "menus/scrolling_menu.h"
+#include "menus/tutorial/tutorial_controller.h"
+#include "modifiers/skills/player_skills.h"
+#include "progression/crafting/crafting_controller.h"
+#include "progression/crafting/crafting_database.h"
+#include "progression/crafting/player_crafting.h"
+#include "progression/crafting/rune.h"
+#include "progression/crafting/ui/collection_rune.h"
+#include "progression/crafting/ui/runes_menu.h"
+#include "progression/daily/daily_rewards_manager.h"
+#include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using Tutorial = TutorialController;
+
+// What the walks wait for after each step, with room for the hand to fade in.
+constexpr float kNextStep = 1.5f;
+
+MainPlayerData::PlayerCrafting& Crafting() { return *PlayerData::Crafting; }
+int Count(int rune) { return RunesMenu::Instance->GetCollectionRuneById(rune)->count; }
+
+// A player back after the first match and the tour of the menus, on the menu with nothing open.
+class AdditionalTutorialsTest : public GameTest {
+ protected:
+  AdditionalTutorialsTest() : GameTest("newcomer") { ReachTheMenu(); }
+
+  void ReachTheMenu() {
+    EXPECT_TRUE(WaitUntil([] { return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); }, 30));
+    PopupManager::Instance->CloseAllWindows();
+    Wait(1);
+  }
+
+  // The hand rests on that node, or follows it.
+  static bool HandOn(std::string_view path) {
+    const std::optional<HandGesture> hand = ShownGesture();
+    const Node* node = FindUnclipped(path);
+    return hand && !hand->to && node && glm::distance(hand->from, node->CanvasPosition()) < 1;
+  }
+  [[nodiscard]] bool WaitForHandOn(std::string_view path) {
+    return WaitUntil([path] { return HandOn(path); }, kNextStep);
+  }
+  static bool Blocked(std::string_view path) {
+    const auto found = FindVisible(path);
+    return found && !PointReaching(*found);
+  }
+  void TapAndWait(std::string_view path) {
+    Tap(path);
+    Wait(kNextStep);
+  }
+  // Does what the hand shows, which must be on that node.
+  void Follow(std::string_view path) {
+    ASSERT_TRUE(WaitForHandOn(path)) << "the hand is not on " << path;
+    FollowHand(*this, 0);
+    Wait(kNextStep);
+  }
+
+  void StartRunesTutorial() {
+    Tutorial::AdditionalTutorialQueued = true;
+    Tutorial::CancelledOrFinishedPVEGame();
+    Wait(1);
+    TapAndWait("tab_runes");
+  }
+  // The first half of the runes tutorial, up to the card of the craft, taken.
+  void CraftTheCard() {
+    for (const int rune : Tutorial::runeIdValues) Follow(fmt::format("rune_{}", rune));
+    Follow("crafting_table/craft");
+    ASSERT_TRUE(WaitUntil([] { return Crafting().CraftingCompleted; }, 12));
+    Follow("crafting_table/receive");
+    TapThroughChestScreen();
+    Wait(kNextStep);
+  }
+
+  void StartDailyRewardsTutorial() {
+    Tutorial::DailyRewardsTutorialQueued = true;
+    Tutorial::CancelledOrFinishedSoloGame();
+    Wait(1);
+  }
+
+  void OpenCollection() {
+    ScrollingMenu::Instance->OpenCardsMenu();
+    Wait(1);
+  }
+};
+
+TEST_F(AdditionalTutorialsTest, ANewPlayerHoldsWhatTheRunesAndSkillsTutorialsAskFor) {
+  const Crafting::Database& content = *Crafting::Controller::Database;
+  const auto runeAt = [&content](int place) -> const Crafting::Rune& { return content.Runes.at(place); };
+  const Crafting::Recipe* recipe = content.FindRecipe(
+      {&runeAt(Tutorial::runeIdValues[0]), &runeAt(Tutorial::runeIdValues[1]), &runeAt(Tutorial::runeIdValues[2])});
+  ASSERT_NE(recipe, nullptr) << "the runes to place make a card";
+  EXPECT_TRUE(Crafting().IsUnlocked(*recipe)) << "and the card is shown before the craft";
+  EXPECT_TRUE(Crafting().HasRunesFor(*recipe));
+  EXPECT_GE(PlayerData::Coins, recipe->CraftCost);
+
+  const Crafting::Rune& toDestroy = runeAt(Tutorial::RuneForDestroyId);
+  EXPECT_GE(Crafting().GetRuneCount(toDestroy), 5);
+  EXPECT_GE(Crafting().Blanks + 5 * toDestroy.BlanksForDestroying,
+            runeAt(Tutorial::RuneForCraftId).BlanksNeededForCrafting);
+
+  const SkillSystem::PlayerSkills& skills = *PlayerData::Skills;
+  EXPECT_TRUE(skills.CanLevelUpSkill(skills.Skills.front()->Skill));
+}
+
+TEST_F(AdditionalTutorialsTest, TheRunesGoOnTheTableInTheirOrderAndTheCraftIsReadyAfterTenSeconds) {
+  StartRunesTutorial();
+  ASSERT_TRUE(WaitForHandOn("rune_0"));
+  TapAndWait("rune_2");
+  EXPECT_EQ(Count(2), 1) << "a rune out of its turn stays in the collection";
+  EXPECT_TRUE(HandOn("rune_0"));
+  Follow("rune_0");
+  TapAndWait("rune_3");
+  EXPECT_EQ(Count(3), 1);
+  Follow("rune_2");
+  Follow("rune_3");
+  EXPECT_EQ(Tutorial::CurrentRuneNumber, -1);
+
+  ASSERT_TRUE(WaitForHandOn("crafting_table/craft"));
+  EXPECT_TRUE(Blocked("crafting_table/reset")) << "the runes cannot be taken back off the table";
+  Follow("crafting_table/craft");
+  EXPECT_TRUE(Crafting().IsCrafting());
+  EXPECT_TRUE(Blocked("crafting_table/cancel")) << "a cancelled craft would keep the runes";
+
+  Wait(9.5f - kNextStep);
+  EXPECT_FALSE(Crafting().CraftingCompleted);
+  EXPECT_FALSE(ShownGesture()) << "the result is not pointed at before it is there";
+  ASSERT_TRUE(WaitUntil([] { return HandOn("crafting_table/receive"); }, 4));
+  EXPECT_TRUE(Crafting().CraftingCompleted);
+  EXPECT_FALSE(Blocked("crafting_table/receive"));
+
+  Follow("crafting_table/receive");
+  EXPECT_TRUE(Tutorial::TakingCraftResult);
+  TapThroughChestScreen();
+  EXPECT_TRUE(WaitForHandOn("open_recipes"));
+  EXPECT_FALSE(Tutorial::TakingCraftResult);
+}
+
+TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) {
+  StartRunesTutorial();
+  CraftTheCard();
+  Follow("open_recipes");
+  Follow("recipes_page/back");
+  Follow("destroy_tab");
+
+  for (int placed = 1; placed < 5; ++placed) {
+    Follow("rune_4");
+    EXPECT_EQ(Tutorial::RuneForDestroyAmount, placed);
+  }
+  EXPECT_TRUE(HandOn("rune_4")) << "four runes are not yet enough";
+  EXPECT_TRUE(Blocked("destroying_table/destroy"));
+  Follow("rune_4");
+  Follow("destroying_table/destroy");
+  EXPECT_EQ(Crafting().GetRuneCount(Crafting::Controller::Database->Runes.at(4)), 0);
+
+  Follow("make_tab");
+  TapAndWait("rune_6");
+  EXPECT_TRUE(HandOn("rune_5")) << "only the rune asked for is chosen";
+  Follow("rune_5");
+  Follow("rune_crafting_table/craft");
+  EXPECT_EQ(Count(5), 1);
+
+  TapAndWait("tab_fight");
+  TapAndWait("rogue");
+  EXPECT_FALSE(Tutorial::IsActive);
+  EXPECT_TRUE(Tutorial::DailyRewardsTutorialQueued);
+  EXPECT_TRUE(ScrollingMenu::CanScroll);
+}
+
+TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken) {
+  StartDailyRewardsTutorial();
+  for (int i = 0; i < 3; ++i) {
+    ScrollingMenu::SetScrollingState(true);
+    Wait(0.15f);
+    EXPECT_FALSE(ScrollingMenu::CanScroll) << "the menu cannot be swiped away while the window is awaited";
+  }
+
+  TapAndWait("open_daily_rewards");
+  ASSERT_TRUE(WaitForHandOn("daily_rewards/day_1"));
+  ASSERT_TRUE(Blocked("daily_rewards/close"));
+  Tap(RequireVisible("daily_rewards/close").rect.Center());
+  Wait(1);
+  EXPECT_TRUE(FindVisible("daily_rewards/day_1")) << "a tap on the locked close button does nothing";
+
+  Follow("daily_rewards/day_1");
+  EXPECT_TRUE(DailyRewards::DailyRewardsManager::MainRewards.HasGotReward);
+  Follow("daily_rewards/close");
+  EXPECT_FALSE(Tutorial::IsActive);
+  EXPECT_FALSE(Tutorial::DailyRewardsTutorialQueued);
+  EXPECT_THAT(ReadFile(DataPath() / "attribution.jsonl"), testing::HasSubstr(R"("tutorial")"));
+}
+
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialEndsForGoodOnceTheEntrySkillIsLearnt) {
+  OpenCollection();
+  ASSERT_TRUE(Tutorial::SkillsTutorialActive);
+  Follow("skills_tab");
+  EXPECT_TRUE(Blocked("cards_tab")) << "the other tabs would close the tree";
+  EXPECT_TRUE(Blocked("heroes_tab"));
+  Follow("tree/damage");
+  Follow("skill_panel/learn");
+  EXPECT_FALSE(Tutorial::SkillsTutorialActive);
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+  EXPECT_FALSE(Blocked("cards_tab"));
+
+  Restart();
+  ReachTheMenu();
+  OpenCollection();
+  EXPECT_FALSE(Tutorial::SkillsTutorialActive);
+  EXPECT_FALSE(ShownGesture());
+}
+
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsUntilTheEntrySkillCanBeLearntAndRunsOnce) {
+  PlayerData::Skills->Points = 5;
+  OpenCollection();
+  EXPECT_FALSE(Tutorial::SkillsTutorialActive) << "without the points the step could never be done";
+  Wait(1);
+  EXPECT_TRUE(ScrollingMenu::CanScroll) << "nor is the menu held";
+
+  PlayerData::Skills->Points = 40;
+  ScrollingMenu::Instance->OpenFightMenu();
+  OpenCollection();
+  ASSERT_TRUE(Tutorial::SkillsTutorialActive);
+  Follow("skills_tab");
+  ASSERT_TRUE(WaitForHandOn("tree/damage"));
+  Tutorial::StartSkillsTutorial();
+  for (int i = 0; i < 3; ++i) {
+    Wait(0.3f);
+    EXPECT_TRUE(HandOn("tree/damage")) << "a second start does not begin the walk again";
+  }
+}
+
+}  // namespace
