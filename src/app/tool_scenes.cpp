@@ -5,6 +5,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "liveops/setup/ui/events_setup_scene.h"
+
 namespace {
 
 struct Tool {
@@ -13,9 +15,7 @@ struct Tool {
 };
 
 // The live events' templates, with their bands and decks, and the boards of their events.
-void BuildEventsSetup(Node&) {
-  // TODO(unbuilt)
-}
+void BuildEventsSetup(Node& root) { EventsSetup::BuildScene(root); }
 
 // Gifts to one player, found by their id.
 void BuildPlayerGifts(Node&) {
