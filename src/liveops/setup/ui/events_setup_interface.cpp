@@ -91,13 +91,16 @@ std::shared_ptr<Template> EventsSetupInterface::SelectedData() const {
 }
 
 void EventsSetupInterface::OnDataLoadingStarted() {
+  pushSucceeded_.reset();
   _loadingPanel.SetActive(true);
   SetStatus(Tone::Neutral, "Setup_Loading_Key");
 }
 
 void EventsSetupInterface::OnDataLoaded(bool success) {
   _loadingPanel.SetActive(false);
-  if (success) {
+  if (pushSucceeded_) {
+    OnPushEnded(*pushSucceeded_);
+  } else if (success) {
     SetStatus(Tone::Neutral, "Setup_Loaded_Key", _manager.Templates.size());
   } else {
     SetStatus(Tone::Bad, "Setup_Load_Failed_Key");
@@ -106,6 +109,7 @@ void EventsSetupInterface::OnDataLoaded(bool success) {
 }
 
 void EventsSetupInterface::OnPushEnded(bool success) {
+  pushSucceeded_ = success;
   if (success) {
     SetStatus(Tone::Good, "Setup_Pushed_Key");
   } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "core/handle.h"
 #include "liveops/setup/template.h"
@@ -64,6 +65,8 @@ class EventsSetupInterface final : public DeskPage {
   RogueLikeLeaderboard& _leaderboard;
   RowPool<Rows::Template> templates;
   RowPool<Rows::Reward> rewards;
+  // How the push answered since the last read began: the status line keeps saying so once that read ends.
+  std::optional<bool> pushSucceeded_;
 };
 
 }  // namespace EventsSetup

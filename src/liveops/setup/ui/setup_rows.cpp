@@ -29,6 +29,8 @@ constexpr float kNumberWidth = 96;
 constexpr float kBandLabelWidth = 70;
 constexpr float kDeckLabelWidth = 110;
 constexpr float kResultNameWidth = 200;
+// Three kinds a line beside the name, the hero first.
+constexpr float kDeckCellWidth = 124;
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 15;
 constexpr Color kSelectedTint = Color::Hex(0x6fd4ff);
@@ -228,7 +230,7 @@ PlayerResult::PlayerResult()
       name(Add<Label>(At::TopLeft(kResultNameWidth, 40).Offset(kRowPadding, 10).Named("name"), "", kNameText)),
       time(Add<Label>(At::TopLeft(kResultNameWidth, 36).Offset(kRowPadding, 54).Named("time"), "", kTimeText)),
       deckPanel(Add<Grid>(At::Fill({kResultNameWidth + 2 * kRowPadding, 6, kRowPadding, 6}).Named("deck"), 3,
-                          Vec2(150, 44), Vec2(Desk::kGap, 4))),
+                          Vec2(kDeckCellWidth, 44), Vec2(Desk::kGap, 4))),
       hero(deckPanel.Add<Label>(At::Size().Named("hero"), "", kDeckText)) {
   SetDefaultPlace(At::Size(kFill, kHeight));
   paint.cornerScale = 0.75f;
