@@ -86,7 +86,8 @@ std::shared_ptr<Template> EventsSetupManager::DuplicateEvent(const Template& sou
   return copy;
 }
 
-void EventsSetupManager::DeleteTemplate(const std::shared_ptr<Template>& eventTemplate) {
+// By value: the template may be an element of the lists that the erasing moves.
+void EventsSetupManager::DeleteTemplate(std::shared_ptr<Template> eventTemplate) {
   if (IsNew(*eventTemplate)) {
     std::erase(NewTemplates, eventTemplate);
     std::erase(modifiedTemplates, eventTemplate);

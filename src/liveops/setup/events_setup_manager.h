@@ -33,7 +33,7 @@ class EventsSetupManager final : public Component, public Single<EventsSetupMana
   std::shared_ptr<Template> CreateNewTemplate();
   std::shared_ptr<Template> DuplicateEvent(const Template& source);
   // A read template is removed at the push; a new one is forgotten at once.
-  void DeleteTemplate(const std::shared_ptr<Template>& eventTemplate);
+  void DeleteTemplate(std::shared_ptr<Template> eventTemplate);
   // A free chest after the last band.
   std::shared_ptr<Template::Reward> CreateNewReward(const std::shared_ptr<Template>& eventTemplate);
   void DeleteReward(const std::shared_ptr<Template>& eventTemplate, const std::shared_ptr<Template::Reward>& reward);

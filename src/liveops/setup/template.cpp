@@ -162,7 +162,8 @@ std::shared_ptr<Template::Deck> Template::CreateNewDeck() {
   return deck;
 }
 
-void Template::RemoveDeck(const std::shared_ptr<Deck>& deck) {
+// By value: the deck may be an element of the pool itself, which the erasing moves.
+void Template::RemoveDeck(std::shared_ptr<Deck> deck) {
   if (DecksPool) std::erase(*DecksPool, deck);
 }
 
@@ -176,7 +177,7 @@ void Template::AddReward(std::shared_ptr<Reward> reward) {
   SortByPlace(Rewards);
 }
 
-void Template::RemoveReward(const std::shared_ptr<Reward>& reward) {
+void Template::RemoveReward(std::shared_ptr<Reward> reward) {
   if (std::erase(Rewards, reward) > 0) deletedRewards.push_back(reward);
 }
 

@@ -102,14 +102,14 @@ class Template {
   // Orders the pool by deck id, keeping ties as they come. Without a fixed deck, entry `currentId` becomes it.
   void SetDecksPool(DeckList pool, std::int32_t currentId);
   std::shared_ptr<Deck> CreateNewDeck();
-  void RemoveDeck(const std::shared_ptr<Deck>& deck);
+  void RemoveDeck(std::shared_ptr<Deck> deck);
 
   // Sorted by place.
   void SetRewards(RewardList rewards);
   // Keeps the bands sorted by place.
   void AddReward(std::shared_ptr<Reward> reward);
   // The band's place is removed at the next push.
-  void RemoveReward(const std::shared_ptr<Reward>& reward);
+  void RemoveReward(std::shared_ptr<Reward> reward);
   // The old place is removed at the next push, unless a band holds it again by then. The bands are not sorted again.
   void ChangeRewardPlace(const std::shared_ptr<Reward>& reward, std::int32_t newPlace);
   // After the last band in list order, or 1.
