@@ -349,6 +349,19 @@ TEST_F(EventsSetupTest, AFailedPushIsReportedOnceAsAFailureAndNothingIsPushedWhi
   EXPECT_TRUE(Manager().Templates.empty());
 }
 
+TEST(EventsSetupStart, WithoutTheBackendTheToolSaysSoAndReadsNothing) {
+  RunOptions options;
+  options.game.tool = "events";
+  options.game.platform.failing = {"backend"};
+  LogCapture log;
+  HeadlessRun tool(options);
+  tool.Wait(1);
+  EXPECT_FALSE(EventsSetupManager::Instance->IsLoaded());
+  EXPECT_THAT(TextsOf(*RequireVisible("status").node), testing::Contains("The templates could not be read"));
+  EXPECT_FALSE(FindVisible("template"));
+  tool.Close();
+}
+
 TEST_F(EventsSetupTest, TheEditorKeepsADateWithinItsMonthAtThreeInTheAfternoon) {
   Tap("template#2/select");
   Frames(2);

@@ -31,6 +31,8 @@ void EventsSetupManager::OnStart() {
 void EventsSetupManager::OnDependenciesChecked(const Result<>& status) {
   if (!status) {
     Log::Error("[EventsSetup] The backend's dependencies are not available: {}", status.Error());
+    // Nothing is read, and the screen says so rather than waiting for a read.
+    OnUpdateEnd.Raise(false);
     return;
   }
   RootRef = DatabaseReference(Platform::Instance->database);
