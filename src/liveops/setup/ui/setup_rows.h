@@ -12,7 +12,6 @@ class FieldRow;
 class Grid;
 class Label;
 class TextInput;
-class Toggle;
 
 namespace EventsSetup {
 

@@ -30,7 +30,6 @@ class DeskWindow : public Widget {
   Row& Actions() const { return actions_; }
   void Open();
   void Close();
-  bool IsOpen() const { return IsActive(); }
 
   Signal<> OnClosed;
 

@@ -61,7 +61,6 @@ class RowPool {
     }
     return rows;
   }
-  int IdleCount() const { return static_cast<int>(idle_.size()); }
 
  private:
   Handle<Widget> container_;
