@@ -7,6 +7,7 @@
 
 #include "app/main_scene.h"
 #include "battle/test_bench/test_bench_scene.h"
+#include "liveops/setup/ui/events_setup_scene.h"
 #include "progression/passes/creator/season_list.h"
 
 namespace {
@@ -17,9 +18,7 @@ struct Tool {
 };
 
 // The live events' templates, with their bands and decks, and the boards of their events.
-void BuildEventsSetup(Node&) {
-  // TODO(unbuilt)
-}
+void BuildEventsSetup(Node& root) { EventsSetup::BuildScene(root); }
 
 // Gifts to one player, found by their id.
 void BuildPlayerGifts(Node&) {

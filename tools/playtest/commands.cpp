@@ -156,6 +156,13 @@ void WriteToDatabase(Playtest& game, ScriptLine& line) {
   game.Frames();
 }
 
+// The node becomes the JSON given, numbers as numbers: for what the game writes, such as the rows of a board.
+void PutIntoDatabase(Playtest& game, ScriptLine& line) {
+  const std::string path = line.Word();
+  DatabaseReference(Platform::Instance->database).Child(path).Set(DatabaseValue::FromJson(line.Text()));
+  game.Frames();
+}
+
 // Reloads the live events, as the events page does, and counts the rows on the board of the running event of a mode;
 // a player who has posted to it must be among them.
 void Board(Playtest& game, ScriptLine& line) {
@@ -251,6 +258,7 @@ constexpr Command kCommands[] = {
     {"ban", "", "bans the signed-in account, which finds out at its next sign-in", Ban},
     {"database", "PATH KEY VALUE...", "writes those values below that node of the backend, as an operator would",
      WriteToDatabase},
+    {"put", "PATH JSON", "sets that node of the backend to the JSON, numbers as numbers", PutIntoDatabase},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},

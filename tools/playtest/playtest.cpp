@@ -22,6 +22,8 @@ Playtest::~Playtest() = default;
 
 void Playtest::RestartWith(std::vector<std::string> optionWords) {
   const Size oldSize = size_;
+  // A tool is opened for one start: a restart that names none returns to the game.
+  options.game.tool.clear();
   ReadOptions(std::move(optionWords), options, size_);
   if (size_ != oldSize) screenshot_.reset();
   Restart();

@@ -1,0 +1,52 @@
+#include "shell/widgets/desk/field_row.h"
+
+#include <charconv>
+
+#include "shell/widgets/game_skin.h"
+
+namespace {
+
+ControlSkin DeskSkin() {
+  ControlSkin skin = GameSkin();
+  skin.size = {kFill, Desk::kControlHeight};
+  skin.text = Desk::kText.WithoutMarkup().Sized(24);
+  return skin;
+}
+
+}  // namespace
+
+FieldRow::FieldRow(std::string_view labelKey, float labelWidth)
+    : Row(Desk::kGap, Align::Start),
+      label(
+          Add<LocalizedText>(At::Size(labelWidth, Desk::kControlHeight).Named("label"), labelKey, Desk::kFieldLabel)) {
+  SetDefaultPlace(At::Size(kFill, Desk::kControlHeight));
+}
+
+TextInput& FieldRow::AddInput(std::string name, TextInput::Filter filter, float width) {
+  return Add<TextInput>(At::Size(width, Desk::kControlHeight).Named(std::move(name)), DeskSkin(), filter);
+}
+
+Dropdown& FieldRow::AddDropdown(std::string name, std::vector<std::string> options, float width) {
+  return Add<Dropdown>(At::Size(width, Desk::kControlHeight).Named(std::move(name)), DeskSkin(), std::move(options));
+}
+
+Toggle& FieldRow::AddToggle(std::string name) {
+  return Add<Toggle>(At::Size(Desk::kControlHeight, Desk::kControlHeight).Named(std::move(name)), DeskSkin());
+}
+
+LocalizedText& FieldRow::AddNote(std::string_view key) {
+  return Add<LocalizedText>(At::Size(kAuto, Desk::kControlHeight), key, Desk::kFieldLabel);
+}
+
+int IntegerIn(const TextInput& input) {
+  const std::string& text = input.Text();
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+void ShowInteger(TextInput& input, long long value) { ShowText(input, std::to_string(value)); }
+
+void ShowText(TextInput& input, std::string_view text) {
+  if (!input.HasFocus()) input.SetText(text);
+}
