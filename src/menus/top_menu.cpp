@@ -2,6 +2,7 @@
 
 #include "gamedata/player_data.h"
 #include "menus/profile/profile_strip.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -20,15 +21,19 @@ struct CounterLook {
   float width;
   FlyingReward reward;
   void (*onPlus)();
+  TutorialElement mark;
 };
 
-constexpr CounterLook kCoins{"coins", "icons/coin", 208, FlyingReward::Coins, TopMenu::PlusCoinsClick};
-constexpr CounterLook kCrystals{"crystals", "icons/crystal", 186, FlyingReward::Crystals, TopMenu::PlusCrystalsClick};
+constexpr CounterLook kCoins{"coins", "icons/coin", 208, FlyingReward::Coins, TopMenu::PlusCoinsClick,
+                            TutorialElement::coinsPlusBtn};
+constexpr CounterLook kCrystals{"crystals", "icons/crystal", 186, FlyingReward::Crystals, TopMenu::PlusCrystalsClick,
+                               TutorialElement::crystalsPlusBtn};
 
 // The whole capsule is the plus button, which makes it easy to hit.
 CurrencyAnimation& AddCounter(Row& row, const CounterLook& look) {
   auto& capsule = row.Add<CustomUIButton>(At::Size(look.width, kIconSize).Named(fmt::format("plus_{}", look.name)));
   capsule.OnClick.Connect(capsule, look.onPlus);
+  TutorialController::Mark(look.mark, capsule);
   capsule.Add<Image>(At::Fill({20, 4, 10, 4}), "ui/well").paint.cornerScale = 0.75f;
   UIController::Instance->AddFlyTarget(look.reward, capsule.Add<Image>(At::Left(kIconSize, kIconSize), look.icon));
 
@@ -49,8 +54,10 @@ TopMenu::TopMenu()
       _crystals(AddCounter(row_, kCrystals)) {
   SetDefaultPlace(At::Top(kFill, Theme::kTopBarHeight + 4));
   blocksPointer = true;
-  row_.Add<IconButton>(At::Size(kIconSize, kIconSize).Named("open_settings"), Picture(), "icons/gear")
-      .OnClick.Connect(*this, [] { PopupManager::Instance->ShowSettingsWindow(); });
+  auto& settings = row_.Add<IconButton>(At::Size(kIconSize, kIconSize).Named("open_settings"), Picture(), "icons/gear");
+  settings.OnClick.Connect(*this, [] { PopupManager::Instance->ShowSettingsWindow(); });
+  TutorialController::Mark(TutorialElement::settingsBtn, settings);
+  TutorialController::Mark(TutorialElement::profileStrip, profile);
 }
 
 void TopMenu::OnStart() {

@@ -157,6 +157,9 @@ class TutorialController final : public Component, public Single<TutorialControl
   Routine MainTutorial();
   Routine MatchSteps();
   Routine MenuSteps();
+  Routine QuestSteps();
+  Routine PathToGlorySteps();
+  Routine SeasonPassSteps();
   Routine AdditionalTutorial();
   Routine DailyRewardsTutorial();
   Routine SkillsTutorial();

@@ -32,8 +32,13 @@ PopupWindow::PopupWindow(const Frame& frame)
   if (frame.hasCloseButton) {
     // A plain button, because a window may have to be closed during a match.
     const Place place = At::TopRight(kCloseSize, kCloseSize).Offset(12, -kCloseSize / 2).Named("close");
-    transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")
-        .OnClick.Connect(*this, &PopupWindow::CloseClick);
+    if (frame.lockableClose) {
+      lockableClose_ = &transform_.Add<IconButton>(place, Theme::kCloseButton, "icons/close");
+      lockableClose_->OnClick.Connect(*this, &PopupWindow::CloseClick);
+    } else {
+      transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")
+          .OnClick.Connect(*this, &PopupWindow::CloseClick);
+    }
   }
   transform_.scale = {};
   SetShown(false);

@@ -8,6 +8,8 @@
 #include "engine/ui/panel_group.h"
 #include "shell/widgets/localized_text.h"
 
+class CustomUIButton;
+
 // The base of every modal window: a panel that scales in over a dimmed screen. A subclass fills `Body()` in its
 // constructor, which runs when the window is first asked for, and refreshes it in `Show`. A closed window is inactive.
 class PopupWindow : public PanelGroup {
@@ -19,6 +21,9 @@ class PopupWindow : public PanelGroup {
     bool hasCloseButton = true;
     // False leaves panel, ribbon and padding away, for a window that draws its own.
     bool hasPanel = true;
+    // A menu's button in place of the plain one, so that the tutorial can lock it; such a window never opens in a
+    // match, where menu buttons are silenced.
+    bool lockableClose = false;
   };
 
   explicit PopupWindow(const Frame& frame);
@@ -41,6 +46,8 @@ class PopupWindow : public PanelGroup {
  protected:
   // The frame's close button.
   virtual void CloseClick() { Hide(); }
+  // Null unless the frame asked for a lockable close button.
+  CustomUIButton* LockableCloseButton() const { return lockableClose_; }
 
   // What scales in and out; ornaments that overhang the panel go here.
   Widget& Transform() const { return transform_; }
@@ -62,4 +69,5 @@ class PopupWindow : public PanelGroup {
   Action clickCallback_;
   Tween blockerAnimation_;
   bool isOpened_ = false;
+  CustomUIButton* lockableClose_ = nullptr;
 };

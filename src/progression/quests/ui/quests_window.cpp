@@ -41,7 +41,10 @@ void PopupManager::UpdateQuestsWindow() {
   if (PopupWindow* window = Existing(Slot::quests)) static_cast<QuestsWindow*>(window)->UpdateUI();
 }
 
-QuestsWindow::QuestsWindow() : PopupWindow({.captionKey = "Fight_Quests_Key", .width = kWindowWidth}) {
+QuestsWindow::QuestsWindow()
+    : PopupWindow({.captionKey = "Fight_Quests_Key", .width = kWindowWidth, .lockableClose = true}) {
+  LockableCloseButton()->OnClick.Connect(*this, TutorialController::ClosedQuests);
+  TutorialController::Mark(TutorialElement::closeQuestsWindowBtn, *LockableCloseButton());
   BuildTabs();
   BuildInfoBar();
   BuildGifts();
@@ -104,6 +107,9 @@ void QuestsWindow::BuildGifts() {
     gifts_.push_back(&row.Add<QuestsDailyReward>(
         At::Size(QuestsDailyReward::kSize, QuestsDailyReward::kSize).Named(fmt::format("gift_{}", i)), *this, item, i));
   }
+  constexpr std::array marks = {TutorialElement::questsDailyRewardsBtn0, TutorialElement::questsDailyRewardsBtn1,
+                                TutorialElement::questsDailyRewardsBtn2};
+  for (std::size_t i = 0; i < std::min(marks.size(), gifts_.size()); ++i) TutorialController::Mark(marks[i], gifts_[i]->btn);
 }
 
 void QuestsWindow::BuildAdChest(Widget& list) {

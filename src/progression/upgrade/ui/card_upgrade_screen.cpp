@@ -1,3 +1,4 @@
+#include "menus/tutorial/tutorial_controller.h"
 #include "progression/upgrade/ui/card_upgrade_screen.h"
 
 #include "engine/animation/animator.h"
@@ -69,6 +70,7 @@ CardUpgradeScreen::CardUpgradeScreen()
   manager.OnShown.Connect(*this, &CardUpgradeScreen::ShowInfo);
   manager.OnUpgraded.Connect(*this, &CardUpgradeScreen::PlayUpgrade);
   ok_.OnClick.Connect(manager, &CardUpgradeManager::OkClick);
+  TutorialController::Mark(TutorialElement::cardOkBtn, ok_);
   upgradeBtn.OnClick.Connect(manager, &CardUpgradeManager::UpgradeClick);
 }
 
