@@ -139,6 +139,11 @@ QuestPanel* FirstWinQuestToCollect() {
   return panel && panel->QuestData() && panel->QuestData()->CanTakeReward() ? panel : nullptr;
 }
 
+// Its button waits for its turn; taking a gift refreshes the rows, which would switch it on again.
+void HoldFirstWinQuest() {
+  if (QuestPanel* panel = FirstWinQuestToCollect()) panel->CollectBtn().SetInteractable(false);
+}
+
 // The path to glory's first free step is reached by the rating of a won first match.
 bool CanTakeFirstGloryReward() {
   const PlayerVIPPass& pass = *PlayerData::VIPPass;
@@ -268,7 +273,7 @@ Routine TutorialController::QuestSteps() {
   popup.Hide();
   // The window is built as it first opens, and its gifts wait for their turn.
   SetGiftsInteractable(-1);
-  if (QuestPanel* panel = FirstWinQuestToCollect()) panel->CollectBtn().SetInteractable(false);
+  HoldFirstWinQuest();
   co_await Seconds(kAfterMenuStep);
 
   // The gifts in order; one that the player took already counts as done.
@@ -278,13 +283,21 @@ Routine TutorialController::QuestSteps() {
     if (QuestGiftTaken(i)) continue;
     SetGiftsInteractable(i);
     popup.GetDailyReward(i);
-    co_await PollUntil([i] { return QuestGiftTaken(i); });
+    co_await PollUntil([i] {
+      HoldFirstWinQuest();
+      return QuestGiftTaken(i);
+    });
     popup.Hide();
     cardGiftTaken |= QuestGiftIsCard(i);
   }
   SetGiftsInteractable(-1);
   // The card's chest screen reports when it closes.
-  if (cardGiftTaken) co_await PollUntil([] { return Steps.gotQuestRewardCard; });
+  if (cardGiftTaken) {
+    co_await PollUntil([] {
+      HoldFirstWinQuest();
+      return Steps.gotQuestRewardCard;
+    });
+  }
   IsTakingCardQuestReward = false;
   co_await Seconds(kAfterMenuStep);
 

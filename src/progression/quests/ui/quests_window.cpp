@@ -88,12 +88,14 @@ void QuestsWindow::BuildInfoBar() {
   reset.paint.cornerScale = 0.75f;
   reset.OnClick.Connect(*this, &QuestsWindow::ResetDailyRewardsAndQuests);
   resetButton_ = &reset;
+  TutorialController::Mark(TutorialElement::questsResetBtn, reset);
 
   auto& more =
       bar.Add<TextButton>(At::Size(170, kFill).Named("more_quests"), Theme::kSpecialButton, "Quests_More_Key", 26);
   more.paint.cornerScale = 0.75f;
   more.OnClick.Connect(*this, &QuestsWindow::ShowMoreQuestsPromo);
   moreQuestsButton_ = &more;
+  TutorialController::Mark(TutorialElement::moreQuestsBtn, more);
 }
 
 void QuestsWindow::BuildGifts() {
