@@ -164,7 +164,8 @@ void TutorialPopup::CloseSeasonPass() { Follow(TutorialElement::closeSeasonPassB
 
 void TutorialPopup::OpenEvents() {
   Advise(kMiddle, "Open_Events_Key");
-  Follow(TutorialElement::eventsBtn, -130);
+  // The tab sits in the bottom right corner, so the hand reaches it from above.
+  Follow(TutorialElement::eventsBtn, -220);
 }
 
 void TutorialPopup::CloseEvents() { Follow(TutorialElement::theFightBtn, -220); }
