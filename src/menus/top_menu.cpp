@@ -21,19 +21,16 @@ struct CounterLook {
   float width;
   FlyingReward reward;
   void (*onPlus)();
-  TutorialElement mark;
 };
 
-constexpr CounterLook kCoins{"coins", "icons/coin", 208, FlyingReward::Coins, TopMenu::PlusCoinsClick,
-                            TutorialElement::coinsPlusBtn};
-constexpr CounterLook kCrystals{"crystals", "icons/crystal", 186, FlyingReward::Crystals, TopMenu::PlusCrystalsClick,
-                               TutorialElement::crystalsPlusBtn};
+constexpr CounterLook kCoins{"coins", "icons/coin", 208, FlyingReward::Coins, TopMenu::PlusCoinsClick};
+constexpr CounterLook kCrystals{"crystals", "icons/crystal", 186, FlyingReward::Crystals, TopMenu::PlusCrystalsClick};
 
 // The whole capsule is the plus button, which makes it easy to hit.
-CurrencyAnimation& AddCounter(Row& row, const CounterLook& look) {
+CurrencyAnimation& AddCounter(Row& row, const CounterLook& look, TutorialElement mark) {
   auto& capsule = row.Add<CustomUIButton>(At::Size(look.width, kIconSize).Named(fmt::format("plus_{}", look.name)));
   capsule.OnClick.Connect(capsule, look.onPlus);
-  TutorialController::Mark(look.mark, capsule);
+  TutorialController::Mark(mark, capsule);
   capsule.Add<Image>(At::Fill({20, 4, 10, 4}), "ui/well").paint.cornerScale = 0.75f;
   UIController::Instance->AddFlyTarget(look.reward, capsule.Add<Image>(At::Left(kIconSize, kIconSize), look.icon));
 
@@ -50,8 +47,8 @@ TopMenu::TopMenu()
     : Image("ui/top_bar"),
       row_(Add<Row>(At::Fill({10, 0, 10, 8}), 8)),
       profile(row_.Add<ProfileStrip>(At::Size(kFill, kFill).Named("profile_strip"))),
-      _coins(AddCounter(row_, kCoins)),
-      _crystals(AddCounter(row_, kCrystals)) {
+      _coins(AddCounter(row_, kCoins, TutorialElement::coinsPlusBtn)),
+      _crystals(AddCounter(row_, kCrystals, TutorialElement::crystalsPlusBtn)) {
   SetDefaultPlace(At::Top(kFill, Theme::kTopBarHeight + 4));
   blocksPointer = true;
   auto& settings = row_.Add<IconButton>(At::Size(kIconSize, kIconSize).Named("open_settings"), Picture(), "icons/gear");

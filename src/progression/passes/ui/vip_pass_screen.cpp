@@ -80,7 +80,8 @@ void VIPPassScreen::BuildHeader() {
   auto& header = Add<Image>(At::Top(kFill, kHeaderHeight), "ui/top_bar");
   header.blocksPointer = true;
   header.Add<Ribbon>(At::Top(470, Ribbon::kHeight).Offset(0, 24), "Path_To_Glory_Key");
-  auto& back = header.Add<IconButton>(At::TopLeft(88, 88).Offset(16, 22).Named("back"), Theme::kIdleButton, "icons/back");
+  auto& back =
+      header.Add<IconButton>(At::TopLeft(88, 88).Offset(16, 22).Named("back"), Theme::kIdleButton, "icons/back");
   back.OnClick.Connect(*this, &VIPPassScreen::BackCallback);
   TutorialController::Mark(TutorialElement::closeVipPassBtn, back);
   auto& sides = header.Add<Row>(At::Bottom(kFill, 56).Offset(0, -16), 0);

@@ -111,7 +111,9 @@ void QuestsWindow::BuildGifts() {
   }
   constexpr std::array marks = {TutorialElement::questsDailyRewardsBtn0, TutorialElement::questsDailyRewardsBtn1,
                                 TutorialElement::questsDailyRewardsBtn2};
-  for (std::size_t i = 0; i < std::min(marks.size(), gifts_.size()); ++i) TutorialController::Mark(marks[i], gifts_[i]->btn);
+  for (std::size_t i = 0; i < std::min(marks.size(), gifts_.size()); ++i) {
+    TutorialController::Mark(marks[i], gifts_[i]->btn);
+  }
 }
 
 void QuestsWindow::BuildAdChest(Widget& list) {

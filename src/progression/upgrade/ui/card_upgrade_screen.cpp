@@ -1,10 +1,10 @@
-#include "menus/tutorial/tutorial_controller.h"
 #include "progression/upgrade/ui/card_upgrade_screen.h"
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "shell/localization_manager.h"
 #include "shell/widgets/rewards/framed_portrait.h"
