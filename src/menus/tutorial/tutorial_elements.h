@@ -63,6 +63,8 @@ enum class TutorialElement : std::uint8_t {
   // lead away to the shop.
   questsResetBtn,
   moreQuestsBtn,
+  // The weekly quests hide the daily gifts that the tutorial hands out.
+  weeklyQuestsTab,
 
   // The runes page.
   _recipesBtn,
@@ -121,6 +123,7 @@ constexpr int IndexOf(TutorialElement element) {
     case closeChestWindowBtn: return 24;
     case questsResetBtn: return 25;
     case moreQuestsBtn: return 26;
+    case weeklyQuestsTab: return 27;
     case closeQuestsWindowBtn: return 31;
     case closeVipPassBtn: return 33;
     case toBattleBtn: return 34;

@@ -152,6 +152,7 @@ TEST_F(MainTutorialTest, AFirstMatchLostEarlyStillLeadsOnAndSkipsTheRewardsThatN
   Follow();
   FollowUntil(closeQuestsWindowBtn);
   EXPECT_FALSE(Tutorial::Steps.gotQuestReward) << "a lost match leaves the first-win quest to do";
+  EXPECT_FALSE(ScrollingMenu::CanScroll) << "the menu shown again after the card's chest keeps the pages still";
   Follow();
   AwaitHand();
   EXPECT_TRUE(PointsAt(Tutorial::Element(eventsBtn)))
@@ -170,6 +171,8 @@ TEST_F(MainTutorialTest, AGiftTakenAlreadyCountsAsDoneAndTheWalkSkipsAMissingSea
   for (const char* gift : {"gift_0/gift", "gift_1/gift", "gift_2/gift"}) {
     EXPECT_FALSE(Reachable(gift)) << "the window opens with its gifts locked: " << gift;
   }
+  EXPECT_FALSE(dynamic_cast<CustomUIButton&>(*Tutorial::Element(weeklyQuestsTab)).IsInteractable)
+      << "the weekly list would hide the gifts";
   Wait(1.5f);
   EXPECT_TRUE(PointsAt(Tutorial::Element(questsDailyRewardsBtn0)));
   EXPECT_FALSE(Reachable("gift_1/gift")) << "only the gift pointed at can be taken";
