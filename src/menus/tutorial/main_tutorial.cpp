@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "battle/cells/destroy/card_destroy_controller.h"
 #include "battle/field/field.h"
 #include "battle/field/field_side.h"
