@@ -67,6 +67,11 @@ void ScrollingMenu::BuildBottomBar() {
     buttons_.back()->OnClick.Connect(*this, tab.open);
   }
   buttons_[kFight]->OnClick.Connect(*this, TutorialController::PressedTheFight);
+  constexpr std::array tabMarks = {TutorialElement::shopTab, TutorialElement::cardsTab, TutorialElement::theFightBtn,
+                                   TutorialElement::_runesMenuBtn, TutorialElement::eventsBtn};
+  for (std::size_t i = 0; i < std::min(tabMarks.size(), buttons_.size()); ++i) {
+    TutorialController::Mark(tabMarks[i], *buttons_[i]);
+  }
   buttons_[kRunes]->OnClick.Connect(*this, TutorialController::OpenedRunesMenu);
 
   // Until a page shows a counter of its own, these rewards fly to the button that leads to it.

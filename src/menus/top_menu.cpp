@@ -2,6 +2,7 @@
 
 #include "gamedata/player_data.h"
 #include "menus/profile/profile_strip.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "shell/currency/currency_animation.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -26,9 +27,10 @@ constexpr CounterLook kCoins{"coins", "icons/coin", 208, FlyingReward::Coins, To
 constexpr CounterLook kCrystals{"crystals", "icons/crystal", 186, FlyingReward::Crystals, TopMenu::PlusCrystalsClick};
 
 // The whole capsule is the plus button, which makes it easy to hit.
-CurrencyAnimation& AddCounter(Row& row, const CounterLook& look) {
+CurrencyAnimation& AddCounter(Row& row, const CounterLook& look, TutorialElement mark) {
   auto& capsule = row.Add<CustomUIButton>(At::Size(look.width, kIconSize).Named(fmt::format("plus_{}", look.name)));
   capsule.OnClick.Connect(capsule, look.onPlus);
+  TutorialController::Mark(mark, capsule);
   capsule.Add<Image>(At::Fill({20, 4, 10, 4}), "ui/well").paint.cornerScale = 0.75f;
   UIController::Instance->AddFlyTarget(look.reward, capsule.Add<Image>(At::Left(kIconSize, kIconSize), look.icon));
 
@@ -45,12 +47,14 @@ TopMenu::TopMenu()
     : Image("ui/top_bar"),
       row_(Add<Row>(At::Fill({10, 0, 10, 8}), 8)),
       profile(row_.Add<ProfileStrip>(At::Size(kFill, kFill).Named("profile_strip"))),
-      _coins(AddCounter(row_, kCoins)),
-      _crystals(AddCounter(row_, kCrystals)) {
+      _coins(AddCounter(row_, kCoins, TutorialElement::coinsPlusBtn)),
+      _crystals(AddCounter(row_, kCrystals, TutorialElement::crystalsPlusBtn)) {
   SetDefaultPlace(At::Top(kFill, Theme::kTopBarHeight + 4));
   blocksPointer = true;
-  row_.Add<IconButton>(At::Size(kIconSize, kIconSize).Named("open_settings"), Picture(), "icons/gear")
-      .OnClick.Connect(*this, [] { PopupManager::Instance->ShowSettingsWindow(); });
+  auto& settings = row_.Add<IconButton>(At::Size(kIconSize, kIconSize).Named("open_settings"), Picture(), "icons/gear");
+  settings.OnClick.Connect(*this, [] { PopupManager::Instance->ShowSettingsWindow(); });
+  TutorialController::Mark(TutorialElement::settingsBtn, settings);
+  TutorialController::Mark(TutorialElement::profileStrip, profile);
 }
 
 void TopMenu::OnStart() {

@@ -73,7 +73,8 @@ void ScreenManager::ShowTutorialScreen() {
 void ScreenManager::ShowScrollMenu() {
   loadingBG_.SetActive(false);
   SwitchTo(&GroupOf(Screen::menu));
-  ScrollingMenu::SetScrollingState(true);
+  // A tutorial keeps the pages where its steps need them; it lets them go when it ends.
+  ScrollingMenu::SetScrollingState(!TutorialController::IsActive);
   ChooseFollowUp();
   initMainScreenOpen_ = false;
 }

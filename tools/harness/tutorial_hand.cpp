@@ -18,7 +18,9 @@ TutorialPointer* Hand() { return dynamic_cast<TutorialPointer*>(FindUnclipped("t
 std::optional<HandGesture> ShownGesture() {
   const TutorialPointer* hand = Hand();
   if (!hand || !hand->IsShown() || hand->opacity < 1) return std::nullopt;
-  if (hand->IsSliding()) return HandGesture{hand->Target()->CanvasPosition(), hand->SlideEnd()->CanvasPosition()};
+  if (hand->IsSliding()) {
+    return HandGesture{TutorialPointer::AimAt(*hand->Target()), TutorialPointer::AimAt(*hand->SlideEnd())};
+  }
   return HandGesture{hand->CanvasPosition(), std::nullopt};
 }
 

@@ -62,6 +62,7 @@ void GameHero::AddControls(Node& bar) {
   tapArea.name = "hero";
   tapArea.PlayClickSound = false;
   tapArea.OnClick.Connect(*this, &GameHero::Click);
+  if (IsPlayer) TutorialController::Mark(TutorialElement::hero, tapArea);
 
   button_ = &bar.Add<SpellButton>();
   button_->OnClick.Connect(*this, &GameHero::Click);

@@ -4,6 +4,7 @@
 #include "shell/pages/scrolling_menu_page.h"
 
 class Column;
+class CustomUIButton;
 class GameModeButton;
 class LimitedGameModeButton;
 class MoneyBoxPanel;
@@ -46,6 +47,7 @@ class TheFightMenu final : public ScrollingMenuPage, public Single<TheFightMenu>
   void BuildProgressPanels(Column& page);
   void BuildSideButtons(Column& page);
   void BuildModeButtons(Column& page);
+  void MarkForTutorial();
 
   void OnBackgroundChanged(bool isInBackground);
   void ShowPromotionOfRotation();
@@ -74,9 +76,11 @@ class TheFightMenu final : public ScrollingMenuPage, public Single<TheFightMenu>
   RewardsButton* _questsBtn = nullptr;
   RewardsButton* pathToGloryBtn_ = nullptr;
   RewardsButton* dailyRewardsBtn_ = nullptr;
-  Node* _specialPromoBtn = nullptr;
-  Node* _noAdsOfferBtn = nullptr;
-  Node* _topDonateOfferBtn = nullptr;
+  RewardsButton* legendaryOfferBtn_ = nullptr;
+  RewardsButton* _specialPromoBtn = nullptr;
+  RewardsButton* _noAdsOfferBtn = nullptr;
+  RewardsButton* _topDonateOfferBtn = nullptr;
+  CustomUIButton* friendshipVideoBtn_ = nullptr;
   TimerPanel* _specialPromoTimer = nullptr;
 
   GameModeButton* _pvpGameModeBtn = nullptr;

@@ -7,6 +7,7 @@
 #include "menus/fight/money_box_panel.h"
 #include "menus/fight/rewards_progress_button.h"
 #include "menus/fight/the_fight_menu.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/ui_controller.h"
 #include "shell/widgets/buttons.h"
@@ -51,6 +52,7 @@ void TheFightMenu::Build() {
   UIController::Instance->AddFlyTarget(FlyingReward::Stars, _seasonPassButton->icon);
   UIController::Instance->AddFlyTarget(FlyingReward::FriendshipPoints, _friendlyChestButton->icon);
   UIController::Instance->AddFlyTarget(FlyingReward::Rating, *pathToGloryBtn_);
+  MarkForTutorial();
 
   PlayerData::OnDataLoaded.Connect(*this, &TheFightMenu::UpdateScreen);
   Game::OnGameEnded.Connect(*this, [] { CanUpdateSeasonPassProgress = false; });
@@ -87,6 +89,7 @@ void TheFightMenu::BuildProgressPanels(Column& page) {
   moneyBox_->_moneyBoxTimer.OnTimerEnd.Connect(*this, OnMoneyBoxTimerExpired);
 
   auto& video = below.Add<CustomUIButton>(At::Right(168, kFill).Named("friendship_video"), Theme::kBuyButton);
+  friendshipVideoBtn_ = &video;
   video.paint.cornerScale = 0.6f;
   video.OnClick.Connect(*this, GetFriendshipPoints);
   auto& offer = video.Add<Row>(At::Center().Offset(0, -3), 6);
@@ -102,8 +105,8 @@ void TheFightMenu::BuildSideButtons(Column& page) {
   _questsBtn =
       &AddSideButton(left, "open_quests", "icons/scroll", "Fight_Quests_Key", Opening(&PopupManager::ShowQuestsWindow));
   pathToGloryBtn_ = &AddSideButton(left, "open_path_to_glory", "icons/trophy", "Fight_Glory_Key", PathToGloryClick);
-  AddSideButton(left, "legendary_offer", "icons/crown", "Fight_Legends_Key", New3LegendaryCardsClick,
-                Theme::kSpecialButton);
+  legendaryOfferBtn_ = &AddSideButton(left, "legendary_offer", "icons/crown", "Fight_Legends_Key",
+                                      New3LegendaryCardsClick, Theme::kSpecialButton);
 
   auto& right = sides.Add<Column>(At::TopRight(SideButton::kSize.x), kSideGap);
   dailyRewardsBtn_ = &AddSideButton(right, "open_daily_rewards", "icons/gift", "Fight_Daily_Key",
@@ -139,4 +142,26 @@ void TheFightMenu::BuildModeButtons(Column& page) {
   for (LimitedGameModeButton* button : {_pveGameModeBtn, _rlGameModeBtn}) {
     button->_timer.OnTimerEnd.Connect(*this, &TheFightMenu::OnGameModeCooldownTimerExpired);
   }
+}
+
+// The tutorial walks a new player through this page one button at a time; it locks all of them meanwhile.
+void TheFightMenu::MarkForTutorial() {
+  using enum TutorialElement;
+  TutorialController::Mark(seasonPassBtn, *_seasonPassButton);
+  TutorialController::Mark(friendlyChestBtn, *_friendlyChestButton);
+  TutorialController::Mark(moneyBoxBtn, *moneyBox_);
+  TutorialController::Mark(friendshipVideoBtn, *friendshipVideoBtn_);
+  TutorialController::Mark(questsBtn, *_questsBtn);
+  TutorialController::Mark(vipPassBtn, *pathToGloryBtn_);
+  TutorialController::Mark(legendaryOfferBtn, *legendaryOfferBtn_);
+  TutorialController::Mark(dailyRewardsBtn, *dailyRewardsBtn_);
+  TutorialController::Mark(specialOfferBtn, *_specialPromoBtn);
+  TutorialController::Mark(noAdsOfferBtn, *_noAdsOfferBtn);
+  TutorialController::Mark(donateOfferBtn, *_topDonateOfferBtn);
+  TutorialController::Mark(pvpBtn, *_pvpGameModeBtn);
+  TutorialController::Mark(pvpBonusBtn, _pvpGameModeBtn->_bonusButton);
+  TutorialController::Mark(toBattleBtn, *_pveGameModeBtn);
+  TutorialController::Mark(pveBonusBtn, _pveGameModeBtn->_bonusButton);
+  TutorialController::Mark(_rlStartGameBtn, *_rlGameModeBtn);
+  TutorialController::Mark(rogueLikeBonusBtn, _rlGameModeBtn->_bonusButton);
 }

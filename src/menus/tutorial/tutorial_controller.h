@@ -158,6 +158,9 @@ class TutorialController final : public Component, public Single<TutorialControl
   Routine MainTutorial();
   Routine MatchSteps();
   Routine MenuSteps();
+  Routine QuestSteps();
+  Routine PathToGlorySteps();
+  Routine SeasonPassSteps();
   Routine AdditionalTutorial();
   Routine CardCraftingSteps();
   Routine RuneTablesSteps();

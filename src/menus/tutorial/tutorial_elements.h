@@ -59,6 +59,12 @@ enum class TutorialElement : std::uint8_t {
   closeQuestsWindowBtn,
   closeVipPassBtn,
   closeSeasonPassBtn,
+  // The quests window's new list for a video and its offer of more quests, which would deal the gifts anew or
+  // lead away to the shop.
+  questsResetBtn,
+  moreQuestsBtn,
+  // The weekly quests hide the daily gifts that the tutorial hands out.
+  weeklyQuestsTab,
 
   // The runes page.
   _recipesBtn,
@@ -122,6 +128,9 @@ constexpr int IndexOf(TutorialElement element) {
     case rogueLikeBonusBtn: return 22;
     case closeCardWindowBtn: return 23;
     case closeChestWindowBtn: return 24;
+    case questsResetBtn: return 25;
+    case moreQuestsBtn: return 26;
+    case weeklyQuestsTab: return 27;
     case closeQuestsWindowBtn: return 31;
     case closeVipPassBtn: return 33;
     case toBattleBtn: return 34;

@@ -57,13 +57,18 @@ void TutorialPointer::SetTwoTargets(Node& from, Node& to) {
   Slide();
 }
 
+Vec2 TutorialPointer::AimAt(const Node& node) {
+  if (const auto* widget = dynamic_cast<const Widget*>(&node)) return widget->CanvasRect().Center();
+  return node.CanvasPosition();
+}
+
 void TutorialPointer::SetZRotation(float degrees) { rotation = degrees; }
 
 void TutorialPointer::Slide() {
   Tween::StopAll(*this, Tween::Property::Position);
   if (!target || !target2) return;
-  Node::SetWorldPosition(target->CanvasPosition());
-  Tween::MoveInWorld(*this, target2->CanvasPosition(), kSlideTime).With(Ease::OutQuart).OnComplete([this] {
+  Node::SetWorldPosition(AimAt(*target));
+  Tween::MoveInWorld(*this, AimAt(*target2), kSlideTime).With(Ease::OutQuart).OnComplete([this] {
     if (shown) Slide();
   });
 }
@@ -72,5 +77,5 @@ void TutorialPointer::OnUpdate() {
   if (!shown) return;
   const float pulse = 1 + static_cast<float>(std::sin(Time::Now() * frequency)) * scaleRange;
   scale = {pulse, pulse};
-  if (target && !target2) Node::SetWorldPosition(target->CanvasPosition());
+  if (target && !target2) Node::SetWorldPosition(AimAt(*target));
 }

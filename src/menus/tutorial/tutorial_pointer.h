@@ -26,6 +26,9 @@ class TutorialPointer final : public Widget {
   // Slides from one to the other, again and again, until it is hidden. Only a hand on show starts to slide.
   void SetTwoTargets(Node& from, Node& to);
   void SetZRotation(float degrees);
+  // Where the hand points for that node, in canvas pixels: the middle of a widget, whatever its pivot, or the
+  // position of a node of the field.
+  static Vec2 AimAt(const Node& node);
 
   bool IsShown() const { return shown; }
   bool IsSliding() const { return target && target2; }

@@ -97,7 +97,7 @@ void TutorialPopup::Follow(Node* node, std::optional<float> angle) {
 void TutorialPopup::PointAt(Node* node, std::optional<float> angle) {
   if (!node) return pointer.Hide(false);
   ShowPointer();
-  const Vec2 at = node->CanvasPosition();
+  const Vec2 at = TutorialPointer::AimAt(*node);
   pointer.SetWorldPosition(at.x, at.y);
   Turn(angle);
 }
@@ -151,7 +151,8 @@ void TutorialPopup::GetPathToGloryReward() {
   Follow(VIPPassScreen::Instance ? VIPPassScreen::Instance->GetFirstRewardButton() : nullptr, {});
 }
 
-void TutorialPopup::ClosePathToGlory() { Follow(TutorialElement::closeVipPassBtn, -220); }
+// The way back sits in the top left corner, so the hand reaches it from below.
+void TutorialPopup::ClosePathToGlory() { Follow(TutorialElement::closeVipPassBtn, -45); }
 void TutorialPopup::OpenSeasonPass() { Follow(TutorialElement::seasonPassBtn, 45); }
 
 void TutorialPopup::GetSeasonPassReward() {
@@ -163,7 +164,8 @@ void TutorialPopup::CloseSeasonPass() { Follow(TutorialElement::closeSeasonPassB
 
 void TutorialPopup::OpenEvents() {
   Advise(kMiddle, "Open_Events_Key");
-  Follow(TutorialElement::eventsBtn, -130);
+  // The tab sits in the bottom right corner, so the hand reaches it from above.
+  Follow(TutorialElement::eventsBtn, -220);
 }
 
 void TutorialPopup::CloseEvents() { Follow(TutorialElement::theFightBtn, -220); }

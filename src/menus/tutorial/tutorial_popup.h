@@ -1,8 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include "core/math.h"
 #include "engine/ui/widget.h"
 
+class Cell;
 class Image;
 class LocalizedText;
 class Node;
@@ -38,6 +41,8 @@ class TutorialPopup final : public Widget {
   void PowerUpCard();
   void UseHeroSpell();
   void DestroyCard();
+  // The first two cells of the player's board that hold the same card, whatever their levels; nulls when none do.
+  static std::pair<Cell*, Cell*> CellsToMerge();
 
   // Chests.
   void OpenChest();

@@ -31,9 +31,9 @@ PopupWindow::PopupWindow(const Frame& frame)
   }
   if (frame.hasCloseButton) {
     const Place place = At::TopRight(kCloseSize, kCloseSize).Offset(12, -kCloseSize / 2).Named("close");
-    if (frame.closesInMenus) {
-      menuCloseButton_ = &transform_.Add<IconButton>(place, Theme::kCloseButton, "icons/close");
-      menuCloseButton_->OnClick.Connect(*this, &PopupWindow::CloseClick);
+    if (frame.lockableClose) {
+      lockableClose_ = &transform_.Add<IconButton>(place, Theme::kCloseButton, "icons/close");
+      lockableClose_->OnClick.Connect(*this, &PopupWindow::CloseClick);
     } else {
       // A plain button, because a window may have to be closed during a match.
       transform_.Add<PlainIconButton>(place, Theme::kCloseButton, "icons/close")

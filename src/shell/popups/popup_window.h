@@ -19,11 +19,11 @@ class PopupWindow : public PanelGroup {
     std::string_view captionKey;
     float width = 640;
     bool hasCloseButton = true;
-    // Only the menus show the window, so it closes by a menu button, which the tutorial can lock. By default it closes
-    // also during a match, which silences the menu buttons.
-    bool closesInMenus = false;
     // False leaves panel, ribbon and padding away, for a window that draws its own.
     bool hasPanel = true;
+    // A menu's button in place of the plain one, so that the tutorial can lock it; such a window never opens in a
+    // match, where menu buttons are silenced.
+    bool lockableClose = false;
   };
 
   explicit PopupWindow(const Frame& frame);
@@ -46,8 +46,8 @@ class PopupWindow : public PanelGroup {
  protected:
   // The frame's close button.
   virtual void CloseClick() { Hide(); }
-  // Null unless the frame closes by a menu button.
-  CustomUIButton* MenuCloseButton() const { return menuCloseButton_; }
+  // Null unless the frame asked for a lockable close button.
+  CustomUIButton* LockableCloseButton() const { return lockableClose_; }
 
   // What scales in and out; ornaments that overhang the panel go here.
   Widget& Transform() const { return transform_; }
@@ -67,7 +67,7 @@ class PopupWindow : public PanelGroup {
   Column& body_;
   Action hideCallback_;
   Action clickCallback_;
-  CustomUIButton* menuCloseButton_ = nullptr;
   Tween blockerAnimation_;
   bool isOpened_ = false;
+  CustomUIButton* lockableClose_ = nullptr;
 };

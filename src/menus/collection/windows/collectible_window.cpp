@@ -33,7 +33,7 @@ constexpr const char* upgradeNotAvailableSpr = Theme::kIdleButton;
 
 }  // namespace
 
-CollectibleWindow::CollectibleWindow() : PopupWindow({.width = kWidth}) {
+CollectibleWindow::CollectibleWindow() : PopupWindow({.width = kWidth, .lockableClose = true}) {
   Widget& header = Body().Add(At::Size(kFill, kHeaderHeight).Margin({0, -10, 0, -4}));
   AddBackdrop(header);
   auto& row = header.Add<Row>(At::Fill(), Theme::kMargin);
@@ -89,6 +89,8 @@ void CollectibleWindow::SetAbilityCount(std::size_t count) {
   abilitiesScroll->SetHeight(rows * (kCell.y + kCellGap.y) - kCellGap.y);
   abilitiesScroll->SetOffset(0);
 }
+
+CustomUIButton& CollectibleWindow::UpgradeButton() const { return *upgradeBtn; }
 
 void CollectibleWindow::ShowButtons(const CollectibleData& record, bool showInUse) {
   upgradeBtn->SetActive(!record.IsMaxLevel());

@@ -32,6 +32,8 @@ class CollectibleWindow : public PopupWindow {
   void ShowButtons(const CollectibleData& record, bool showInUse);
   // Whether the upgrade may go ahead. It tells the player when only the coins are missing.
   bool CheckUpgrade(const CollectibleData& record) const;
+  // Made by `AddButtons`.
+  CustomUIButton& UpgradeButton() const;
 
   // Where the tile stands, and the strip under the description.
   Widget* tilePlace_;

@@ -57,6 +57,8 @@ MenuCardWindow::MenuCardWindow() {
 
   AddAbilities();
   AddButtons();
+  TutorialController::Mark(TutorialElement::cardUpgradeBtn, UpgradeButton());
+  TutorialController::Mark(TutorialElement::closeCardWindowBtn, *LockableCloseButton());
   equalityPanel = &Body().Add<Image>(At::Size(kFill, 96).Named("equality"), "ui/well");
   equalityPanel->Add<LocalizedText>(At::Fill({20, 10}), "Equality_Card_Note_Key",
                                     Theme::kBody.Colored(Theme::kValueColor));

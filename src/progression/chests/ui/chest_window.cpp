@@ -55,7 +55,7 @@ void PopupManager::ShowChestWindow(const Chest& chest, std::optional<ChestPriceD
 }
 
 ChestWindow::ChestWindow()
-    : PopupWindow({}),
+    : PopupWindow({.lockableClose = true}),
       background_(Body().Add<Image>(At::Size(576, 280))),
       logoParent_(background_.Add(At::Box(38, 17, kLogoSize, kLogoSize))),
       logo_(logoParent_.Add<Image>(At::Fill())),
@@ -74,6 +74,8 @@ ChestWindow::ChestWindow()
 
   open_.OnClick.Connect(*this, &ChestWindow::OpenChest);
   ok_.OnClick.Connect(*this, &PopupWindow::Hide);
+  TutorialController::Mark(TutorialElement::openFriendlyChestBtn, open_);
+  TutorialController::Mark(TutorialElement::closeChestWindowBtn, *LockableCloseButton());
 }
 
 void ChestWindow::SetData(const Chest& chest, std::optional<ChestPriceData> price, int chestsAmount, bool isFreeChest,

@@ -49,6 +49,8 @@ OpenChestAnimations::OpenChestAnimations()
       openChestBtn(Add<Button>(At::Fill().Named("open"))),
       chestAnimator(Attach<Animator>()) {
   chestImg.SetPivot({0.5f, kFootHeight});
+  TutorialController::Mark(TutorialElement::chest, chestImg);
+  TutorialController::Mark(TutorialElement::_chestSkipBtn, skipBtn);
   chestImg.Add<Particles>("rewards/chest_glitter", Particles::Playback::ByItself).position.y = -kChestSize / 2.5f;
   landing_.position.y = kFootY;
   openChestBtn.dipsWhileHeld = false;

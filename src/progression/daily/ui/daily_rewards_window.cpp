@@ -104,7 +104,7 @@ void DailyReward::GetReward() {
 }
 
 DailyRewardsWindow::DailyRewardsWindow()
-    : PopupWindow({.captionKey = "Daily_Rewards_Key", .width = kWindowWidth, .closesInMenus = true}),
+    : PopupWindow({.captionKey = "Daily_Rewards_Key", .width = kWindowWidth, .lockableClose = true}),
       menu(Body().Add<DynamicHorizontalMenu>(At::Size(kFill, kTabsHeight).Named("tabs"))),
       buyBonusPanel(Body().Add<Image>(At::Size(kFill, kBottomPanelHeight).Named("bonus"), "ui/well")),
       buyPanel(buyBonusPanel.Add<Row>(At::Fill({20, 12}), Theme::kGap)),
@@ -142,7 +142,7 @@ DailyRewardsWindow::DailyRewardsWindow()
 
   DailyRewardsManager::OnBonusActivated.Connect(*this, &DailyRewardsWindow::UpdateScreen);
   if (!days_[0].empty()) TutorialController::Mark(TutorialElement::firstDailyReward, *days_[0].front());
-  TutorialController::Mark(TutorialElement::closeDailyRewards, *MenuCloseButton());
+  TutorialController::Mark(TutorialElement::closeDailyRewards, *LockableCloseButton());
 }
 
 void DailyRewardsWindow::Show(Action showCallback, Action hideCallback) {

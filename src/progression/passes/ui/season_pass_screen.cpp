@@ -89,8 +89,9 @@ void SeasonPassScreen::BuildHeader() {
   auto& panel = Add<Image>(At::Top(kFill, kHeaderHeight).Margin({Theme::kMargin, 12}), "ui/panel");
   panel.blocksPointer = true;
   title_ = &panel.Add<Ribbon>(At::Top(560, Ribbon::kHeight).Offset(0, -6).Named("title"), "Season_Pass_Key");
-  Add<IconButton>(At::TopLeft(88, 88).Offset(20, 8).Named("close"), Theme::kCloseButton, "icons/back")
-      .OnClick.Connect(*this, &SeasonPassScreen::CloseScreen);
+  auto& close = Add<IconButton>(At::TopLeft(88, 88).Offset(20, 8).Named("close"), Theme::kCloseButton, "icons/back");
+  close.OnClick.Connect(*this, &SeasonPassScreen::CloseScreen);
+  TutorialController::Mark(TutorialElement::closeSeasonPassBtn, close);
 
   auto& rows = panel.Add<Column>(At::Fill({28, 92, 28, 22}), 10);
   auto& stars = rows.Add<Row>(At::Size(kFill, 72), Theme::kGap);

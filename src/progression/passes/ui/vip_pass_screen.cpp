@@ -80,8 +80,10 @@ void VIPPassScreen::BuildHeader() {
   auto& header = Add<Image>(At::Top(kFill, kHeaderHeight), "ui/top_bar");
   header.blocksPointer = true;
   header.Add<Ribbon>(At::Top(470, Ribbon::kHeight).Offset(0, 24), "Path_To_Glory_Key");
-  header.Add<IconButton>(At::TopLeft(88, 88).Offset(16, 22).Named("back"), Theme::kIdleButton, "icons/back")
-      .OnClick.Connect(*this, &VIPPassScreen::BackCallback);
+  auto& back =
+      header.Add<IconButton>(At::TopLeft(88, 88).Offset(16, 22).Named("back"), Theme::kIdleButton, "icons/back");
+  back.OnClick.Connect(*this, &VIPPassScreen::BackCallback);
+  TutorialController::Mark(TutorialElement::closeVipPassBtn, back);
   auto& sides = header.Add<Row>(At::Bottom(kFill, 56).Offset(0, -16), 0);
   sides.Add<LocalizedText>(At::Size(kFill, kFill).Named("free_caption"), "Vip_Free_Key", Theme::kHeading);
   // The skill points of the steps fly here while the screen shows.
@@ -273,6 +275,8 @@ void VIPPassScreen::ActivateVipPass() {
 }
 
 void VIPPassScreen::FinalRewardClick() {
+  // Its window would open over a menu that the tutorial keeps locked.
+  if (TutorialController::IsActive) return;
   const ChestPriceData price{ChestPriceData::CurrencyType::RATING_POINTS, Manager::PointsRequiredForFinalReward};
   PopupManager::Instance->ShowChestWindow(ChestsManager::GloriousChest(), price, 1, {}, false, false);
 }

@@ -65,6 +65,8 @@ QuestsDailyReward::QuestsDailyReward(QuestsWindow& window, const ShopItemData& i
     default: reward_.ShowUnknown(CardRarity::COMMON, item.Amount()); break;
   }
   btn.OnClick.Connect(*this, &QuestsDailyReward::Click);
+  // The tutorial hands the gifts out one at a time.
+  if (TutorialController::IsActive) btn.SetInteractable(false);
 }
 
 void QuestsDailyReward::SetData(bool isTaken) {

@@ -41,7 +41,10 @@ void PopupManager::UpdateQuestsWindow() {
   if (PopupWindow* window = Existing(Slot::quests)) static_cast<QuestsWindow*>(window)->UpdateUI();
 }
 
-QuestsWindow::QuestsWindow() : PopupWindow({.captionKey = "Fight_Quests_Key", .width = kWindowWidth}) {
+QuestsWindow::QuestsWindow()
+    : PopupWindow({.captionKey = "Fight_Quests_Key", .width = kWindowWidth, .lockableClose = true}) {
+  LockableCloseButton()->OnClick.Connect(*this, TutorialController::ClosedQuests);
+  TutorialController::Mark(TutorialElement::closeQuestsWindowBtn, *LockableCloseButton());
   BuildTabs();
   BuildInfoBar();
   BuildGifts();
@@ -63,6 +66,7 @@ void QuestsWindow::BuildTabs() {
   tabs_ = &Body().Add<DynamicHorizontalMenu>(At::Size(kFill, kTabsHeight).Named("tabs"));
   auto& daily = tabs_->AddTab("icons/scroll", "Quests_Daily_Key");
   auto& weekly = tabs_->AddTab("icons/trophy", "Quests_Weekly_Key");
+  TutorialController::Mark(TutorialElement::weeklyQuestsTab, weekly);
   dailyBadge_ = &daily.Add<NumberPanel>(At::TopRight().Offset(-2, -6).Named("badge"));
   weeklyBadge_ = &weekly.Add<NumberPanel>(At::TopRight().Offset(-2, -6).Named("badge"));
   tabs_->OnTabClicked.Connect(*this, [this](int tab) {
@@ -85,12 +89,14 @@ void QuestsWindow::BuildInfoBar() {
   reset.paint.cornerScale = 0.75f;
   reset.OnClick.Connect(*this, &QuestsWindow::ResetDailyRewardsAndQuests);
   resetButton_ = &reset;
+  TutorialController::Mark(TutorialElement::questsResetBtn, reset);
 
   auto& more =
       bar.Add<TextButton>(At::Size(170, kFill).Named("more_quests"), Theme::kSpecialButton, "Quests_More_Key", 26);
   more.paint.cornerScale = 0.75f;
   more.OnClick.Connect(*this, &QuestsWindow::ShowMoreQuestsPromo);
   moreQuestsButton_ = &more;
+  TutorialController::Mark(TutorialElement::moreQuestsBtn, more);
 }
 
 void QuestsWindow::BuildGifts() {
@@ -103,6 +109,11 @@ void QuestsWindow::BuildGifts() {
     const ShopItemData& item = Quests::Database::DailyRewards.at(i);
     gifts_.push_back(&row.Add<QuestsDailyReward>(
         At::Size(QuestsDailyReward::kSize, QuestsDailyReward::kSize).Named(fmt::format("gift_{}", i)), *this, item, i));
+  }
+  constexpr std::array marks = {TutorialElement::questsDailyRewardsBtn0, TutorialElement::questsDailyRewardsBtn1,
+                                TutorialElement::questsDailyRewardsBtn2};
+  for (std::size_t i = 0; i < std::min(marks.size(), gifts_.size()); ++i) {
+    TutorialController::Mark(marks[i], gifts_[i]->btn);
   }
 }
 

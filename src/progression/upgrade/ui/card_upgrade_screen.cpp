@@ -4,6 +4,7 @@
 #include "engine/particles/particles.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
+#include "menus/tutorial/tutorial_controller.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "shell/localization_manager.h"
 #include "shell/widgets/rewards/framed_portrait.h"
@@ -69,6 +70,7 @@ CardUpgradeScreen::CardUpgradeScreen()
   manager.OnShown.Connect(*this, &CardUpgradeScreen::ShowInfo);
   manager.OnUpgraded.Connect(*this, &CardUpgradeScreen::PlayUpgrade);
   ok_.OnClick.Connect(manager, &CardUpgradeManager::OkClick);
+  TutorialController::Mark(TutorialElement::cardOkBtn, ok_);
   upgradeBtn.OnClick.Connect(manager, &CardUpgradeManager::UpgradeClick);
 }
 
