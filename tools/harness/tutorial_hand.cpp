@@ -10,6 +10,8 @@ namespace {
 
 // A press that rests this long first is a drag on the field, not a tap.
 constexpr float kHoldBeforeDrag = 0.1f;
+// A step sees what was done at its next check, every half second, and then hides the hand.
+constexpr float kStepNoticing = 1;
 
 TutorialPointer* Hand() { return dynamic_cast<TutorialPointer*>(FindUnclipped("tutorial_hand")); }
 
@@ -34,5 +36,8 @@ HandGesture FollowHand(HeadlessRun& run, float patience) {
   } else {
     run.Tap(gesture.from);
   }
+  // Whatever comes next must not take the hand of this step for the hand of the next, so wait until it goes or moves;
+  // it stays where a step wants the same again, such as four casts.
+  (void)run.WaitUntil([&] { return ShownGesture() != gesture; }, kStepNoticing);
   return gesture;
 }

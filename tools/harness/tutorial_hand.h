@@ -10,6 +10,8 @@ class HeadlessRun;
 struct HandGesture {
   Vec2 from;
   std::optional<Vec2> to;
+
+  bool operator==(const HandGesture&) const = default;
 };
 
 // None while the hand is hidden or still fading in.
