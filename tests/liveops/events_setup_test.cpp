@@ -349,6 +349,59 @@ TEST_F(EventsSetupTest, AFailedPushIsReportedOnceAsAFailureAndNothingIsPushedWhi
   EXPECT_TRUE(Manager().Templates.empty());
 }
 
+// The backend as the tool sees it, except that it refuses the writes below one node, and answers that refusal only
+// when told to, after every other write has answered.
+class RefusingDatabase final : public Database {
+ public:
+  RefusingDatabase(Database& real, std::string refusedPath) : real_(real), refused_(std::move(refusedPath)) {}
+
+  void Read(const DatabasePath& path, const std::optional<DatabaseOrder>& order,
+            Answer<Result<DatabaseValue>> answer) override {
+    real_.Read(path, order, std::move(answer));
+  }
+  void Apply(std::vector<Write> writes, Answer<Result<>> answer) override {
+    const bool refused = std::ranges::any_of(
+        writes, [&](const Write& write) { return write.path.Text().starts_with(DatabasePath(refused_).Text()); });
+    if (!refused) return real_.Apply(std::move(writes), std::move(answer));
+    held_.push_back(std::move(answer));
+  }
+  std::string NewKey() override { return real_.NewKey(); }
+
+  int Held() const { return static_cast<int>(held_.size()); }
+  void Refuse() {
+    for (const auto& answer : held_) answer.Send(ServiceError{"refused by the rules"});
+    held_.clear();
+  }
+
+ private:
+  Database& real_;
+  std::string refused_;
+  std::vector<Answer<Result<>>> held_;
+};
+
+TEST_F(EventsSetupTest, OneRefusedWriteAmongSuccessesMakesThePushAFailureReportedOnceAfterAllAnswered) {
+  RefusingDatabase database(Platform::Instance->database, "events_templates/pvp");
+  EventsSetupManager::TemplatesRef = DatabaseReference(database).Child("events_templates");
+  const auto made = Manager().CreateNewTemplate();
+  const auto pvp = Find("pvp");
+  pvp->NameKey = "Refused";
+  Manager().OnTemplateModified(pvp);
+  const auto eq = Find("eq");
+  eq->NameKey = "Renamed";
+  Manager().OnTemplateModified(eq);
+  PushAndWait();
+  // The other writes have answered, and they succeeded; the refused one has not answered yet.
+  ASSERT_EQ(database.Held(), 1);
+  EXPECT_EQ(Read("events_templates/eq/Name").Text(), "Renamed");
+  EXPECT_TRUE(Read("events_templates/" + made->Id).Exists());
+  EXPECT_THAT(ResultLines(), IsEmpty());
+  database.Refuse();
+  Frames(3);
+  EXPECT_THAT(ResultLines(), ElementsAre("failure"));
+  EXPECT_EQ(Read("events_templates/pvp/Name").Text(), "P");
+  EventsSetupManager::TemplatesRef = Ref("events_templates");
+}
+
 TEST(EventsSetupStart, WithoutTheBackendTheToolSaysSoAndReadsNothing) {
   RunOptions options;
   options.game.tool = "events";
