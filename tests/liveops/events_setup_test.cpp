@@ -189,7 +189,7 @@ TEST(EventsSetupTemplate, ADuplicateHasNoEventYetAndDecksOfItsOwn) {
 TEST(EventsSetupTemplate, OnlyAPlainKeyNamesALastEvent) {
   Template made;
   for (const auto& [id, names] : {std::pair{"-", false}, std::pair{"", false}, std::pair{"../events_templates", false},
-                                  std::pair{"a/b", false}, std::pair{"-Nq81", true}}) {
+                                  std::pair{"a/b", false}, std::pair{"ev\t7", false}, std::pair{"-Nq81", true}}) {
     made.LastEventId = id;
     EXPECT_EQ(made.HasLastEvent(), names) << id;
   }
