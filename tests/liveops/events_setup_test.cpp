@@ -8,6 +8,7 @@
 #include "liveops/setup/events_setup_manager.h"
 #include "liveops/setup/player_result.h"
 #include "liveops/setup/template.h"
+#include "liveops/setup/ui/setup_rows.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 
@@ -269,6 +270,21 @@ class EventsSetupTest : public testing::Test, public HeadlessRun {
     return found;
   }
 
+  // The templates of the shown rows, in the order in which the list lays them out.
+  static std::vector<std::string> ListedIds() {
+    std::vector<std::string> ids;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+      if (!node.IsActive()) return;
+      if (auto* const row = dynamic_cast<EventsSetup::Rows::Template*>(&node)) {
+        if (row->Data) ids.push_back(row->Data->Id);
+        return;
+      }
+      for (Node* child : node.Children()) collect(*child);
+    };
+    collect(*FindUnclipped("templates"));
+    return ids;
+  }
+
   LogCapture log;
 };
 
@@ -413,6 +429,23 @@ TEST(EventsSetupStart, WithoutTheBackendTheToolSaysSoAndReadsNothing) {
   EXPECT_THAT(TextsOf(*RequireVisible("status").node), testing::Contains("The templates could not be read"));
   EXPECT_FALSE(FindVisible("template"));
   tool.Close();
+}
+
+TEST_F(EventsSetupTest, ReusedRowsStandInTheOrderOfTheTemplatesAcrossReads) {
+  Tap("template#1/delete");
+  for (int i = 0; i < 3; ++i) Tap("new_template");
+  PushAndWait();
+  ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
+  // The second read takes rows from both ends of the queue of idle rows.
+  for (int reads = 0; reads < 2; ++reads) {
+    Manager().DiscardChanges();
+    ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
+    Frames(2);
+    std::vector<std::string> read;
+    for (const auto& template_ : Manager().Templates) read.push_back(template_->Id);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(ListedIds(), read);
+  }
 }
 
 TEST_F(EventsSetupTest, TheEditorKeepsADateWithinItsMonthAtThreeInTheAfternoon) {
