@@ -8,6 +8,7 @@
 #include "liveops/setup/events_setup_manager.h"
 #include "liveops/setup/player_result.h"
 #include "liveops/setup/template.h"
+#include "liveops/setup/ui/setup_rows.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 
@@ -189,7 +190,7 @@ TEST(EventsSetupTemplate, ADuplicateHasNoEventYetAndDecksOfItsOwn) {
 TEST(EventsSetupTemplate, OnlyAPlainKeyNamesALastEvent) {
   Template made;
   for (const auto& [id, names] : {std::pair{"-", false}, std::pair{"", false}, std::pair{"../events_templates", false},
-                                  std::pair{"a/b", false}, std::pair{"-Nq81", true}}) {
+                                  std::pair{"a/b", false}, std::pair{"ev\t7", false}, std::pair{"-Nq81", true}}) {
     made.LastEventId = id;
     EXPECT_EQ(made.HasLastEvent(), names) << id;
   }
@@ -267,6 +268,21 @@ class EventsSetupTest : public testing::Test, public HeadlessRun {
       }
     }
     return found;
+  }
+
+  // The templates of the shown rows, in the order in which the list lays them out.
+  static std::vector<std::string> ListedIds() {
+    std::vector<std::string> ids;
+    const std::function<void(Node&)> collect = [&](Node& node) {
+      if (!node.IsActive()) return;
+      if (auto* const row = dynamic_cast<EventsSetup::Rows::Template*>(&node)) {
+        if (row->Data) ids.push_back(row->Data->Id);
+        return;
+      }
+      for (Node* child : node.Children()) collect(*child);
+    };
+    collect(*FindUnclipped("templates"));
+    return ids;
   }
 
   LogCapture log;
@@ -349,6 +365,59 @@ TEST_F(EventsSetupTest, AFailedPushIsReportedOnceAsAFailureAndNothingIsPushedWhi
   EXPECT_TRUE(Manager().Templates.empty());
 }
 
+// The backend as the tool sees it, except that it refuses the writes below one node, and answers that refusal only
+// when told to, after every other write has answered.
+class RefusingDatabase final : public Database {
+ public:
+  RefusingDatabase(Database& real, std::string refusedPath) : real_(real), refused_(std::move(refusedPath)) {}
+
+  void Read(const DatabasePath& path, const std::optional<DatabaseOrder>& order,
+            Answer<Result<DatabaseValue>> answer) override {
+    real_.Read(path, order, std::move(answer));
+  }
+  void Apply(std::vector<Write> writes, Answer<Result<>> answer) override {
+    const bool refused = std::ranges::any_of(
+        writes, [&](const Write& write) { return write.path.Text().starts_with(DatabasePath(refused_).Text()); });
+    if (!refused) return real_.Apply(std::move(writes), std::move(answer));
+    held_.push_back(std::move(answer));
+  }
+  std::string NewKey() override { return real_.NewKey(); }
+
+  int Held() const { return static_cast<int>(held_.size()); }
+  void Refuse() {
+    for (const auto& answer : held_) answer.Send(ServiceError{"refused by the rules"});
+    held_.clear();
+  }
+
+ private:
+  Database& real_;
+  std::string refused_;
+  std::vector<Answer<Result<>>> held_;
+};
+
+TEST_F(EventsSetupTest, OneRefusedWriteAmongSuccessesMakesThePushAFailureReportedOnceAfterAllAnswered) {
+  RefusingDatabase database(Platform::Instance->database, "events_templates/pvp");
+  EventsSetupManager::TemplatesRef = DatabaseReference(database).Child("events_templates");
+  const auto made = Manager().CreateNewTemplate();
+  const auto pvp = Find("pvp");
+  pvp->NameKey = "Refused";
+  Manager().OnTemplateModified(pvp);
+  const auto eq = Find("eq");
+  eq->NameKey = "Renamed";
+  Manager().OnTemplateModified(eq);
+  PushAndWait();
+  // The other writes have answered, and they succeeded; the refused one has not answered yet.
+  ASSERT_EQ(database.Held(), 1);
+  EXPECT_EQ(Read("events_templates/eq/Name").Text(), "Renamed");
+  EXPECT_TRUE(Read("events_templates/" + made->Id).Exists());
+  EXPECT_THAT(ResultLines(), IsEmpty());
+  database.Refuse();
+  Frames(3);
+  EXPECT_THAT(ResultLines(), ElementsAre("failure"));
+  EXPECT_EQ(Read("events_templates/pvp/Name").Text(), "P");
+  EventsSetupManager::TemplatesRef = Ref("events_templates");
+}
+
 TEST(EventsSetupStart, WithoutTheBackendTheToolSaysSoAndReadsNothing) {
   RunOptions options;
   options.game.tool = "events";
@@ -360,6 +429,23 @@ TEST(EventsSetupStart, WithoutTheBackendTheToolSaysSoAndReadsNothing) {
   EXPECT_THAT(TextsOf(*RequireVisible("status").node), testing::Contains("The templates could not be read"));
   EXPECT_FALSE(FindVisible("template"));
   tool.Close();
+}
+
+TEST_F(EventsSetupTest, ReusedRowsStandInTheOrderOfTheTemplatesAcrossReads) {
+  Tap("template#1/delete");
+  for (int i = 0; i < 3; ++i) Tap("new_template");
+  PushAndWait();
+  ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
+  // The second read takes rows from both ends of the queue of idle rows.
+  for (int reads = 0; reads < 2; ++reads) {
+    Manager().DiscardChanges();
+    ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
+    Frames(2);
+    std::vector<std::string> read;
+    for (const auto& template_ : Manager().Templates) read.push_back(template_->Id);
+    ASSERT_EQ(read.size(), 4u);
+    EXPECT_EQ(ListedIds(), read);
+  }
 }
 
 TEST_F(EventsSetupTest, TheEditorKeepsADateWithinItsMonthAtThreeInTheAfternoon) {

@@ -119,7 +119,9 @@ std::shared_ptr<Template> Template::Read(const std::string& id, const DatabaseVa
 }
 
 bool Template::HasLastEvent() const {
-  return !LastEventId.empty() && LastEventId != kNoEvent && LastEventId.find('/') == std::string::npos;
+  if (LastEventId.empty() || LastEventId == kNoEvent || LastEventId.find('/') != std::string::npos) return false;
+  // A key with a control character names no node either, and must not throw when the board is asked for.
+  return std::ranges::none_of(LastEventId, [](unsigned char c) { return c < ' '; });
 }
 
 void Template::SetType(EventType type) {

@@ -88,7 +88,8 @@ class Template {
 
   bool IsRogueLike() const { return Type == EventType::ROGUE_LIKE_MAX_TIME; }
   bool IsEquality() const { return Type == EventType::EQUALITY; }
-  // Whether "LastEventId" names an event: "-", an empty text and a text with a slash name none.
+  // Whether "LastEventId" names an event: "-", an empty text and a text with a slash or a control character name
+  // none.
   bool HasLastEvent() const;
 
   // An equality template without a pool gets one new deck, which also becomes its fixed deck if it has none.

@@ -67,6 +67,13 @@ Place MarkerPlace(Vec2 anchor, float y, std::string name) {
   return std::move(place).Offset(-(2 * kIconButton + 3 * Desk::kGap + kRowPadding), y).Named(std::move(name));
 }
 
+// A name longer than the game lets a player take is cut at the edge of its column rather than run over the deck.
+Label& AddClippedLabel(Widget& row, Place place, std::string name, const TextStyle& style) {
+  Widget& column = row.Add(std::move(place));
+  column.clipsChildren = true;
+  return column.Add<Label>(At::Fill().Named(std::move(name)), "", style);
+}
+
 int LevelIn(const TextInput& input) { return std::clamp(IntegerIn(input), kMinLevel, kMaxLevel); }
 
 // The kind, then the level in bold brackets on the next line.
@@ -228,7 +235,7 @@ void EqualityDeck::RemoveDeck() {
 
 PlayerResult::PlayerResult()
     : Image("ui/tile"),
-      name(Add<Label>(At::TopLeft(kResultNameWidth, 40).Offset(kRowPadding, 10).Named("name"), "", kNameText)),
+      name(AddClippedLabel(*this, At::TopLeft(kResultNameWidth, 40).Offset(kRowPadding, 10), "name", kNameText)),
       time(Add<Label>(At::TopLeft(kResultNameWidth, 36).Offset(kRowPadding, 54).Named("time"), "", kTimeText)),
       deckPanel(Add<Grid>(At::Fill({kResultNameWidth + 2 * kRowPadding, 6, kRowPadding, 6}).Named("deck"), 3,
                           Vec2(kDeckCellWidth, 44), Vec2(Desk::kGap, 4))),
