@@ -13,6 +13,8 @@ class MatchMaking final : public Component, public Single<MatchMaking> {
   void FindTheGame(int gameMode) { FindTheGame(static_cast<GameModeType>(gameMode)); }
   // Leaves the window to close itself.
   void CancelSearch();
+  // A search is under way; none is without a connection.
+  bool IsSearching() const { return search_.IsRunning(); }
 
   // The longest wait for an opponent or a partner, in seconds.
   int maxDelay = 4;

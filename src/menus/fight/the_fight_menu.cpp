@@ -196,7 +196,7 @@ void TheFightMenu::PVEBtnClick() {
     return PopupManager::Instance->ShowRestoreGamesWindow(GameModeType::PVE);
   }
   MatchMaking::Instance->FindTheGame(GameModeType::PVE);
-  TutorialController::PressedPveGameModeButton();
+  if (MatchMaking::Instance->IsSearching()) TutorialController::PressedPveGameModeButton();
 }
 
 void TheFightMenu::PVEBonusClick() {
@@ -209,7 +209,7 @@ void TheFightMenu::RogueLikeBtnClick() {
     return PopupManager::Instance->ShowRestoreGamesWindow(GameModeType::ROGUE_LIKE);
   }
   MatchMaking::Instance->FindTheGame(GameModeType::ROGUE_LIKE);
-  TutorialController::StartedSolo();
+  if (MatchMaking::Instance->IsSearching()) TutorialController::StartedSolo();
 }
 
 void TheFightMenu::RogueLikeBonusClick() {

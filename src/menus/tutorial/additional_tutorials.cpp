@@ -37,7 +37,6 @@ Routine TutorialController::AdditionalTutorial() {
   co_await CardCraftingSteps();
   co_await RuneTablesSteps();
 
-  SwitchButton(theFightBtn, true);
   popup.OpenTheFight();
   co_await PollUntil([] { return Steps.pressedTheFight; });
   popup.Hide();
@@ -139,6 +138,7 @@ Routine TutorialController::RuneTablesSteps() {
   co_await PollUntil([] { return Steps.craftedRune; });
   popup.Hide();
   SwitchButton(_closeRecipesBtn, false);
+  SwitchButton(theFightBtn, true);
   co_await Seconds(kPoll);
 }
 

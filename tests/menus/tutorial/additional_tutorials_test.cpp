@@ -1,3 +1,6 @@
+#include <array>
+
+#include "battle/match_making.h"
 #include "core/files.h"
 #include "gamedata/player_data.h"
 #include "harness/tutorial_hand.h"
@@ -11,6 +14,7 @@
 #include "progression/crafting/ui/collection_rune.h"
 #include "progression/crafting/ui/runes_menu.h"
 #include "progression/daily/daily_rewards_manager.h"
+#include "services/network_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
 #include "support/game_test.h"
@@ -169,6 +173,38 @@ TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) 
   EXPECT_FALSE(Tutorial::IsActive);
   EXPECT_TRUE(Tutorial::DailyRewardsTutorialQueued);
   EXPECT_TRUE(ScrollingMenu::CanScroll);
+}
+
+// The last step of the first tour and of the runes ends its part, and leaves the menu free; without a connection no
+// search starts, and the step must still be there when the player tries again.
+TEST_F(AdditionalTutorialsTest, AModeButtonThatStartsNoSearchDoesNotEndItsStep) {
+  struct Case {
+    std::string_view button;
+    const bool& step;
+  };
+  const std::array<Case, 2> cases = {
+      {{"pve", Tutorial::Steps.pressedPveGameModeButton}, {"rogue", Tutorial::Steps.startedSolo}}};
+  Tutorial::IsActive = true;
+  for (const Case& tap : cases) {
+    SCOPED_TRACE(tap.button);
+    FailService("network");
+    ASSERT_TRUE(WaitUntil([] { return !NetworkController::IsConnected(); }, 30));
+    PopupManager::Instance->CloseAllWindows();
+    Wait(1);
+    Tap(tap.button);
+    EXPECT_FALSE(MatchMaking::Instance->IsSearching());
+    EXPECT_FALSE(tap.step);
+
+    RestoreService("network");
+    ASSERT_TRUE(WaitUntil([] { return NetworkController::IsConnected(); }, 30));
+    PopupManager::Instance->CloseAllWindows();
+    Wait(1);
+    Tap(tap.button);
+    EXPECT_TRUE(MatchMaking::Instance->IsSearching());
+    EXPECT_TRUE(tap.step);
+    MatchMaking::Instance->CancelSearch();
+    Wait(1);
+  }
 }
 
 TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken) {
