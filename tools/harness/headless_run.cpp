@@ -136,7 +136,17 @@ void HeadlessRun::Type(std::string_view text) {
 }
 
 void HeadlessRun::Press(Key key) {
+  Hold(key);
+  Release(key);
+}
+
+void HeadlessRun::Hold(Key key) {
   Send({.kind = InputEvent::Kind::Key, .key = key});
+  Frames();
+}
+
+void HeadlessRun::Release(Key key) {
+  Send({.kind = InputEvent::Kind::KeyUp, .key = key});
   Frames();
 }
 
