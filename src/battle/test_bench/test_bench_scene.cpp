@@ -2,6 +2,7 @@
 
 #include "battle/field/field.h"
 #include "battle/game.h"
+#include "battle/test_bench/bench_demos.h"
 #include "battle/test_bench/mythical_chest_tester.h"
 #include "battle/test_bench/resource_tester.h"
 #include "battle/test_bench/test_bench_menu.h"
@@ -35,9 +36,11 @@ void AddTestBench(Node&) {
   menu.Load(bench);
   auto& resources = canvas.Add<ResourceTester>(At::Fill().Named("resource_tester"));
   auto& chest = canvas.Add<MythicalChestTester>(At::Fill().Named("chest_tester"));
+  auto& demos = canvas.Add<BenchDemos>(At::Fill().Named("bench_demos"));
 
   tab.OnClick.Connect(bench, [&bench] { bench.Show(); });
   menu.OnResourcesClicked.Connect(resources, [&resources] { resources.Show(); });
   menu.OnChestClicked.Connect(chest, [&chest] { chest.Open(); });
+  menu.OnDemosClicked.Connect(demos, [&demos] { demos.Open(); });
   bench.Show();
 }
