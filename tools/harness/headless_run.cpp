@@ -135,9 +135,11 @@ void HeadlessRun::Type(std::string_view text) {
   Frames();
 }
 
+// Down and up within one frame, as a typist's key.
 void HeadlessRun::Press(Key key) {
-  Hold(key);
-  Release(key);
+  Send({.kind = InputEvent::Kind::Key, .key = key});
+  Send({.kind = InputEvent::Kind::KeyUp, .key = key});
+  Frames();
 }
 
 void HeadlessRun::Hold(Key key) {
