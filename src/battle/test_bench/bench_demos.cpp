@@ -17,7 +17,8 @@ namespace {
 constexpr float kPanelWidth = 680;
 constexpr float kWellHeight = 480;
 constexpr float kCaptionHeight = 64;
-constexpr int kIconsInTheAir = 30;
+// Enough for a few quick presses in a row, each of which flies all of its coins and crystals.
+constexpr int kPressesInTheAir = 5;
 
 constexpr Color kHitTint = Color::Hex(0xff7a7a);
 constexpr float kFlashStrength = 0.7f;
@@ -110,8 +111,8 @@ BenchDemos::BenchDemos() {
   auto& glow = area.Add<Image>(At::Center(260, 260).Offset(0, 0), "fx/glow", Color::Hex(0xffd35c));
   glow.opacity = 0.35f;
   auto& purse = area.Add<Image>(At::Center(150, 150).Named("purse"), "icons/money_box");
-  coins_ = &area.Add<CoinCollect>(At::Center(1, 1), Vec2(), kIconsInTheAir);
-  crystals_ = &area.Add<AmeCollect>(At::Center(1, 1), Vec2(), kIconsInTheAir);
+  coins_ = &area.Add<CoinCollect>(At::Center(1, 1), Vec2(), kPressesInTheAir * Triger::kCoins);
+  crystals_ = &area.Add<AmeCollect>(At::Center(1, 1), Vec2(), kPressesInTheAir * Triger::kCrystals);
   AddCollectClip(area.Attach<Animator>(), purse, glow);
   area.Attach<Triger>();
 
