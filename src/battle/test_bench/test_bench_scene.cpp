@@ -8,6 +8,7 @@
 #include "battle/test_bench/test_bench_menu.h"
 #include "battle/test_bench/test_controller.h"
 #include "shell/canvases_controller.h"
+#include "shell/screen_manager.h"
 #include "shell/theme.h"
 #include "shell/widgets/buttons.h"
 
@@ -20,8 +21,12 @@ class BenchTab final : public PlainTextButton {
 
  private:
   void OnUpdate() override {
-    const bool fieldShown = Game::GameField && Game::GameField->IsActive();
-    visible = !Game::GameStarted && !fieldShown && !TestController::Instance->IsShown();
+    // The menu is hidden from the start of a match until its end screen has been left.
+    const bool menuShown = ScreenManager::Instance->MainScreen().catchesInput;
+    const bool isShown = menuShown && !Game::GameStarted && !TestController::Instance->IsShown();
+    // Not `visible`, which would leave the caption showing and the tab taking taps.
+    opacity = isShown ? 1 : 0;
+    catchesInput = isShown;
   }
 };
 
