@@ -132,6 +132,23 @@ TEST_F(InputTest, TheWorldGetsWhatNoWidgetBlocks) {
   EXPECT_EQ(Input::PressTargetAt({600, 150}), nullptr);
 }
 
+TEST_F(InputTest, AKeyIsHeldFromItsPressToItsReleaseAndNoLonger) {
+  Send({.kind = InputEvent::Kind::Key, .key = Key::A});
+  Send({.kind = InputEvent::Kind::Key, .key = Key::S});
+  Frames(3);
+  EXPECT_TRUE(Input::IsKeyHeld(Key::A));
+  EXPECT_TRUE(Input::IsKeyHeld(Key::S));
+  EXPECT_FALSE(Input::IsKeyHeld(Key::D));
+
+  Send({.kind = InputEvent::Kind::KeyUp, .key = Key::A});
+  EXPECT_FALSE(Input::IsKeyHeld(Key::A));
+  EXPECT_TRUE(Input::IsKeyHeld(Key::S));
+
+  // A window that loses the keyboard hears no more releases.
+  Input::Instance->ReleaseKeys();
+  EXPECT_FALSE(Input::IsKeyHeld(Key::S));
+}
+
 class ScrollViewTest : public WidgetTest {
  protected:
   ScrollViewTest() {

@@ -44,4 +44,17 @@ TEST_F(WindowTest, AWideWindowShowsTheCanvasOnInkWithoutSeamsOrFringes) {
   EXPECT_FALSE(ToInputEvent(click, toCanvas));
 }
 
+TEST_F(WindowTest, TheWindowReportsTheHeldLettersGoingDownAndUp) {
+  SDL_Event down{.key = {.type = SDL_KEYDOWN, .keysym = {.sym = SDLK_f}}};
+  SDL_Event up{.key = {.type = SDL_KEYUP, .keysym = {.sym = SDLK_f}}};
+  const InputEvent pressed = ToInputEvent(down, Affine()).value();
+  const InputEvent released = ToInputEvent(up, Affine()).value();
+  EXPECT_EQ(pressed.kind, InputEvent::Kind::Key);
+  EXPECT_EQ(released.kind, InputEvent::Kind::KeyUp);
+  EXPECT_EQ(pressed.key, Key::F);
+  EXPECT_EQ(released.key, Key::F);
+  up.key.keysym.sym = SDLK_q;
+  EXPECT_FALSE(ToInputEvent(up, Affine()));
+}
+
 }  // namespace

@@ -135,8 +135,20 @@ void HeadlessRun::Type(std::string_view text) {
   Frames();
 }
 
+// Down and up within one frame, as a typist's key.
 void HeadlessRun::Press(Key key) {
   Send({.kind = InputEvent::Kind::Key, .key = key});
+  Send({.kind = InputEvent::Kind::KeyUp, .key = key});
+  Frames();
+}
+
+void HeadlessRun::Hold(Key key) {
+  Send({.kind = InputEvent::Kind::Key, .key = key});
+  Frames();
+}
+
+void HeadlessRun::Release(Key key) {
+  Send({.kind = InputEvent::Kind::KeyUp, .key = key});
   Frames();
 }
 

@@ -57,6 +57,9 @@ class HeadlessRun {
   void Drag(std::string_view fromPath, std::string_view toPath);
   void Type(std::string_view text);
   void Press(Key key);
+  // A key that stays down until it is released.
+  void Hold(Key key);
+  void Release(Key key);
 
   std::filesystem::path DataPath() const { return folder_.Path() / options.game.dataDir; }
 

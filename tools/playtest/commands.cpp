@@ -76,13 +76,27 @@ void Scroll(Playtest& game, ScriptLine& line) {
 
 void Type(Playtest& game, ScriptLine& line) { game.Type(line.Text()); }
 
-void PressKey(Playtest& game, ScriptLine& line) {
-  static const std::map<std::string, Key> kKeys = {
-      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab}};
-  const std::string name = line.Word();
+Key KeyNamed(const std::string& name) {
+  static const std::map<std::string, Key> kKeys = {{"backspace", Key::Backspace},
+                                                   {"enter", Key::Enter},
+                                                   {"escape", Key::Escape},
+                                                   {"tab", Key::Tab},
+                                                   {"a", Key::A},
+                                                   {"s", Key::S},
+                                                   {"d", Key::D},
+                                                   {"f", Key::F}};
   if (!kKeys.contains(name)) Fail("There is no key named {}", name);
-  for (int times = Truncate(line.NumberOr(1)); times > 0; --times) game.Press(kKeys.at(name));
+  return kKeys.at(name);
 }
+
+void PressKey(Playtest& game, ScriptLine& line) {
+  const Key key = KeyNamed(line.Word());
+  for (int times = Truncate(line.NumberOr(1)); times > 0; --times) game.Press(key);
+}
+
+void HoldKey(Playtest& game, ScriptLine& line) { game.Hold(KeyNamed(line.Word())); }
+
+void ReleaseKey(Playtest& game, ScriptLine& line) { game.Release(KeyNamed(line.Word())); }
 
 void Expect(Playtest&, ScriptLine& line) {
   const std::string path = line.Word();
@@ -236,7 +250,9 @@ constexpr Command kCommands[] = {
     {"drag", "FROM TO [S]", "each is a NAME or X Y; the press first rests for S seconds", Drag},
     {"scroll", "NAME", "brings it into view in its list", Scroll},
     {"type", "TEXT", "types into the text field that was tapped", Type},
-    {"key", "KEY [N]", "presses backspace, enter, escape or tab, N times", PressKey},
+    {"key", "KEY [N]", "presses backspace, enter, escape, tab or a letter a, s, d or f, N times", PressKey},
+    {"hold", "KEY", "holds a key down until it is released", HoldKey},
+    {"release", "KEY", "lets a held key come up", ReleaseKey},
     {"expect", "NAME [TEXT]", "it is visible, and it or a label in it shows just that text", Expect},
     {"absent", "NAME", "it is not visible", Absent},
     {"blocked", "NAME", "it is visible, but covered or disabled", Blocked},

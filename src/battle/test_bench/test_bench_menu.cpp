@@ -115,6 +115,10 @@ TestBenchMenu::TestBenchMenu() {
       .Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named("chest"), Theme::kIdleButton, "Bench_Chest_Key",
                             26)
       .OnClick.Connect(*this, [this] { OnChestClicked.Raise(); });
+  tools
+      .Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named("demos"), Theme::kIdleButton, "Bench_Demos_Key",
+                            26)
+      .OnClick.Connect(*this, [this] { OnDemosClicked.Raise(); });
 }
 
 void TestBenchMenu::AddSide(Widget& parent, Side& side, std::string_view name, std::string_view titleKey) {

@@ -23,9 +23,10 @@ class TestBenchMenu final : public PanelGroup {
   // Writes the form into the bench; false, with the problems shown, when a field names something unknown.
   bool Apply(TestController& bench);
 
-  // Opens the other two panels.
+  // Open the other panels.
   Signal<> OnResourcesClicked;
   Signal<> OnChestClicked;
+  Signal<> OnDemosClicked;
 
  private:
   struct Side {

@@ -2,11 +2,13 @@
 
 #include "battle/field/field.h"
 #include "battle/game.h"
+#include "battle/test_bench/bench_demos.h"
 #include "battle/test_bench/mythical_chest_tester.h"
 #include "battle/test_bench/resource_tester.h"
 #include "battle/test_bench/test_bench_menu.h"
 #include "battle/test_bench/test_controller.h"
 #include "shell/canvases_controller.h"
+#include "shell/screen_manager.h"
 #include "shell/theme.h"
 #include "shell/widgets/buttons.h"
 
@@ -19,8 +21,12 @@ class BenchTab final : public PlainTextButton {
 
  private:
   void OnUpdate() override {
-    const bool fieldShown = Game::GameField && Game::GameField->IsActive();
-    visible = !Game::GameStarted && !fieldShown && !TestController::Instance->IsShown();
+    // The menu is hidden from the start of a match until its end screen has been left.
+    const bool menuShown = ScreenManager::Instance->MainScreen().catchesInput;
+    const bool isShown = menuShown && !Game::GameStarted && !TestController::Instance->IsShown();
+    // Not `visible`, which would leave the caption showing and the tab taking taps.
+    opacity = isShown ? 1 : 0;
+    catchesInput = isShown;
   }
 };
 
@@ -35,9 +41,11 @@ void AddTestBench(Node&) {
   menu.Load(bench);
   auto& resources = canvas.Add<ResourceTester>(At::Fill().Named("resource_tester"));
   auto& chest = canvas.Add<MythicalChestTester>(At::Fill().Named("chest_tester"));
+  auto& demos = canvas.Add<BenchDemos>(At::Fill().Named("bench_demos"));
 
   tab.OnClick.Connect(bench, [&bench] { bench.Show(); });
   menu.OnResourcesClicked.Connect(resources, [&resources] { resources.Show(); });
   menu.OnChestClicked.Connect(chest, [&chest] { chest.Open(); });
+  menu.OnDemosClicked.Connect(demos, [&demos] { demos.Open(); });
   bench.Show();
 }

@@ -8,6 +8,8 @@ bool Input::WasPointerPressed() { return Instance->wasPressed_; }
 
 bool Input::WasPointerReleased() { return Instance->wasReleased_; }
 
+bool Input::IsKeyHeld(Key key) { return Instance->held_.contains(key); }
+
 PointerTarget* Input::PressTargetAt(Vec2 point) {
   HitTest test;
   test.Run(point);
@@ -57,7 +59,11 @@ void Input::Deliver(const InputEvent& event) {
       gesture_.Wheel(event.notches);
       break;
     case InputEvent::Kind::Text:
-    case InputEvent::Kind::Composition:
-    case InputEvent::Kind::Key: OnKeyboard.Raise(event); break;
+    case InputEvent::Kind::Composition: OnKeyboard.Raise(event); break;
+    case InputEvent::Kind::Key:
+      held_.insert(event.key);
+      OnKeyboard.Raise(event);
+      break;
+    case InputEvent::Kind::KeyUp: held_.erase(event.key); break;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,13 @@
 #include "core/single.h"
 #include "engine/input/gesture.h"
 
-enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab };
+// The letters are there to be held, as by a developer's demo; typing comes as text.
+enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab, A, S, D, F };
 
 // What the window, or a script, reports. Positions are canvas pixels.
 struct InputEvent {
-  enum class Kind { Move, Press, Release, Wheel, Text, Composition, Key };
+  // A key goes down with `Key` and comes up with `KeyUp`.
+  enum class Kind { Move, Press, Release, Wheel, Text, Composition, Key, KeyUp };
 
   Kind kind = Kind::Move;
   Vec2 position;
@@ -30,6 +33,8 @@ class Input : public Single<Input> {
   // In this frame.
   static bool WasPointerPressed();
   static bool WasPointerReleased();
+  // Down and not yet up again.
+  static bool IsKeyHeld(Key key);
 
   // Who would hear a press at that point: null where it is covered, disabled or empty.
   static PointerTarget* PressTargetAt(Vec2 point);
@@ -40,6 +45,8 @@ class Input : public Single<Input> {
   void Dispatch();
   // Ends the running gesture without a click, and drops the events that wait.
   void CancelGesture();
+  // The window has lost the keyboard, so no key comes up any more.
+  void ReleaseKeys() { held_.clear(); }
 
   // For whoever has the keyboard focus: texts, compositions and keys, and each press before its target hears it.
   Signal<const InputEvent&> OnKeyboard;
@@ -51,6 +58,7 @@ class Input : public Single<Input> {
   std::vector<InputEvent> queued_;
   std::vector<InputEvent> due_;
   Gesture gesture_;
+  std::set<Key> held_;
   bool wasPressed_ = false;
   bool wasReleased_ = false;
   bool wasCancelled_ = false;

@@ -73,6 +73,8 @@ void Window::React(const SDL_Event& event, Engine& engine) {
     isMinimised_ = true;
   } else if (change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_MAXIMIZED) {
     isMinimised_ = false;
+  } else if (change == SDL_WINDOWEVENT_FOCUS_LOST) {
+    Input::Instance->ReleaseKeys();
   } else if (std::optional<InputEvent> input = ToInputEvent(event, renderer_->CanvasToDesktop().Inverse())) {
     Input::Instance->Queue(std::move(*input));
   }

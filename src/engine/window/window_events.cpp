@@ -20,6 +20,10 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},
     {SDLK_AC_BACK, Key::Escape},
     {SDLK_TAB, Key::Tab},
+    {SDLK_a, Key::A},
+    {SDLK_s, Key::S},
+    {SDLK_d, Key::D},
+    {SDLK_f, Key::F},
 };
 
 bool IsPaste(const SDL_Keysym& key) {
@@ -33,6 +37,13 @@ std::optional<InputEvent> FromKey(const SDL_Keysym& pressed) {
   for (const auto& [code, key] : kKeys) {
     if (code != pressed.sym) continue;
     return InputEvent{.kind = Kind::Key, .key = key == Key::Tab && (pressed.mod & KMOD_SHIFT) ? Key::BackTab : key};
+  }
+  return std::nullopt;
+}
+
+std::optional<InputEvent> FromReleasedKey(const SDL_Keysym& released) {
+  for (const auto& [code, key] : kKeys) {
+    if (code == released.sym) return InputEvent{.kind = Kind::KeyUp, .key = key};
   }
   return std::nullopt;
 }
@@ -53,6 +64,7 @@ std::optional<InputEvent> ToInputEvent(const SDL_Event& event, const Affine& des
     case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Text, .text = event.text.text};
     case SDL_TEXTEDITING: return InputEvent{.kind = Kind::Composition, .text = event.edit.text};
     case SDL_KEYDOWN: return FromKey(event.key.keysym);
+    case SDL_KEYUP: return FromReleasedKey(event.key.keysym);
     default: return std::nullopt;
   }
 }

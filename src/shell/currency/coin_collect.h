@@ -8,6 +8,9 @@ class CoinCollect : public FlyingIcons {
   CoinCollect(Vec2 target, int maxCoins, Picture icon = "icons/coin")
       : FlyingIcons(maxCoins), CoinPrefab(icon), targetPosition(target) {}
 
+  // For a target that the layout places.
+  void SetTarget(Vec2 target) { targetPosition = target; }
+
   void AddCoins(Vec2 from, int amount) {
     for (int i = 0; i < amount && IdleCount() > 0; ++i) Fly(CoinPrefab, from, targetPosition);
   }

@@ -215,6 +215,21 @@ TEST_F(TestBench, AnUnknownSkillIsSkipped) {
   EXPECT_GT(InGameSkills::Of(*Game::Player).GetInitialManaAmount(0), 0);
 }
 
+TEST_F(TestBench, ItsTabStaysOffTheMatchAndItsEndScreenAndBringsTheBenchBackAfterwards) {
+  Start(&TestController::PlayPVP);
+  EXPECT_FALSE(FindVisible("bench_tab"));
+  Game::Loss();
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("result/continue").has_value(); }, 10));
+  Wait(1);
+  EXPECT_FALSE(FindVisible("bench_tab"));
+  Tap("result/continue");
+  ASSERT_TRUE(WaitUntil([] { return Bench().IsShown() && !Game::GameField->IsActive(); }, 10));
+  Bench().Hide();
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("bench_tab").has_value(); }, 2));
+  Tap("bench_tab");
+  EXPECT_TRUE(Bench().IsShown());
+}
+
 TEST_F(TestBench, MatchesWithHandPickedDecksLeaveEverySaveFileAsItWas) {
   Wait(2);
   const auto before = SavesIn(DataPath());
