@@ -140,6 +140,19 @@ TEST_F(MainTutorialTest, TheFirstMatchOpensOneGateAtATimeAndCastsTheCardsItAsksF
   EXPECT_TRUE(Game::GameField->PlayerSide->Hero->IsInvincible) << "the player's hero cannot fall until the end";
 }
 
+// The first lesson comes 16 s after the tutorial starts; the match's opening must be over by then, or its end would
+// set the match running under the lesson.
+TEST_F(MainTutorialTest, TheMatchHasOpenedBeforeTheFirstLessonWhichThenHoldsItStill) {
+  EXPECT_TRUE(WaitUntil([] { return Game::GameStarted && Game::InputsEnabled && !Game::IsFrozen; }, 15.2f))
+      << "the match is under way, inputs on, within 15.2 s";
+  AwaitHand(30);
+  EXPECT_GE(Game::Player->Energy, 10 + 20 + 30 + 40) << "mana for the four casts";
+  Wait(5);
+  EXPECT_TRUE(Game::IsFrozen) << "nothing lets the match run while the lesson waits for the casts";
+  EXPECT_TRUE(Game::InputsEnabled);
+  EXPECT_EQ(Game::Player->CastedCardsCount, 0);
+}
+
 TEST_F(MainTutorialTest, AFirstMatchLostEarlyStillLeadsOnAndSkipsTheRewardsThatNeedTheWin) {
   AwaitHand(30);
   Game::Loss();
