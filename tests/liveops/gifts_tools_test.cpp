@@ -160,7 +160,8 @@ TEST_F(PlayersGiftsTest, APushKeepsTheTakenMarksOfStoredGiftsAndWritesNewAndDele
   EXPECT_EQ(stored.TryText("Start"), std::to_string(today.AddDays(1).ToUnixMilliseconds()));
   EXPECT_EQ(stored.TryText("End"), std::to_string(today.AddDays(10).ToUnixMilliseconds()));
   std::vector<std::string> stays;
-  for (const auto& child : Read("players_data/u1/Rewards").Children()) stays.push_back(child.key);
+  const DatabaseValue gifts = Read("players_data/u1/Rewards");
+  for (const auto& child : gifts.Children()) stays.push_back(child.key);
   std::vector<std::string> expected{"broken", "kept", "later", "noid", madeId};
   std::ranges::sort(expected);
   EXPECT_EQ(stays, expected) << "Only the made gift was added, and the node beside the gifts was left alone";

@@ -30,6 +30,7 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
   deleteBonusBtn = &AddDeskButton(Actions(), At::Size(kAuto, kAuto).Named("remove_bonus"), Theme::kCloseButton,
                                   "Gifts_Remove_Bonus_Key");
   static_cast<TextButton*>(deleteBonusBtn)->OnClick.Connect(*this, &AttendanceBonusWindow::RemoveBonus);
+  OnClosed.Connect(*this, [this] { _bonus = nullptr; });
   addBonusBtn->SetSiblingIndex(0);
   deleteBonusBtn->SetSiblingIndex(1);
   Column& form = detailsPanel.Body();
@@ -144,15 +145,20 @@ GlobalRewardsInterface::~GlobalRewardsInterface() {
   GlobalRewardsManager::OnPushEnded.Disconnect(*this);
 }
 
+// The read replaces the gifts and the bonus that the form, the rows and the window show: they let go of them first.
 void GlobalRewardsInterface::OnDataLoadingStarted() {
   pushSucceeded_.reset();
+  attendanceBonusWindow.Hide();
+  SelectReward(nullptr);
+  for (const Handle<Rows::Reward>& row : _rewards) {
+    if (row) row->Data = nullptr;
+  }
   _loadingPanel.SetActive(true);
   SetStatus(Tone::Neutral, "Gifts_Loading_Key");
 }
 
 void GlobalRewardsInterface::OnDataLoaded(bool success) {
   _loadingPanel.SetActive(false);
-  attendanceBonusWindow.Hide();
   if (pushSucceeded_) {
     OnPushEnded(*pushSucceeded_);
   } else if (success) {
@@ -219,7 +225,7 @@ void GlobalRewardsInterface::DeleteReward(Rows::Reward& row) {
   if (wasSelected) {
     Rows::Reward* next = nullptr;
     for (const Handle<Rows::Reward>& shown : _rewards) {
-      if (!next && shown && !_manager.IsNew(*shown->Data)) next = shown.Get();
+      if (!next && shown && shown->Data && !_manager.IsNew(*shown->Data)) next = shown.Get();
     }
     SelectReward(next);
     SetVerticalPosition(1);

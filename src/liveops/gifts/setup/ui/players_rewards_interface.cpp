@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
@@ -155,7 +156,8 @@ void PlayersRewardsInterface::OnDataLoadingStarted() {
 }
 
 void PlayersRewardsInterface::OnDataLoaded(bool success) {
-  playersList = _manager.Players;
+  // The players of the last read outlive the rows that still show them.
+  const auto shown = std::exchange(playersList, _manager.Players);
   _loadingPanel.SetActive(false);
   if (pushSucceeded_) {
     OnPushEnded(*pushSucceeded_);
@@ -275,7 +277,7 @@ void PlayersRewardsInterface::DeleteReward(Rows::Reward& row) {
   if (wasSelected) {
     Rows::Reward* next = nullptr;
     for (Rows::Reward* shown : rewards.Shown()) {
-      if (!next && Holds(player.Rewards, *shown->Data)) next = shown;
+      if (!next && shown->Data && Holds(player.Rewards, *shown->Data)) next = shown;
     }
     SelectReward(next);
     SetRewardsScrollVerticalPosition(1);
