@@ -95,14 +95,14 @@ class PlayersGiftsTest : public GiftsToolTest {
 
   void SetUp() override {
     ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
-    Put("players_data", fmt::format(R"({{
+    Put("players_data",
+        fmt::format(R"({{
       "u1": {{"Name": "Ann", "Rewards": {{"kept": {0}, "later": {1}, "gone": {2}, "noid": {{"Caption": "x"}},
                                         "broken": {{"Id": "broken", "AppVersion": 0}}}},
               "GlobalTakenRewards": {{"g7": 1}}}},
       "u2": {{"Name": "Bob", "Rewards": {{"other": {3}}}}},
       "u3": {{"GlobalTakenRewards": {{"g1": 1}}}}}})",
-                                    GiftNode("kept", 0), GiftNode("later", 5, 99999), GiftNode("gone", 7),
-                                    GiftNode("other", 0)));
+                    GiftNode("kept", 0), GiftNode("later", 5, 99999), GiftNode("gone", 7), GiftNode("other", 0)));
     Reload();
   }
   static PlayersRewardsManager& Manager() { return *PlayersRewardsManager::Instance; }

@@ -15,6 +15,11 @@ namespace {
 constexpr float kSpinnerSize = 96;
 constexpr float kListHeight = 3 * Rows::Reward::kHeight + 2 * Desk::kGap + 16;
 constexpr float kLabelWidth = 170;
+// Room for the title, the status and the bonus's six fields, as many as a rune shows.
+constexpr float kBonusFields = 6;
+constexpr float kBonusHeight = 64 + Desk::kControlHeight + 3 * Desk::kGap + 2 * Desk::kSectionPadding +
+                               (Desk::kControlHeight + Desk::kGap) + kBonusFields * Desk::kControlHeight +
+                               (kBonusFields - 1) * Desk::kGap + 2 * Desk::kSectionPadding + Desk::kGap;
 
 }  // namespace
 
@@ -24,8 +29,9 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
       status(Body().Add<Label>(At::Size(kFill, Desk::kControlHeight).Named("bonus_status"), "", Desk::kText)),
       detailsPanel(Body().Add<DeskSection>(At::Size(kFill, kAuto).Named("bonus"), "Gifts_Content_Key")) {
   name = "bonus_window";
-  addBonusBtn = &AddDeskButton(Actions(), At::Size(kAuto, kAuto).Named("add_bonus"), Theme::kBuyButton,
-                               "Gifts_Add_Bonus_Key");
+  SetPanelHeight(kBonusHeight);
+  addBonusBtn =
+      &AddDeskButton(Actions(), At::Size(kAuto, kAuto).Named("add_bonus"), Theme::kBuyButton, "Gifts_Add_Bonus_Key");
   static_cast<TextButton*>(addBonusBtn)->OnClick.Connect(*this, &AttendanceBonusWindow::AddBonus);
   deleteBonusBtn = &AddDeskButton(Actions(), At::Size(kAuto, kAuto).Named("remove_bonus"), Theme::kCloseButton,
                                   "Gifts_Remove_Bonus_Key");
@@ -34,6 +40,8 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
   addBonusBtn->SetSiblingIndex(0);
   deleteBonusBtn->SetSiblingIndex(1);
   Column& form = detailsPanel.Body();
+  // Clear of the panel's frame.
+  form.SetPadding({0, 0, 0, Desk::kGap});
   const auto field = [&form](std::string_view key) -> FieldRow& {
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
@@ -205,7 +213,9 @@ void GlobalRewardsInterface::SelectReward(Rows::Reward* row) {
   UpdateDetails();
 }
 
-void GlobalRewardsInterface::UpdateDetails() { _details.UpdateDetails(SelectedReward ? SelectedReward->Data : nullptr); }
+void GlobalRewardsInterface::UpdateDetails() {
+  _details.UpdateDetails(SelectedReward ? SelectedReward->Data : nullptr);
+}
 
 void GlobalRewardsInterface::CreateNewReward() {
   if (!_manager.IsLoaded()) return;

@@ -20,6 +20,9 @@ constexpr int kRowsMadeAhead = 10;
 constexpr float kSpinnerSize = 96;
 constexpr float kPageStatusWidth = 110;
 constexpr float kSearchLabelWidth = 150;
+// The title, the two searches and the button that ends them.
+constexpr float kSearchHeight =
+    64 + 3 * Desk::kGap + 2 * Desk::kControlHeight + Desk::kButtonHeight + 2 * Desk::kSectionPadding;
 constexpr int kPlayersOnPage = 5;
 
 // Ordinally, ignoring the case of ASCII letters.
@@ -43,16 +46,16 @@ bool Holds(const std::vector<Reward>& gifts, const Reward& gift) {
 
 SearchPanel::SearchPanel(PlayersRewardsInterface& screen) : DeskWindow("Gifts_Search_Title_Key"), _interface(screen) {
   name = "search_panel";
-  auto& byName = Body().Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), "Gifts_Search_Name_Key",
-                                      kSearchLabelWidth);
+  SetPanelHeight(kSearchHeight);
+  auto& byName =
+      Body().Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), "Gifts_Search_Name_Key", kSearchLabelWidth);
   _nameInput = &byName.AddInput("search_name");
   AddDeskButton(byName, At::Size(kAuto, Desk::kControlHeight).Named("find_by_name"), Theme::kSelectButton,
                 "Gifts_Find_Key")
       .OnClick.Connect(*this, &SearchPanel::SearchByName);
   auto& byId = Body().Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), "Gifts_Search_Id_Key", kSearchLabelWidth);
   _idInput = &byId.AddInput("search_id");
-  AddDeskButton(byId, At::Size(kAuto, Desk::kControlHeight).Named("find_by_id"), Theme::kSelectButton,
-                "Gifts_Find_Key")
+  AddDeskButton(byId, At::Size(kAuto, Desk::kControlHeight).Named("find_by_id"), Theme::kSelectButton, "Gifts_Find_Key")
       .OnClick.Connect(*this, &SearchPanel::SearchById);
   AddDeskButton(Body(), At::Size(kFill, kAuto).Named("all_players"), Theme::kIdleButton, "Gifts_All_Players_Key")
       .OnClick.Connect(*this, [this] {
@@ -86,8 +89,8 @@ PlayersRewardsInterface::PlayersRewardsInterface(PlayersRewardsManager& manager)
       _loadingPanel(Add<Image>(At::Fill().Named("loading"), "ui/rounded", Theme::kDim.WithAlpha(0.7f))),
       _toolbar(Body().Add<Row>(At::Size(kFill, Desk::kButtonHeight), Desk::kGap)),
       _playersSection(Body().Add<DeskSection>(At::Size(kFill, kAuto).Named("players"), "Gifts_Players_Key")),
-      _playersGrid(_playersSection.Body().Add<DeskList>(At::Size(
-          kFill, kPlayersOnPage * Rows::Player::kHeight + (kPlayersOnPage - 1) * Desk::kGap + 16))),
+      _playersGrid(_playersSection.Body().Add<DeskList>(
+          At::Size(kFill, kPlayersOnPage * Rows::Player::kHeight + (kPlayersOnPage - 1) * Desk::kGap + 16))),
       _pageStatus(_playersSection.Actions().Add<Label>(At::Size(kPageStatusWidth, Desk::kControlHeight).Named("page"),
                                                        "", Desk::kText.With(&TextStyle::align, Align::Center))),
       _rewardsScroll(
@@ -110,6 +113,8 @@ PlayersRewardsInterface::PlayersRewardsInterface(PlayersRewardsManager& manager)
       }) {
   name = "players_gifts";
   _rewardsScroll.Content().SetPadding({0, 0, 0, Theme::kMargin});
+  // Clear of the panel's frame.
+  _rewardsSection.Body().SetPadding({0, 0, 0, Desk::kGap});
   AddDeskButton(_toolbar, At::Size(kFill, kAuto).Named("search"), Theme::kSelectButton, "Gifts_Search_Key")
       .OnClick.Connect(_searchPanel, &SearchPanel::Show);
   AddDeskButton(_toolbar, At::Size(kFill, kAuto).Named("discard"), Theme::kIdleButton, "Setup_Discard_Key")
@@ -123,8 +128,8 @@ PlayersRewardsInterface::PlayersRewardsInterface(PlayersRewardsManager& manager)
   _nextPageBtn = &AddDeskButton(_playersSection.Actions(), At::Size(kAuto, Desk::kControlHeight).Named("next"),
                                 Theme::kIdleButton, "Gifts_Next_Key");
   _nextPageBtn->OnClick.Connect(*this, [this] { ChangePage(1); });
-  AddDeskButton(_rewardsSection.Actions(), At::Size(kAuto, Desk::kControlHeight).Named("new_gift"),
-                Theme::kBuyButton, "Gifts_New_Gift_Key")
+  AddDeskButton(_rewardsSection.Actions(), At::Size(kAuto, Desk::kControlHeight).Named("new_gift"), Theme::kBuyButton,
+                "Gifts_New_Gift_Key")
       .OnClick.Connect(*this, &PlayersRewardsInterface::CreateNewReward);
 
   _loadingPanel.blocksPointer = true;

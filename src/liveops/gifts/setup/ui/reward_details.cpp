@@ -160,6 +160,8 @@ RewardDetails::RewardDetails()
     : Column(Desk::kGap), _panel(Add<DeskSection>(At::Size(kFill, kAuto), "Gifts_Gift_Key")) {
   name = "details";
   Column& form = _panel.Body();
+  // Clear of the panel's frame.
+  form.SetPadding({0, 0, 0, Desk::kGap});
   const auto field = [&form](std::string_view key) -> FieldRow& {
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
