@@ -16,7 +16,6 @@ namespace {
 using PlayerRewards::GlobalRewardsManager;
 using PlayerRewards::PlayersRewardsManager;
 using PlayerRewards::Reward;
-using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using RewardType = Reward::Content::RewardType;
@@ -282,7 +281,9 @@ TEST_F(PlayersGiftsTest, TheContentTypeShowsTheFieldsItUsesAndTheRuneNumberStays
   EXPECT_EQ(gift.RewardContent.RawRuneId, 5);
   Retype("rune_id", "0");
   EXPECT_EQ(gift.RewardContent.RawRuneId, 1);
-  EXPECT_THAT(TextsOf(*RequireVisible("gift#1").node), Contains("Taken: False"));
+  // A personal gift's row tells whether the player has taken it.
+  ScrollTo("gift#1/taken");
+  EXPECT_EQ(TextOf("gift#1/taken"), "Taken: False");
 }
 
 class GlobalGiftsTest : public GiftsToolTest {
