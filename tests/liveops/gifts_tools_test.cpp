@@ -414,3 +414,20 @@ TEST_F(GlobalGiftsTest, AFailedPushLogsOneLineNamingTheRulesAndADiscardReadsAgai
 }
 
 }  // namespace
+
+namespace {
+
+// The tool runs without the game, which would otherwise have read the build's number.
+TEST(GlobalGiftsStart, TheToolKnowsTheBuildItRunsInAndShowsWhatIsMeantForIt) {
+  GameVersionChecker::CurrentBundleVersion = 0;
+  RunOptions options;
+  options.game.tool = "global-gifts";
+  HeadlessRun tool(options);
+  ASSERT_TRUE(tool.WaitUntil([] { return GlobalRewardsManager::Instance->IsLoaded(); }, 5));
+  EXPECT_GE(GameVersionChecker::CurrentBundleVersion, 1);
+  // The backend's own bonus is meant for the first build on.
+  EXPECT_TRUE(GlobalRewardsManager::Instance->AttendanceBonus);
+  tool.Close();
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "liveops/gifts/setup/ui/players_rewards_interface.h"
 #include "platform/device.h"
 #include "platform/platform.h"
+#include "services/game_version_checker.h"
 #include "shell/localization_manager.h"
 
 namespace PlayerRewards {
@@ -18,7 +19,9 @@ void BuildPlayersScene(Node& root) {
   root.Add<Canvas>().Add<PlayersRewardsInterface>(At::Fill(), manager);
 }
 
+// The tool hides what is meant for later builds, as the game does, so it needs this build's number.
 void BuildGlobalScene(Node& root) {
+  GameVersionChecker::GetCurrentBuildVersion();
   Node& managers = root.Add();
   managers.Attach<LocalizationManager>(Platform::Instance->device.Language());
   auto& manager = managers.Attach<GlobalRewardsManager>();
