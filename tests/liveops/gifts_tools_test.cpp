@@ -396,6 +396,16 @@ TEST_F(GlobalGiftsTest, TheBonusWindowAddsEditsAndRemovesTheBonus) {
   EXPECT_EQ(Read("global_rewards/AttendanceBonus/Attendance").Text(), "1");
 }
 
+TEST_F(GlobalGiftsTest, AGiftIsAddressedByItsKeyWhateverItsStoredIdSays) {
+  Load(fmt::format(R"({{"odd": {}, "keep": {}}})", GiftNode("", kMay1), GiftNode("keep", kMay1 + kDay)));
+  ASSERT_THAT(Ids(), ElementsAre("odd", "keep"));
+  Manager().DeleteReward(Manager().Rewards[0]);
+  PushAndWait();
+  EXPECT_FALSE(Read("global_rewards/odd").Exists());
+  EXPECT_EQ(Read("global_rewards/keep/Caption").Text(), "C_keep") << "Deleting one gift removes no other";
+  EXPECT_THAT(Ids(), ElementsAre("keep"));
+}
+
 TEST_F(GlobalGiftsTest, AFailedPushLogsOneLineNamingTheRulesAndADiscardReadsAgainAfterAFailedRead) {
   FailService("database");
   Manager().PushChanges();
