@@ -7,6 +7,7 @@
 
 #include "app/main_scene.h"
 #include "battle/test_bench/test_bench_scene.h"
+#include "liveops/gifts/setup/ui/gifts_tools_scene.h"
 #include "liveops/setup/ui/events_setup_scene.h"
 #include "progression/passes/creator/season_list.h"
 
@@ -21,14 +22,10 @@ struct Tool {
 void BuildEventsSetup(Node& root) { EventsSetup::BuildScene(root); }
 
 // Gifts to one player, found by their id.
-void BuildPlayerGifts(Node&) {
-  // TODO(unbuilt)
-}
+void BuildPlayerGifts(Node& root) { PlayerRewards::BuildPlayersScene(root); }
 
 // Gifts to every player, and the attendance bonus.
-void BuildGlobalGifts(Node&) {
-  // TODO(unbuilt)
-}
+void BuildGlobalGifts(Node& root) { PlayerRewards::BuildGlobalScene(root); }
 
 // The seasons of the season pass, as a list.
 void BuildSeasonCreator(Node& root) {

@@ -22,6 +22,8 @@ class GameVersionChecker final : public Component, public Single<GameVersionChec
   // This device will not show the required build's change log again.
   static void OnChangelogShown();
   static void OpenGameInStore();
+  // Reads this build's number into `CurrentBundleVersion`; the constructor does it for the game.
+  static void GetCurrentBuildVersion();
 
   static inline int CurrentBundleVersion = 0;
   // The rest waits for the configuration's answer.
@@ -31,7 +33,6 @@ class GameVersionChecker final : public Component, public Single<GameVersionChec
   static std::optional<ChangeLogInfo> ChangeLog;
 
  private:
-  static void GetCurrentBuildVersion();
   void InitConfig();
   static void ApplyRemoteSettings(const RemoteConfig::Response& response);
 };

@@ -180,6 +180,9 @@ TEST_F(GiftRecords, APlayersUpdateRewritesKeptGiftsAddsNewOnesAndRemovesDeletedO
   EXPECT_EQ(changes.at("Rewards/fresh/Caption").Text(), "c");
   EXPECT_FALSE(changes.at("Rewards/gone").Exists()) << "Nothing at a deleted gift removes it";
   EXPECT_FALSE(changes.contains("Rewards/gone/Taken"));
+  // A stored gift's mark is the player's, so it is never written back; a new gift's is.
+  EXPECT_FALSE(changes.contains("Rewards/kept/Taken"));
+  EXPECT_EQ(changes.at("Rewards/fresh/Taken").Int(), 0);
   EXPECT_FALSE(changes.contains("Rewards/regretted/Id")) << "A new gift taken back is never written";
   EXPECT_TRUE(player.CanTakeGlobalReward(Reward("other", "c", 1, 0, 1, false)));
   EXPECT_FALSE(player.CanTakeGlobalReward(Reward("global", "c", 1, 0, 1, false)));

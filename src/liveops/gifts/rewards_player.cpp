@@ -11,8 +11,12 @@ bool Contains(const std::vector<Reward>& gifts, const Reward& gift) {
   return std::ranges::find(gifts, gift.Id, &Reward::Id) != gifts.end();
 }
 
-void AddGift(DatabaseChanges& changes, const Reward& gift) {
-  for (auto& [key, value] : gift.GetSaveData()) changes["Rewards/" + gift.Id + "/" + key] = value;
+// A stored gift keeps its "Taken" as the database holds it: the player may have taken it since the node was read,
+// and writing back the mark as read would offer it again.
+void AddGift(DatabaseChanges& changes, const Reward& gift, bool withTaken) {
+  for (auto& [key, value] : gift.GetSaveData()) {
+    if (withTaken || key != "Taken") changes["Rewards/" + gift.Id + "/" + key] = value;
+  }
 }
 
 }  // namespace
@@ -33,10 +37,10 @@ DatabaseChanges Player::GetSaveData() const {
   DatabaseChanges changes{{"Id", Id}, {"Name", Name}};
   for (const std::string& id : globalTakenRewards) changes["GlobalTakenRewards/" + id] = 1;
   for (const Reward& gift : Rewards) {
-    if (!Contains(DeletedRewards, gift)) AddGift(changes, gift);
+    if (!Contains(DeletedRewards, gift)) AddGift(changes, gift, false);
   }
   for (const Reward& gift : DeletedRewards) changes["Rewards/" + gift.Id] = DatabaseValue();
-  for (const Reward& gift : NewRewards) AddGift(changes, gift);
+  for (const Reward& gift : NewRewards) AddGift(changes, gift, true);
   return changes;
 }
 

@@ -22,7 +22,8 @@ class Player {
   bool CanTakeGlobalReward(const Reward& gift) const;
 
   // The node's paths and values as one partial update: the name and id, the collected global gifts, every kept and
-  // new gift in full, and nothing at a deleted gift, which removes it. Keys that it does not name stay.
+  // new gift in full (a kept gift without its taken mark, which is the player's), and nothing at a deleted gift,
+  // which removes it. Keys that it does not name stay.
   DatabaseChanges GetSaveData() const;
 
   std::string Id;  // The user id, which is the node's key.

@@ -43,6 +43,10 @@ DeskWindow::DeskWindow(std::string_view titleKey)
   SetActive(false);
 }
 
+void DeskWindow::SetPanelHeight(float height) {
+  panel_.SetPlace(At::Top(kFill, height).Offset(0, Desk::kTitleHeight).Margin({kWindowMargin, 0}).Named("panel"));
+}
+
 void DeskWindow::Open() {
   SetActive(true);
   BringToFront();

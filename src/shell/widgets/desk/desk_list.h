@@ -30,6 +30,8 @@ class DeskWindow : public Widget {
   Row& Actions() const { return actions_; }
   void Open();
   void Close();
+  // A window of a few fields stands at the top of the page, only as high as they need.
+  void SetPanelHeight(float height);
 
   Signal<> OnClosed;
 
