@@ -157,7 +157,7 @@ void TutorialPopup::OpenSeasonPass() { Follow(TutorialElement::seasonPassBtn, 45
 
 void TutorialPopup::GetSeasonPassReward() {
   Advise(kTop, "Season_Pass_Get_Reward_Key");
-  Follow(SeasonPassScreen::Instance ? &SeasonPassScreen::Instance->GetFirstRewardButton() : nullptr, {});
+  Follow(SeasonPassScreen::Instance ? SeasonPassScreen::Instance->GetFirstRewardButton() : nullptr, {});
 }
 
 void TutorialPopup::CloseSeasonPass() { Follow(TutorialElement::closeSeasonPassBtn, 45); }

@@ -270,7 +270,9 @@ void SeasonPassScreen::OnLevelUpgraded() {
   }
 }
 
-Widget& SeasonPassScreen::GetFirstRewardButton() const { return pool_.front()->FreeRewardIcon(); }
+Widget* SeasonPassScreen::GetFirstRewardButton() const {
+  return pool_.empty() ? nullptr : &pool_.front()->FreeRewardIcon();
+}
 
 int SeasonPassScreen::FirstRowLevel() const { return rewards_.empty() ? 0 : rewards_.front()->LevelNumber(); }
 

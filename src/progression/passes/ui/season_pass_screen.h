@@ -41,8 +41,8 @@ class SeasonPassScreen final : public Widget, public Single<SeasonPassScreen> {
   // After a level was bought: the row that was tapped celebrates.
   void OnLevelUpgraded();
 
-  // The first row's free reward, which the tutorial points at.
-  Widget& GetFirstRewardButton() const;
+  // The first row's free reward, which the tutorial points at; null before the rows are built.
+  Widget* GetFirstRewardButton() const;
   int FirstRowLevel() const;
 
   bool IsOpened = false;
