@@ -78,7 +78,8 @@ void Type(Playtest& game, ScriptLine& line) { game.Type(line.Text()); }
 
 void PressKey(Playtest& game, ScriptLine& line) {
   static const std::map<std::string, Key> kKeys = {
-      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab}};
+      {"backspace", Key::Backspace}, {"enter", Key::Enter}, {"escape", Key::Escape}, {"tab", Key::Tab},
+      {"shift+tab", Key::BackTab},   {"space", Key::Space}, {"up", Key::Up},         {"down", Key::Down}};
   const std::string name = line.Word();
   if (!kKeys.contains(name)) Fail("There is no key named {}", name);
   for (int times = Truncate(line.NumberOr(1)); times > 0; --times) game.Press(kKeys.at(name));
@@ -236,7 +237,7 @@ constexpr Command kCommands[] = {
     {"drag", "FROM TO [S]", "each is a NAME or X Y; the press first rests for S seconds", Drag},
     {"scroll", "NAME", "brings it into view in its list", Scroll},
     {"type", "TEXT", "types into the text field that was tapped", Type},
-    {"key", "KEY [N]", "presses backspace, enter, escape or tab, N times", PressKey},
+    {"key", "KEY [N]", "presses backspace, enter, escape, tab, shift+tab, space, up or down, N times", PressKey},
     {"expect", "NAME [TEXT]", "it is visible, and it or a label in it shows just that text", Expect},
     {"absent", "NAME", "it is not visible", Absent},
     {"blocked", "NAME", "it is visible, but covered or disabled", Blocked},

@@ -7,7 +7,7 @@
 #include "core/single.h"
 #include "engine/input/gesture.h"
 
-enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab };
+enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab, Space };
 
 // What the window, or a script, reports. Positions are canvas pixels.
 struct InputEvent {

@@ -20,6 +20,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_ESCAPE, Key::Escape},
     {SDLK_AC_BACK, Key::Escape},
     {SDLK_TAB, Key::Tab},
+    {SDLK_SPACE, Key::Space},
 };
 
 bool IsPaste(const SDL_Keysym& key) {
