@@ -28,16 +28,17 @@ bool IsUncovered(const Widget& widget) {
 }
 
 struct Walk {
+  // Text fields outside forms take part only when Tab comes from a text field, as they always have.
+  bool withLooseFields = false;
   std::vector<Widget*> stops;
   // The front form that can be dismissed.
   KeyboardForm* dismissable = nullptr;
-  bool sawForm = false;
 };
 
 void Collect(Node& node, bool inForm, Walk& walk) {
   if (!node.IsActive() || (node.IsWidget() && !static_cast<Widget&>(node).catchesInput)) return;
   if (KeyboardForm* const form = node.Find<KeyboardForm>()) {
-    inForm = walk.sawForm = true;
+    inForm = true;
     if (form->dismiss) walk.dismissable = form;
   }
   if (node.IsWidget()) {
@@ -45,7 +46,7 @@ void Collect(Node& node, bool inForm, Walk& walk) {
     const auto* const field = dynamic_cast<const TextInput*>(&widget);
     // The field being typed in stays in the round, so that Tab always leads on from it.
     const bool isTyping = field && field->HasFocus();
-    if (widget.TakesFocus() && (inForm || field) &&
+    if (widget.TakesFocus() && (inForm || (field && walk.withLooseFields)) &&
         (isTyping || (widget.HearsInput() && IsUncovered(widget.FocusShown())))) {
       walk.stops.push_back(&widget);
     }
@@ -54,7 +55,7 @@ void Collect(Node& node, bool inForm, Walk& walk) {
 }
 
 Walk WalkScene() {
-  Walk walk;
+  Walk walk{.withLooseFields = TextInput::Typing() != nullptr};
   Collect(Scene::Instance->Root(), false, walk);
   return walk;
 }
@@ -142,8 +143,8 @@ void KeyboardFocus::Pass(int step) {
   const auto count = std::ssize(stops);
   const auto index =
       own == stops.end() ? (step > 0 ? 0 : count - 1) : ((own - stops.begin() + step) % count + count) % count;
-  // A window over the control took the focus; the control gets it back once the window has gone.
-  behind_ = own == stops.end() && current ? current : nullptr;
+  // A window over the control takes the focus; the control gets it back once the window has gone.
+  if (own == stops.end() && current) behind_ = current;
   MoveTo(*stops[static_cast<std::size_t>(index)]);
 }
 
@@ -170,7 +171,6 @@ void KeyboardFocus::OnKeyboard(const InputEvent& event) {
   // Outside forms the keys stay with the text fields.
   if (current && !FormOf(*current)) return;
   const Walk walk = WalkScene();
-  if (!walk.sawForm) return;
   if (current && std::ranges::find(walk.stops, current) != walk.stops.end() && current->OnKey(event.key)) {
     return ShowRing();
   }
