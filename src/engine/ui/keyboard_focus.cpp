@@ -18,6 +18,14 @@ ScrollView* ScrollViewAround(const Node& node) {
   return nullptr;
 }
 
+// The nearest form at or above the widget, or null.
+KeyboardForm* FormOf(const Widget& widget) {
+  for (Node* node = const_cast<Widget*>(&widget); node; node = node->Parent()) {
+    if (KeyboardForm* const form = node->Find<KeyboardForm>()) return form;
+  }
+  return nullptr;
+}
+
 // What the pointer could reach of a widget: one that is only scrolled out of sight counts as uncovered.
 bool IsUncovered(const Widget& widget) {
   const Widget* const view = ScrollViewAround(widget);
@@ -84,16 +92,17 @@ class FocusRingLayer final : public Canvas {
   void OnLateUpdate() override {
     const KeyboardFocus& focus = *KeyboardFocus::Instance;
     const Widget* const control = focus.ShowsRing() ? focus.Focused() : nullptr;
-    const KeyboardForm* const form = control ? KeyboardFocus::FormOf(*control) : nullptr;
+    const KeyboardForm* const form = control ? FormOf(*control) : nullptr;
     const Widget* const shown = control ? &control->FocusShown() : nullptr;
-    const bool isShown = form && form->ring && shown->IsActiveInHierarchy() && IsUncovered(*shown);
-    ring_.SetActive(isShown);
-    if (!isShown) return;
+    const bool isReachable = form && form->ring && shown->IsActiveInHierarchy() && IsUncovered(*shown);
+    const Rect visible = isReachable ? VisiblePart(*shown) : Rect();
+    ring_.SetActive(!visible.IsEmpty());
+    if (visible.IsEmpty()) return;
 
     const Vec2 outset(KeyboardFocus::kRingOutset);
     const Rect rect = shown->CanvasRect().Expanded(outset);
     // The ring may stand in the margin around a list, but not over the neighbours that a list scrolls under.
-    clip_ = VisiblePart(*shown).Expanded(outset);
+    clip_ = visible.Expanded(outset);
     ring_.SetPicture(form->ring);
     if (rect != shownRect_) {
       shownRect_ = rect;
@@ -132,7 +141,7 @@ Widget* KeyboardFocus::Focused() const {
 }
 
 void KeyboardFocus::Pass(int step) {
-  const std::vector<Widget*> stops = Stops();
+  const std::vector<Widget*> stops = WalkScene().stops;
   TextInput* const typing = TextInput::Typing();
   Widget* const current = typing ? typing : Focused();
   if (stops.empty()) {
@@ -146,15 +155,6 @@ void KeyboardFocus::Pass(int step) {
   // A window over the control takes the focus; the control gets it back once the window has gone.
   if (own == stops.end() && current) behind_ = current;
   MoveTo(*stops[static_cast<std::size_t>(index)]);
-}
-
-std::vector<Widget*> KeyboardFocus::Stops() { return WalkScene().stops; }
-
-KeyboardForm* KeyboardFocus::FormOf(const Widget& widget) {
-  for (Node* node = const_cast<Widget*>(&widget); node; node = node->Parent()) {
-    if (KeyboardForm* const form = node->Find<KeyboardForm>()) return form;
-  }
-  return nullptr;
 }
 
 void KeyboardFocus::ScrollIntoView(const Widget& widget) {

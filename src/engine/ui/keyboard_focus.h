@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "core/handle.h"
 #include "core/owner.h"
 #include "core/signal.h"
@@ -46,10 +44,6 @@ class KeyboardFocus : public Single<KeyboardFocus>, public Owner {
   void Pass(int step);
   bool ShowsRing() const { return showsRing_; }
 
-  // The controls that Tab would visit, in order.
-  static std::vector<Widget*> Stops();
-  // The nearest form at or above the widget, or null.
-  static KeyboardForm* FormOf(const Widget& widget);
   // Scrolls the views around a widget as little as needed to show it whole.
   static void ScrollIntoView(const Widget& widget);
 
