@@ -8,6 +8,7 @@
 #include "engine/physics/physics.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/keyboard_focus.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ Engine::Engine(Audio::Output audioOutput)
     : audio_(std::make_unique<Audio>(audioOutput)),
       physics_(std::make_unique<Physics>()),
       input_(std::make_unique<Input>()),
+      keyboardFocus_(std::make_unique<KeyboardFocus>()),
       scene_(std::make_unique<Scene>()) {
   Time::Reset();
 }

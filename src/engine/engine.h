@@ -7,6 +7,7 @@
 #include "engine/audio/audio.h"
 
 class Input;
+class KeyboardFocus;
 class Physics;
 class Scene;
 
@@ -40,6 +41,7 @@ class Engine : public Single<Engine> {
   std::unique_ptr<Audio> audio_;
   std::unique_ptr<Physics> physics_;
   std::unique_ptr<Input> input_;
+  std::unique_ptr<KeyboardFocus> keyboardFocus_;
   std::unique_ptr<Scene> scene_;
   bool isQuitting_ = false;
 };

@@ -31,6 +31,8 @@ inline constexpr const char* kSelectButton = "ui/button_blue";
 inline constexpr const char* kSpecialButton = "ui/button_purple";
 inline constexpr const char* kCloseButton = "ui/button_red";
 inline constexpr const char* kIdleButton = "ui/button_slate";
+// Around the control that has the keyboard focus in a form.
+inline constexpr const char* kFocusRing = "ui/focus_ring";
 
 inline constexpr float kMargin = 16;
 inline constexpr float kGap = 12;

@@ -1,12 +1,14 @@
 #include "battle/test_bench/bench_panel.h"
 
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/panel_group.h"
 #include "shell/theme.h"
 #include "shell/widgets/buttons.h"
 #include "shell/widgets/localized_text.h"
 
 Column& AddBenchPanel(PanelGroup& group, std::string_view titleKey, float width) {
+  group.Attach<KeyboardForm>(Theme::kFocusRing, [&group] { group.SetShown(false); });
   group.Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0.8f)).blocksPointer = true;
   auto& panel = group.Add<Image>(At::Center(width, kAuto), "ui/panel");
   panel.SetPadding(Theme::kPanelPadding);

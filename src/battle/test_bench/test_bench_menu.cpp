@@ -8,6 +8,7 @@
 #include "engine/ui/controls/text_input.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/image.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/theme.h"
@@ -63,6 +64,7 @@ int LevelOf(const TextInput& input) { return BenchForms::NumberOr0(input.Text())
 }  // namespace
 
 TestBenchMenu::TestBenchMenu() {
+  Attach<KeyboardForm>(Theme::kFocusRing, [] { TestController::Instance->Hide(); });
   Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0.8f)).blocksPointer = true;
   auto& panel = Add<Image>(At::Fill(Theme::kMargin).Named("bench"), "ui/panel");
   panel.SetPadding({Theme::kPanelPadding - 8, Theme::kPanelPadding - 8});

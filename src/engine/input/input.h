@@ -9,7 +9,7 @@
 #include "engine/input/gesture.h"
 
 // The letters are there to be held, as by a developer's demo; typing comes as text.
-enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab, A, S, D, F };
+enum class Key { Backspace, Delete, Left, Right, Up, Down, Home, End, Enter, Escape, Tab, BackTab, A, S, D, F, Space };
 
 // What the window, or a script, reports. Positions are canvas pixels.
 struct InputEvent {

@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include "engine/input/input.h"
+
 namespace {
 
 constexpr float kFingertip = 88;
@@ -33,6 +35,17 @@ void Button::OnPointerUp(const PointerEvent&) {
 }
 
 void Button::OnPointerClick(const PointerEvent&) { OnClick.Raise(); }
+
+bool Button::OnKey(Key key) {
+  if (key != Key::Enter && key != Key::Space) return false;
+  // The same steps as a tap in the middle, so that every kind of button answers as it would to the pointer.
+  const Vec2 middle = CanvasRect().Center();
+  const PointerEvent event{.position = middle, .pressPosition = middle};
+  OnPointerDown(event);
+  OnPointerUp(event);
+  OnPointerClick(event);
+  return true;
+}
 
 void Button::OnDisable() {
   dip_.Stop();

@@ -4,7 +4,7 @@
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
 
-// An image that can be clicked. It dips while it is held.
+// An image that can be clicked. It dips while it is held. With the keyboard focus, Enter or Space clicks it.
 class Button : public Image {
  public:
   explicit Button(Picture face = {});
@@ -15,6 +15,8 @@ class Button : public Image {
   void OnPointerDown(const PointerEvent& event) override;
   void OnPointerUp(const PointerEvent& event) override;
   void OnPointerClick(const PointerEvent& event) override;
+  bool TakesFocus() const override { return true; }
+  bool OnKey(Key key) override;
 
   Signal<> OnClick;
   bool dipsWhileHeld = true;

@@ -4,6 +4,8 @@
 #include "engine/scene/node.h"
 #include "engine/ui/place.h"
 
+enum class Key;
+
 // A rectangle of the interface, which lays out its children and may take the pointer. A plain one draws nothing and
 // serves as a group or a spacer. Layout happens by itself, after a change and before anything depends on it.
 class Widget : public Node, public PointerTarget {
@@ -50,6 +52,13 @@ class Widget : public Node, public PointerTarget {
 
   // Neither it nor a widget above it has `interactable` off.
   bool HearsInput() const;
+
+  // A control that takes the keyboard focus (see `KeyboardFocus`) hears the keys while it has it, and answers
+  // whether it used them.
+  virtual bool TakesFocus() const { return false; }
+  virtual bool OnKey(Key) { return false; }
+  // What the focus ring goes around: the widget, or a part of it such as the marked option of an open list.
+  virtual const Widget& FocusShown() const { return *this; }
 
   bool clipsChildren = false;
   // The pointer stops at this rectangle. Buttons and the like set it themselves; backdrops of screens need it.

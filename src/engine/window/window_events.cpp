@@ -24,6 +24,7 @@ constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
     {SDLK_s, Key::S},
     {SDLK_d, Key::D},
     {SDLK_f, Key::F},
+    {SDLK_SPACE, Key::Space},
 };
 
 bool IsPaste(const SDL_Keysym& key) {

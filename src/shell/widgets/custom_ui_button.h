@@ -15,6 +15,8 @@ class CustomUIButton : public Button {
   explicit CustomUIButton(Picture face = {});
 
   void OnPointerClick(const PointerEvent& event) override;
+  // The keyboard passes over a button that would not answer.
+  bool TakesFocus() const override { return GlobalInteractable && IsInteractable; }
 
   void SetInteractable(bool isInteractable) { IsInteractable = isInteractable; }
   // Goes to the first label among the children, if there is one.

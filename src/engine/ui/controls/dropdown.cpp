@@ -1,7 +1,9 @@
 #include "engine/ui/controls/dropdown.h"
 
+#include "engine/input/input.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 
@@ -48,6 +50,27 @@ void Dropdown::OnPointerClick(const PointerEvent& event) {
   Button::OnPointerClick(event);
 }
 
+bool Dropdown::OnKey(Key key) {
+  if (!IsOpen()) return Button::OnKey(key);
+  switch (key) {
+    case Key::Up:
+    case Key::Down: Mark(marked_ + (key == Key::Down ? 1 : -1)); return true;
+    case Key::Enter:
+    case Key::Space: Choose(marked_); return true;
+    case Key::Escape: Close(); return true;
+    // Tab leaves the list closed behind it.
+    case Key::Tab:
+    case Key::BackTab: Close(); return false;
+    default: return true;
+  }
+}
+
+const Widget& Dropdown::FocusShown() const {
+  const auto rows = list_ ? list_->Content().Children() : std::span<Node* const>();
+  if (marked_ < 0 || marked_ >= std::ssize(rows) || !rows[static_cast<std::size_t>(marked_)]->IsWidget()) return *this;
+  return static_cast<const Widget&>(*rows[static_cast<std::size_t>(marked_)]);
+}
+
 void Dropdown::OnDisable() {
   Button::OnDisable();
   Close();
@@ -62,6 +85,8 @@ void Dropdown::Open() {
   Image& frame = overlay.Add<Image>(ListPlace(), skin_.field);
   frame.blocksPointer = true;
   ScrollView& list = frame.Add<ScrollView>(At::Fill(kListPadding).Named("options"));
+  list_ = list;
+  marked_ = selected_;
   Widget* chosen = nullptr;
   for (int index = 0; index < std::ssize(options_); ++index) {
     Widget& row = AddOption(list, index);
@@ -72,6 +97,11 @@ void Dropdown::Open() {
 
 void Dropdown::Close() {
   if (overlay_) overlay_->Destroy();
+}
+
+void Dropdown::Mark(int index) {
+  marked_ = std::clamp(index, 0, std::max(static_cast<int>(options_.size()) - 1, 0));
+  if (const Widget& row = FocusShown(); &row != this) KeyboardFocus::ScrollIntoView(row);
 }
 
 void Dropdown::Choose(int index) {

@@ -10,7 +10,8 @@ class Label;
 class ScrollView;
 
 // Shows one of several options. A click opens their list in front of everything else; scripts know its rows as
-// "option_0", "option_1" and so on.
+// "option_0", "option_1" and so on. With the keyboard focus, Enter or Space opens the list, Up and Down mark an
+// option, Enter or Space takes it and Escape closes the list.
 class Dropdown : public Button {
  public:
   explicit Dropdown(const ControlSkin& skin, std::vector<std::string> options = {});
@@ -27,6 +28,9 @@ class Dropdown : public Button {
   void Select(std::string_view text);
 
   void OnPointerClick(const PointerEvent& event) override;
+  bool OnKey(Key key) override;
+  const Widget& FocusShown() const override;
+  bool IsOpen() const { return static_cast<bool>(overlay_); }
 
   // Raised when the player chooses another option, not for `Select`.
   Signal<int> OnChanged;
@@ -38,6 +42,7 @@ class Dropdown : public Button {
   void Open();
   void Close();
   void Choose(int index);
+  void Mark(int index);
   Place ListPlace() const;
   Widget& AddOption(ScrollView& list, int index);
 
@@ -46,4 +51,7 @@ class Dropdown : public Button {
   std::vector<std::string> options_;
   int selected_ = 0;
   Handle<Node> overlay_;
+  Handle<ScrollView> list_;
+  // The option that Enter would take while the list is open.
+  int marked_ = 0;
 };

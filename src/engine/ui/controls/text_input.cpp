@@ -1,9 +1,8 @@
 #include "engine/ui/controls/text_input.h"
 
-#include "engine/scene/scene.h"
 #include "engine/text/utf8.h"
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/label.h"
-#include "engine/ui/scroll_view.h"
 #include "engine/window/window.h"
 
 namespace {
@@ -44,28 +43,6 @@ std::string Printable(std::string_view text) {
   std::string kept;
   ForEachPrintable(text, [&](std::string_view character) { kept += character; });
   return kept;
-}
-
-ScrollView* ScrollViewAround(const Node& node) {
-  if (!node.Parent()) return nullptr;
-  auto* const view = dynamic_cast<ScrollView*>(node.Parent());
-  return view ? view : ScrollViewAround(*node.Parent());
-}
-
-// A field that is only scrolled out of sight counts as uncovered.
-bool IsUncovered(const TextInput& field) {
-  const Widget* const view = ScrollViewAround(field);
-  const Widget& shown = view ? *view : field;
-  const Node* front = Input::WidgetAt(shown.CanvasRect().Center());
-  while (front && front != &shown) front = front->Parent();
-  return front != nullptr;
-}
-
-void CollectFields(Node& node, std::vector<TextInput*>& fields) {
-  if (!node.IsActive() || (node.IsWidget() && !static_cast<Widget&>(node).catchesInput)) return;
-  auto* const field = dynamic_cast<TextInput*>(&node);
-  if (field && (field->HasFocus() || (field->HearsInput() && IsUncovered(*field)))) fields.push_back(field);
-  for (Node* child : node.Children()) CollectFields(*child, fields);
 }
 
 }  // namespace
@@ -143,14 +120,14 @@ void TextInput::OnKeyboard(const InputEvent& event) {
     Unfocus();
     return OnSubmitted.Raise(std::string(text_));
   } else {
-    OnKey(event.key);
+    OnEditingKey(event.key);
   }
   Refresh();
   // Listeners get a copy, because they may set the text.
   if (text_.size() != sizeBefore) OnChanged.Raise(std::string(text_));
 }
 
-void TextInput::OnKey(Key key) {
+void TextInput::OnEditingKey(Key key) {
   const std::size_t previous = PreviousCharacter(text_, caretByte_);
   const std::size_t next = NextCharacter(text_, caretByte_);
   if (key == Key::Backspace) Erase(previous, caretByte_);
@@ -187,17 +164,13 @@ void TextInput::Erase(std::size_t from, std::size_t to) {
   caretByte_ = from;
 }
 
-void TextInput::PassFocus(int step) {
-  std::vector<TextInput*> fields;
-  CollectFields(Scene::Instance->Root(), fields);
-  const auto own = std::ranges::find(fields, this);
-  if (own == fields.end()) return Unfocus();
-  TextInput& next = *fields[(own - fields.begin() + step + std::ssize(fields)) % fields.size()];
-  if (ScrollView* const view = ScrollViewAround(next)) {
-    const float atEnd = view->OffsetOf(next, Align::End);
-    view->SetOffset(std::min(std::max(view->Offset(), atEnd), view->OffsetOf(next, Align::Start)));
-  }
-  next.Focus();
+void TextInput::PassFocus(int step) { KeyboardFocus::Instance->Pass(step); }
+
+// Only while the field does not have the keyboard: then it hears every key itself.
+bool TextInput::OnKey(Key key) {
+  if (key != Key::Enter) return false;
+  Focus();
+  return true;
 }
 
 void TextInput::Refresh() {

@@ -11,7 +11,8 @@
 class Label;
 
 // One line that the player types. A click gives it the keyboard; Enter, Escape or a press elsewhere takes it away, and
-// Tab passes it to the next field on the screen. Its text is always valid UTF-8 and is never read as markup.
+// Tab passes it to the next field on the screen, or in a form to the next control. Enter gives the keyboard back to a
+// field that has the focus of a form. Its text is always valid UTF-8 and is never read as markup.
 class TextInput : public Image {
  public:
   enum class Filter { Any, Integer, Decimal };
@@ -27,10 +28,14 @@ class TextInput : public Image {
   void Focus();
   void Unfocus();
   bool HasFocus() const { return hasFocus_; }
+  // The field that has the keyboard, or null.
+  static TextInput* Typing() { return focused_ && focused_->hasFocus_ ? focused_.Get() : nullptr; }
 
   Vec2 PreferredSize(float) const override { return naturalSize_; }
   bool TakesPresses() const override { return true; }
   void OnPointerClick(const PointerEvent& event) override;
+  bool TakesFocus() const override { return true; }
+  bool OnKey(Key key) override;
 
   // Raised for what the player does, not for `SetText`.
   Signal<const std::string&> OnChanged;
@@ -45,7 +50,7 @@ class TextInput : public Image {
 
  private:
   void OnKeyboard(const InputEvent& event);
-  void OnKey(Key key);
+  void OnEditingKey(Key key);
   void Insert(std::string_view typed);
   bool Allows(std::string_view character) const;
   void Erase(std::size_t from, std::size_t to);

@@ -1,5 +1,6 @@
 #include "shell/widgets/desk/desk_list.h"
 
+#include "engine/ui/keyboard_focus.h"
 #include "engine/ui/scroll_view.h"
 #include "shell/theme.h"
 #include "shell/widgets/buttons.h"
@@ -31,6 +32,7 @@ DeskWindow::DeskWindow(std::string_view titleKey)
       actions_(panel_.Add<Row>(At::TopRight(kAuto, kCloseSize), Desk::kGap, Align::End)),
       body_(panel_.Add<Column>(At::Fill({0, kCloseSize + Desk::kGap, 0, 0}), Desk::kGap)) {
   SetDefaultPlace(At::Fill());
+  Attach<KeyboardForm>(Theme::kFocusRing, [this] { Close(); });
   // The page behind stays in sight, dimmed, and out of reach.
   auto& dim = Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0.8f));
   dim.blocksPointer = true;

@@ -21,7 +21,8 @@ class DeskList : public Image {
   Column& rows_;
 };
 
-// A window over a desk page, with a title, a close button and a body; closed until it is opened.
+// A window over a desk page, with a title, a close button and a body; closed until it is opened. Escape closes the
+// front one.
 class DeskWindow : public Widget {
  public:
   explicit DeskWindow(std::string_view titleKey);

@@ -1,5 +1,6 @@
 #include "shell/widgets/desk/desk_page.h"
 
+#include "engine/ui/keyboard_focus.h"
 #include "shell/theme.h"
 #include "shell/widgets/desk/desk_style.h"
 
@@ -12,6 +13,7 @@ DeskPage::DeskPage(std::string_view titleKey)
                                   Theme::kMargin}),
                         Desk::kGap)) {
   blocksPointer = true;
+  Attach<KeyboardForm>(Theme::kFocusRing);
   auto& bar = Add<Image>(At::Top(kFill, Desk::kTitleHeight), "ui/top_bar");
   bar.Add<LocalizedText>(At::Fill({Theme::kMargin * 2, 0}).Named("title"), titleKey, Desk::kPageTitle);
 }

@@ -7,7 +7,8 @@
 #include "shell/widgets/localized_text.h"
 
 // The page of an operator's tool: a title, a status line that says what the tool is doing or what came of it, and a
-// body below them for the tool's lists and forms. Tools are read at a desk, so the page is dense and plain.
+// body below them for the tool's lists and forms. Tools are read at a desk, so the page is dense and plain, and every
+// control on it can be reached with the keyboard.
 class DeskPage : public Image {
  public:
   enum class Tone { Neutral, Good, Bad };
