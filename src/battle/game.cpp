@@ -69,7 +69,8 @@ const ModeEvents& AnalyticsOf(GameModeType mode) {
 bool IsOrdinaryMatch() { return !Game::IsTestGame && !TutorialController::IsActive; }
 
 void SetMenuEnabled(bool isEnabled) {
-  UIController::Instance->SetMenuScrolling(isEnabled);
+  // A tutorial that the match's end started keeps the pages where its steps need them; it lets them go when it ends.
+  UIController::Instance->SetMenuScrolling(isEnabled && !TutorialController::IsActive);
   CustomUIButton::SetGlobalInteractable(isEnabled);
 }
 

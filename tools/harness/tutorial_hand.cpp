@@ -12,6 +12,8 @@ namespace {
 constexpr float kHoldBeforeDrag = 0.1f;
 // A step sees what was done at its next check, every half second, and then hides the hand.
 constexpr float kStepNoticing = 1;
+// A hand on a window that is still opening moves with it; a player taps where it comes to rest.
+constexpr float kRest = 0.2f;
 
 TutorialPointer* Hand() { return dynamic_cast<TutorialPointer*>(FindUnclipped("tutorial_hand")); }
 
@@ -30,7 +32,14 @@ HandGesture FollowHand(HeadlessRun& run, float patience) {
   if (!run.WaitUntil([] { return ShownGesture().has_value(); }, patience)) {
     throw std::runtime_error("The tutorial's hand does not show");
   }
-  const HandGesture gesture = *ShownGesture();
+  HandGesture gesture = *ShownGesture();
+  for (;;) {
+    run.Wait(kRest);
+    const std::optional<HandGesture> now = ShownGesture();
+    if (!now) return FollowHand(run, patience);
+    if (*now == gesture) break;
+    gesture = *now;
+  }
   if (gesture.to) {
     run.Drag(gesture.from, *gesture.to, kHoldBeforeDrag);
   } else {

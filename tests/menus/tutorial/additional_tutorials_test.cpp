@@ -1,8 +1,10 @@
 #include <array>
 
+#include "battle/game.h"
 #include "battle/match_making.h"
 #include "core/files.h"
 #include "gamedata/player_data.h"
+#include "harness/matches.h"
 #include "harness/tutorial_hand.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
@@ -109,6 +111,27 @@ TEST_F(AdditionalTutorialsTest, ANewPlayerHoldsWhatTheRunesAndSkillsTutorialsAsk
 
   const SkillSystem::PlayerSkills& skills = *PlayerData::Skills;
   EXPECT_TRUE(skills.CanLevelUpSkill(skills.Skills.front()->Skill));
+}
+
+// The runes that a co-op match's end starts keep the pages still, also once the menu is back from the match: a swipe
+// away from the runes would leave the player on a page whose bar is locked.
+TEST_F(AdditionalTutorialsTest, TheRunesThatFollowACoOpMatchKeepTheMenuOnItsPage) {
+  Tutorial::AdditionalTutorialQueued = true;
+  StartMatch(*this, GameModeType::PVE);
+  ASSERT_TRUE(WaitUntil(Game::IsPlaying, 20));
+  Game::Loss();
+  LeaveEndScreen(*this);
+  ASSERT_TRUE(WaitUntil([] { return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); }, 10));
+  Wait(kNextStep);
+  ASSERT_TRUE(Tutorial::IsActive);
+
+  FollowHand(*this, kNextStep);
+  Wait(kNextStep);
+  const int page = ScrollingMenu::Instance->CurrentPage();
+  Drag(Vec2{80, 640}, Vec2{620, 640});
+  Wait(1);
+  EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), page);
+  EXPECT_TRUE(WaitForHandOn("rune_0")) << "the runes page is still there to place the first rune";
 }
 
 TEST_F(AdditionalTutorialsTest, TheRunesGoOnTheTableInTheirOrderAndTheCraftIsReadyAfterTenSeconds) {
