@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "harness/inspection.h"
 #include "harness/scene_search.h"
@@ -134,6 +135,24 @@ TEST_F(HarnessTest, ASaveThatIsDueAtClosingIsThereAfterARestartAndTheCalendarGoe
   options.game.dataDir = "second_device";
   Restart();
   EXPECT_FALSE(Preferences::HasKey("Saved"));
+}
+
+}  // namespace
+
+namespace {
+
+// A prepared player belongs to the game: it is made there before the tool takes the game's place.
+TEST(HarnessProfile, AProfileIsPreparedInTheGameBeforeTheToolOpens) {
+  RunOptions options;
+  options.profile = "veteran";
+  options.game.tool = "player-gifts";
+  HeadlessRun run(options);
+  EXPECT_NE(FindUnclipped("players_gifts"), nullptr);
+  // The game that follows has the veteran's player, past the welcome gift.
+  run.options.game.tool.clear();
+  run.Restart();
+  EXPECT_TRUE(run.WaitUntil([] { return PlayerData::HasGotWelcomeGift; }, 10));
+  run.Close();
 }
 
 }  // namespace
