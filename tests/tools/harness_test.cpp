@@ -107,7 +107,13 @@ TEST_F(HarnessTest, VisibleTextsThatOverflowOrAreNotTranslatedAreReported) {
   canvas->Add<Label>(At::Box(0, 100, 300, 50), "Battle_Key", style);
   canvas->Add<Label>(At::Box(0, 150, 300, 50), "Wave {0}", style);
   canvas->Add<Label>(At::Box(0, 200, 30, 50), "Hidden_Key", style).SetActive(false);
-  EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("cramped"), HasSubstr("Battle_Key"), HasSubstr("Wave {0}")));
+  // A form that edits keys shows them on purpose, but still has to fit them.
+  auto& form = canvas->Add<Widget>(At::Box(0, 250, 300, 100));
+  form.showsKeys = true;
+  form.Add<Label>(At::Box(0, 0, 300, 50), "Caption: Gift_Key", style);
+  form.Add<Label>(At::Box(0, 50, 30, 50).Named("cramped_key"), "Caption: Gift_Key", style);
+  EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("cramped"), HasSubstr("Battle_Key"), HasSubstr("Wave {0}"),
+                                        HasSubstr("DOES NOT FIT: \"Caption: Gift_Key\" in cramped_key")));
   EXPECT_THAT(DescribeScene(), HasSubstr("cramped [0,50 30x50] \"Geschwindigkeit\" <-- DOES NOT FIT"));
 }
 

@@ -46,6 +46,7 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
   caption = &field("Gifts_Caption_Key").AddInput("caption");
+  caption->showsKeys = true;
   appVersion = &field("Gifts_App_Version_Key").AddInput("app_version", TextInput::Filter::Integer);
   content.emplace(
       form, [this] { OnRewardTypeChanged(); }, [this] { OnContentDataChanged(); });
