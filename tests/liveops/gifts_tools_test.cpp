@@ -20,7 +20,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using RewardType = Reward::Content::RewardType;
 
-constexpr const char* kSuccessLine = "Данные отправлены успешно!";
 constexpr const char* kFailureStart = "Данные не были отправлены на сервер!";
 
 // A gift node with the given key, start and version, granting 5 crystals.
@@ -33,7 +32,26 @@ std::string GiftNode(std::string_view id, std::int64_t startMs, int version = 0,
 // One of the gift tools in place of the game, on a backend that each test lays out.
 class GiftsToolTest : public testing::Test, public HeadlessRun {
  protected:
-  explicit GiftsToolTest(std::string_view tool) : HeadlessRun(ToolOptions(tool)) {}
+  explicit GiftsToolTest(std::string_view tool) : HeadlessRun(ToolOptions(tool)) {
+    // A push leaves at most one line at error level, and a successful one none.
+    const auto heard = [this](bool success) {
+      std::vector<std::string> pushLines;
+      for (const std::string& line : log.errors) {
+        if (line.find(kFailureStart) != std::string::npos || line.find("[Gifts]") != std::string::npos ||
+            line.find("успешно") != std::string::npos) {
+          pushLines.push_back(line);
+        }
+      }
+      const std::size_t failures = std::ranges::count_if(outcomes, [](const auto& seen) { return seen != "success"; });
+      if (success) {
+        outcomes.emplace_back(pushLines.size() == failures ? "success" : "success with error lines");
+      } else {
+        outcomes.push_back(pushLines.size() == failures + 1 ? pushLines.back() : "failure with other error lines");
+      }
+    };
+    PlayersRewardsManager::OnPushEnded.Connect(listener, heard);
+    GlobalRewardsManager::OnPushEnded.Connect(listener, heard);
+  }
 
   static RunOptions ToolOptions(std::string_view tool) {
     RunOptions options;
@@ -75,17 +93,12 @@ class GiftsToolTest : public testing::Test, public HeadlessRun {
     const auto texts = TextsOf(*RequireVisible(path).node);
     return texts.empty() ? "" : texts.front();
   }
-  // "success" or "failure" for each push that has ended.
-  std::vector<std::string> ResultLines() const {
-    std::vector<std::string> found;
-    for (const std::string& line : log.errors) {
-      if (line.find(kSuccessLine) != std::string::npos) found.emplace_back("success");
-      if (line.find(kFailureStart) != std::string::npos) found.push_back(line);
-    }
-    return found;
-  }
+  // "success", or the failure line, for each push that has ended.
+  const std::vector<std::string>& ResultLines() const { return outcomes; }
 
   LogCapture log;
+  std::vector<std::string> outcomes;
+  Owner listener;
 };
 
 class PlayersGiftsTest : public GiftsToolTest {
