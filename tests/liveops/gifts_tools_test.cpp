@@ -453,4 +453,20 @@ TEST(GlobalGiftsStart, TheToolKnowsTheBuildItRunsInAndShowsWhatIsMeantForIt) {
   tool.Close();
 }
 
+// Without the backend nothing is read, and a discard, which also works after a failed read, has nothing to read again.
+TEST(GlobalGiftsStart, WithoutTheBackendADiscardReadsNothing) {
+  const LogCapture log;
+  RunOptions options;
+  options.game.tool = "global-gifts";
+  options.game.platform.failing = {"backend"};
+  HeadlessRun tool(options);
+  tool.Wait(1);
+  EXPECT_THAT(fmt::format("{}", fmt::join(log.errors, "\n")), HasSubstr("dependencies are not available"));
+  tool.Tap("discard");
+  tool.Wait(1);
+  EXPECT_FALSE(GlobalRewardsManager::Instance->IsLoaded());
+  EXPECT_FALSE(GlobalRewardsManager::Instance->IsLoading());
+  tool.Close();
+}
+
 }  // namespace
