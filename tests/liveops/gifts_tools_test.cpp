@@ -203,10 +203,22 @@ TEST_F(PlayersGiftsTest, PlayersArePagedAndFoundByPartsOfTheirNamesOrIds) {
   std::string players = "{";
   for (int i = 1; i <= 12; ++i) players += fmt::format(R"({}"p{:02}": {{"Name": "N{}"}})", i > 1 ? "," : "", i, i);
   Put("players_data", players + R"(, "q1": {"Name": "Abc"}, "q2": {"Name": "xAB"}})");
+  Put("players_data/p12/Name", R"("Анна")");
   Reload();
   Frames(2);
   EXPECT_EQ(TextOf("page"), "1 / 3");
   EXPECT_FALSE(PointReaching(RequireVisible("previous")));
+  // Operators write in their own alphabet, and names come in every case.
+  Tap("search");
+  Tap("search_name");
+  Type("\u00a0аННа ");
+  Tap("find_by_name");
+  Frames(2);
+  EXPECT_EQ(TextOf("page"), "1 / 1");
+  EXPECT_EQ(TextOf("player#1/name"), "Анна");
+  Tap("search");
+  Tap("all_players");
+  Frames(2);
   Tap("next");
   Tap("next");
   Frames(2);
