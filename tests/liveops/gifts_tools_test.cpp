@@ -10,6 +10,7 @@
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 #include "services/game_version_checker.h"
+#include "shell/localization_manager.h"
 
 namespace {
 
@@ -419,6 +420,10 @@ TEST_F(GlobalGiftsTest, TheBonusWindowAddsEditsAndRemovesTheBonus) {
   ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
   EXPECT_EQ(Read("global_rewards/AttendanceBonus/Content/Amount").Text(), "250");
   EXPECT_EQ(Read("global_rewards/AttendanceBonus/Attendance").Text(), "1");
+  // Pushed as added, its caption is a real text for the players who come back.
+  const std::string caption = Read("global_rewards/AttendanceBonus/Caption").Text();
+  EXPECT_EQ(caption, "Caption");
+  EXPECT_THAT(LocalizationManager::GetTranslate(caption), HasSubstr("Welcome back!"));
 }
 
 TEST_F(GlobalGiftsTest, AGiftIsAddressedByItsKeyWhateverItsStoredIdSays) {
