@@ -10,6 +10,7 @@
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 #include "services/game_version_checker.h"
+#include "shell/localization_manager.h"
 
 namespace {
 
@@ -20,7 +21,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using RewardType = Reward::Content::RewardType;
 
-constexpr const char* kSuccessLine = "Данные отправлены успешно!";
 constexpr const char* kFailureStart = "Данные не были отправлены на сервер!";
 
 // A gift node with the given key, start and version, granting 5 crystals.
@@ -33,7 +33,26 @@ std::string GiftNode(std::string_view id, std::int64_t startMs, int version = 0,
 // One of the gift tools in place of the game, on a backend that each test lays out.
 class GiftsToolTest : public testing::Test, public HeadlessRun {
  protected:
-  explicit GiftsToolTest(std::string_view tool) : HeadlessRun(ToolOptions(tool)) {}
+  explicit GiftsToolTest(std::string_view tool) : HeadlessRun(ToolOptions(tool)) {
+    // A push leaves at most one line at error level, and a successful one none.
+    const auto heard = [this](bool success) {
+      std::vector<std::string> pushLines;
+      for (const std::string& line : log.errors) {
+        if (line.find(kFailureStart) != std::string::npos || line.find("[Gifts]") != std::string::npos ||
+            line.find("успешно") != std::string::npos) {
+          pushLines.push_back(line);
+        }
+      }
+      const std::size_t failures = std::ranges::count_if(outcomes, [](const auto& seen) { return seen != "success"; });
+      if (success) {
+        outcomes.emplace_back(pushLines.size() == failures ? "success" : "success with error lines");
+      } else {
+        outcomes.push_back(pushLines.size() == failures + 1 ? pushLines.back() : "failure with other error lines");
+      }
+    };
+    PlayersRewardsManager::OnPushEnded.Connect(listener, heard);
+    GlobalRewardsManager::OnPushEnded.Connect(listener, heard);
+  }
 
   static RunOptions ToolOptions(std::string_view tool) {
     RunOptions options;
@@ -75,17 +94,12 @@ class GiftsToolTest : public testing::Test, public HeadlessRun {
     const auto texts = TextsOf(*RequireVisible(path).node);
     return texts.empty() ? "" : texts.front();
   }
-  // "success" or "failure" for each push that has ended.
-  std::vector<std::string> ResultLines() const {
-    std::vector<std::string> found;
-    for (const std::string& line : log.errors) {
-      if (line.find(kSuccessLine) != std::string::npos) found.emplace_back("success");
-      if (line.find(kFailureStart) != std::string::npos) found.push_back(line);
-    }
-    return found;
-  }
+  // "success", or the failure line, for each push that has ended.
+  const std::vector<std::string>& ResultLines() const { return outcomes; }
 
   LogCapture log;
+  std::vector<std::string> outcomes;
+  Owner listener;
 };
 
 class PlayersGiftsTest : public GiftsToolTest {
@@ -190,10 +204,22 @@ TEST_F(PlayersGiftsTest, PlayersArePagedAndFoundByPartsOfTheirNamesOrIds) {
   std::string players = "{";
   for (int i = 1; i <= 12; ++i) players += fmt::format(R"({}"p{:02}": {{"Name": "N{}"}})", i > 1 ? "," : "", i, i);
   Put("players_data", players + R"(, "q1": {"Name": "Abc"}, "q2": {"Name": "xAB"}})");
+  Put("players_data/p12/Name", R"("Анна")");
   Reload();
   Frames(2);
   EXPECT_EQ(TextOf("page"), "1 / 3");
   EXPECT_FALSE(PointReaching(RequireVisible("previous")));
+  // Operators write in their own alphabet, and names come in every case.
+  Tap("search");
+  Tap("search_name");
+  Type("\u00a0аННа ");
+  Tap("find_by_name");
+  Frames(2);
+  EXPECT_EQ(TextOf("page"), "1 / 1");
+  EXPECT_EQ(TextOf("player#1/name"), "Анна");
+  Tap("search");
+  Tap("all_players");
+  Frames(2);
   Tap("next");
   Tap("next");
   Frames(2);
@@ -394,6 +420,10 @@ TEST_F(GlobalGiftsTest, TheBonusWindowAddsEditsAndRemovesTheBonus) {
   ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));
   EXPECT_EQ(Read("global_rewards/AttendanceBonus/Content/Amount").Text(), "250");
   EXPECT_EQ(Read("global_rewards/AttendanceBonus/Attendance").Text(), "1");
+  // Pushed as added, its caption is a real text for the players who come back.
+  const std::string caption = Read("global_rewards/AttendanceBonus/Caption").Text();
+  EXPECT_EQ(caption, "Caption");
+  EXPECT_THAT(LocalizationManager::GetTranslate(caption), HasSubstr("Welcome back!"));
 }
 
 TEST_F(GlobalGiftsTest, AGiftIsAddressedByItsKeyWhateverItsStoredIdSays) {
@@ -437,6 +467,22 @@ TEST(GlobalGiftsStart, TheToolKnowsTheBuildItRunsInAndShowsWhatIsMeantForIt) {
   EXPECT_GE(GameVersionChecker::CurrentBundleVersion, 1);
   // The backend's own bonus is meant for the first build on.
   EXPECT_TRUE(GlobalRewardsManager::Instance->AttendanceBonus);
+  tool.Close();
+}
+
+// Without the backend nothing is read, and a discard, which also works after a failed read, has nothing to read again.
+TEST(GlobalGiftsStart, WithoutTheBackendADiscardReadsNothing) {
+  const LogCapture log;
+  RunOptions options;
+  options.game.tool = "global-gifts";
+  options.game.platform.failing = {"backend"};
+  HeadlessRun tool(options);
+  tool.Wait(1);
+  EXPECT_THAT(fmt::format("{}", fmt::join(log.errors, "\n")), HasSubstr("dependencies are not available"));
+  tool.Tap("discard");
+  tool.Wait(1);
+  EXPECT_FALSE(GlobalRewardsManager::Instance->IsLoaded());
+  EXPECT_FALSE(GlobalRewardsManager::Instance->IsLoading());
   tool.Close();
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 #include "harness/inspection.h"
 #include "harness/scene_search.h"
@@ -106,7 +107,13 @@ TEST_F(HarnessTest, VisibleTextsThatOverflowOrAreNotTranslatedAreReported) {
   canvas->Add<Label>(At::Box(0, 100, 300, 50), "Battle_Key", style);
   canvas->Add<Label>(At::Box(0, 150, 300, 50), "Wave {0}", style);
   canvas->Add<Label>(At::Box(0, 200, 30, 50), "Hidden_Key", style).SetActive(false);
-  EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("cramped"), HasSubstr("Battle_Key"), HasSubstr("Wave {0}")));
+  // A form that edits keys shows them on purpose, but still has to fit them.
+  auto& form = canvas->Add<Widget>(At::Box(0, 250, 300, 100));
+  form.showsKeys = true;
+  form.Add<Label>(At::Box(0, 0, 300, 50), "Caption: Gift_Key", style);
+  form.Add<Label>(At::Box(0, 50, 30, 50).Named("cramped_key"), "Caption: Gift_Key", style);
+  EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("cramped"), HasSubstr("Battle_Key"), HasSubstr("Wave {0}"),
+                                        HasSubstr("DOES NOT FIT: \"Caption: Gift_Key\" in cramped_key")));
   EXPECT_THAT(DescribeScene(), HasSubstr("cramped [0,50 30x50] \"Geschwindigkeit\" <-- DOES NOT FIT"));
 }
 
@@ -134,6 +141,24 @@ TEST_F(HarnessTest, ASaveThatIsDueAtClosingIsThereAfterARestartAndTheCalendarGoe
   options.game.dataDir = "second_device";
   Restart();
   EXPECT_FALSE(Preferences::HasKey("Saved"));
+}
+
+}  // namespace
+
+namespace {
+
+// A prepared player belongs to the game: it is made there before the tool takes the game's place.
+TEST(HarnessProfile, AProfileIsPreparedInTheGameBeforeTheToolOpens) {
+  RunOptions options;
+  options.profile = "veteran";
+  options.game.tool = "player-gifts";
+  HeadlessRun run(options);
+  EXPECT_NE(FindUnclipped("players_gifts"), nullptr);
+  // The game that follows has the veteran's player, past the welcome gift.
+  run.options.game.tool.clear();
+  run.Restart();
+  EXPECT_TRUE(run.WaitUntil([] { return PlayerData::HasGotWelcomeGift; }, 10));
+  run.Close();
 }
 
 }  // namespace

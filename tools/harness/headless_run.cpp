@@ -86,7 +86,8 @@ void HeadlessRun::Open() {
   const DateTime now = clock_ ? clock_->UtcNow() : *DateTime::From(kFirstStart);
   clock_.emplace(std::exchange(options.utc, std::nullopt).value_or(now), options.timeZone);
   if (const std::string profile = std::exchange(options.profile, ""); !profile.empty()) {
-    StartApplication(/*skipLogo=*/true);
+    // A profile prepares the game's player, so it is applied in the game even when a tool opens afterwards.
+    StartApplication(/*skipLogo=*/true, /*withTool=*/false);
     ApplyProfile(profile, *this);
     Close();
   }
@@ -152,8 +153,9 @@ void HeadlessRun::Release(Key key) {
   Frames();
 }
 
-void HeadlessRun::StartApplication(bool skipLogo) {
+void HeadlessRun::StartApplication(bool skipLogo, bool withTool) {
   Options game = options.game;
+  if (!withTool) game.tool.clear();
   game.dataDir = DataPath();
   game.skipLogo = skipLogo;
   if (game.seed) *game.seed += starts_++;

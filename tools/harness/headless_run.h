@@ -67,7 +67,7 @@ class HeadlessRun {
   RunOptions options;
 
  private:
-  void StartApplication(bool skipLogo);
+  void StartApplication(bool skipLogo, bool withTool = true);
   void ForgetOutage(const std::string& service);
   int FramesIn(float seconds) const;
   Engine& RunningEngine() const;

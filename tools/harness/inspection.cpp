@@ -7,9 +7,16 @@
 
 namespace {
 
+bool ShowsKeysOnPurpose(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (const auto* const widget = dynamic_cast<const Widget*>(at); widget && widget->showsKeys) return true;
+  }
+  return false;
+}
+
 // Empty when all is well.
 std::string_view FaultOf(const Label& label) {
-  if (label.Text().find("_Key") != std::string::npos) return "RAW KEY";
+  if (label.Text().find("_Key") != std::string::npos && !ShowsKeysOnPurpose(label)) return "RAW KEY";
   if (label.Text().find("{0}") != std::string::npos) return "UNFILLED PLACEHOLDER";
   return label.Fits() ? "" : "DOES NOT FIT";
 }

@@ -67,6 +67,9 @@ class Widget : public Node, public PointerTarget {
   bool catchesInput = true;
   // While false, this widget and its children still stop the pointer but hear nothing of it.
   bool interactable = true;
+  // Its texts, and those of its children, may name localisation keys on purpose, as an operator's form that edits
+  // them does: they are shown as they are, not taken for texts left untranslated.
+  bool showsKeys = false;
 
  protected:
   // For a constructor: the place that it takes unless it is added with one.

@@ -111,8 +111,9 @@ void GlobalRewardsManager::PushChanges() {
   LoadData();
 }
 
+// Without the backend's dependencies the start-up never set the reference, and there is nothing to read again.
 void GlobalRewardsManager::DiscardChanges() {
-  if (!_updatingData) LoadData();
+  if (!_updatingData && GlobalRewardsRef) LoadData();
 }
 
 Reward& GlobalRewardsManager::CreateNewReward() {

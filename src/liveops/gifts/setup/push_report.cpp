@@ -11,7 +11,8 @@ Answer<Result<>> PushReport::AnswerOne() {
   ++state_->pending;
   return {owner_, [state = state_, line = rulesLine_, ended = &onEnded_](const Result<>& written) {
             if (!written) {
-              Log::Error("[Gifts] A write failed: {}", written.Error());
+              // The push's one error line follows once every write has answered.
+              Log::Warning("[Gifts] A write failed: {}", written.Error());
               state->failed = true;
             }
             --state->pending;
@@ -26,12 +27,9 @@ void PushReport::AllSent() {
   if (state_->pending == 0) Finish(rulesLine_, !state_->failed, onEnded_);
 }
 
-// Both lines go to the error level, as the other tools' do, so that an operator who watches only errors sees the
-// outcome either way.
+// A success logs nothing: the screen says so. A failure is one line at error level for the whole push.
 void PushReport::Finish(int rulesLine, bool success, Signal<bool>& onEnded) {
-  if (success) {
-    Log::Error("Данные отправлены успешно!");
-  } else {
+  if (!success) {
     Log::Error(
         "Данные не были отправлены на сервер! Возможно, вы забыли разрешить отправку данных в правилах базы данных: "
         "раскомментируйте строку {} в правилах. Не забудьте в конце закомментировать ее обратно!",

@@ -8,8 +8,8 @@
 
 namespace PlayerRewards {
 
-// The writes of one push of a gift tool. Once every write has answered it logs one line, a success only when all of
-// them succeeded, and tells the screen. A failed line names the line of the database's rules that lets the tool
+// The writes of one push of a gift tool. Once every write has answered it tells the screen whether all of them
+// succeeded; when one failed it logs one error line, which names the line of the database's rules that lets the tool
 // write.
 class PushReport {
  public:

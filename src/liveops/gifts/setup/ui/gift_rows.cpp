@@ -68,6 +68,8 @@ Reward::Reward()
       _ended(AddMarker(*this, kHeight - kMarkerHeight - 14, "ended", "Gifts_Ended_Key", kEndedTint)) {
   SetDefaultPlace(At::Size(kFill, kHeight));
   paint.cornerScale = 0.75f;
+  // The caption is named by its key, which the operator edits.
+  _caption.showsKeys = true;
   auto& select = Add<Button>(At::Fill({0, 0, kIconButton + Desk::kGap + kRowPadding, 0}).Named("select"));
   select.dipsWhileHeld = false;
   select.OnClick.Connect(*this, &Reward::Select);

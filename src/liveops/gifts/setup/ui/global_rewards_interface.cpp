@@ -15,11 +15,19 @@ namespace {
 constexpr float kSpinnerSize = 96;
 constexpr float kListHeight = 3 * Rows::Reward::kHeight + 2 * Desk::kGap + 16;
 constexpr float kLabelWidth = 170;
-// Room for the title, the status and the bonus's six fields, as many as a rune shows.
-constexpr float kBonusFields = 6;
-constexpr float kBonusHeight = 64 + Desk::kControlHeight + 3 * Desk::kGap + 2 * Desk::kSectionPadding +
-                               (Desk::kControlHeight + Desk::kGap) + kBonusFields * Desk::kControlHeight +
-                               (kBonusFields - 1) * Desk::kGap + 2 * Desk::kSectionPadding + Desk::kGap;
+// The fields of every bonus: caption key, version, type and amount.
+constexpr int kBonusFields = 4;
+
+// Room for the title and the status, and with a bonus for its section with the fields that its type shows.
+float BonusWindowHeight(const InGameRewards::AttendanceBonus* bonus) {
+  const float top = 64 + Desk::kControlHeight + 3 * Desk::kGap + 2 * Desk::kSectionPadding;
+  if (!bonus) return top;
+  using enum Reward::Content::RewardType;
+  const Reward::Content::RewardType type = bonus->RewardContent.Type;
+  const int fields = kBonusFields + (type == CHEST || type == RUNE) + (type == CARD) + (type == HERO) + (type == RUNE);
+  return top + (Desk::kControlHeight + Desk::kGap) + static_cast<float>(fields) * Desk::kControlHeight +
+         static_cast<float>(fields - 1) * Desk::kGap + 2 * Desk::kSectionPadding + Desk::kGap;
+}
 
 }  // namespace
 
@@ -29,7 +37,7 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
       status(Body().Add<Label>(At::Size(kFill, Desk::kControlHeight).Named("bonus_status"), "", Desk::kText)),
       detailsPanel(Body().Add<DeskSection>(At::Size(kFill, kAuto).Named("bonus"), "Gifts_Content_Key")) {
   name = "bonus_window";
-  SetPanelHeight(kBonusHeight);
+  SetPanelHeight(BonusWindowHeight(nullptr));
   addBonusBtn =
       &AddDeskButton(Actions(), At::Size(kAuto, kAuto).Named("add_bonus"), Theme::kBuyButton, "Gifts_Add_Bonus_Key");
   static_cast<TextButton*>(addBonusBtn)->OnClick.Connect(*this, &AttendanceBonusWindow::AddBonus);
@@ -46,6 +54,7 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
   caption = &field("Gifts_Caption_Key").AddInput("caption");
+  caption->showsKeys = true;
   appVersion = &field("Gifts_App_Version_Key").AddInput("app_version", TextInput::Filter::Integer);
   content.emplace(
       form, [this] { OnRewardTypeChanged(); }, [this] { OnContentDataChanged(); });
@@ -79,6 +88,7 @@ void AttendanceBonusWindow::UpdateScreen() {
   deleteBonusBtn->SetActive(_bonus != nullptr);
   detailsPanel.SetActive(_bonus != nullptr);
   UpdateDetails();
+  SetPanelHeight(BonusWindowHeight(_bonus));
 }
 
 void AttendanceBonusWindow::UpdateDetails() {
@@ -104,6 +114,7 @@ void AttendanceBonusWindow::OnBonusDetailsChanged() {
 void AttendanceBonusWindow::OnRewardTypeChanged() {
   OnContentDataChanged();
   if (_bonus) content->ShowPanels(_bonus->RewardContent.Type);
+  SetPanelHeight(BonusWindowHeight(_bonus));
 }
 
 void AttendanceBonusWindow::OnContentDataChanged() {

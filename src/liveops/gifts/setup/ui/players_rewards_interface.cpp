@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/text/utf8.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "liveops/gifts/setup/players_rewards_manager.h"
@@ -25,17 +26,9 @@ constexpr float kSearchHeight =
     64 + 3 * Desk::kGap + 2 * Desk::kControlHeight + Desk::kButtonHeight + 2 * Desk::kSectionPadding;
 constexpr int kPlayersOnPage = 5;
 
-// Ordinally, ignoring the case of ASCII letters.
+// Ordinally, ignoring the case of the letters of the alphabets that players' names are written in.
 bool ContainsIgnoringCase(std::string_view text, std::string_view part) {
-  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-  return std::ranges::search(text, part, [&](char a, char b) { return lower(a) == lower(b); }).begin() != text.end() ||
-         part.empty();
-}
-
-std::string_view Trimmed(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r\n");
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  return ToLowerCase(text).find(ToLowerCase(part)) != std::string::npos;
 }
 
 bool Holds(const std::vector<Reward>& gifts, const Reward& gift) {
@@ -74,12 +67,13 @@ void SearchPanel::Show() {
 }
 
 void SearchPanel::SearchByName() {
-  if (const std::string_view part = Trimmed(_nameInput->Text()); !part.empty()) _interface.SearchPlayerByName(part);
+  if (const std::string_view part = TrimWhiteSpace(_nameInput->Text()); !part.empty())
+    _interface.SearchPlayerByName(part);
   Hide();
 }
 
 void SearchPanel::SearchById() {
-  if (const std::string_view part = Trimmed(_idInput->Text()); !part.empty()) _interface.SearchPlayerById(part);
+  if (const std::string_view part = TrimWhiteSpace(_idInput->Text()); !part.empty()) _interface.SearchPlayerById(part);
   Hide();
 }
 

@@ -166,6 +166,7 @@ RewardDetails::RewardDetails()
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
   _caption = &field("Gifts_Caption_Key").AddInput("caption");
+  _caption->showsKeys = true;
   _appVersion = &field("Gifts_App_Version_Key").AddInput("app_version", Filter::Integer);
   const DateInputs start = AddDateInputs(field("Gifts_Start_Key"), "start");
   const DateInputs end = AddDateInputs(field("Gifts_End_Key"), "end");
