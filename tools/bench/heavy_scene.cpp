@@ -27,10 +27,19 @@ void FillBoard(FieldSide& side) {
 
 }  // namespace
 
-HeavyScene::HeavyScene(HeadlessRun& run, int monsters) : run_(run), monsters_(monsters) {
+HeavyScene::HeavyScene(HeadlessRun& run, int monsters, std::optional<int> firstKind) : run_(run), monsters_(monsters) {
   using enum CardType;
   const TestMatch::Participant shooters{.cards = {FIRE, LIGHTNING, WIND, ARROW, CROSSBOW}};
-  StartTestMatch(run, {.player = shooters, .enemy = shooters, .criticalDamage = 200});
+  const auto fiveFrom = [](int first) {
+    TestMatch::Participant kinds;
+    for (int index = 0; index < std::ssize(kinds.cards); ++index) {
+      kinds.cards[index] = static_cast<CardType>((first + index) % kCardTypeCount);
+    }
+    return kinds;
+  };
+  StartTestMatch(run, {.player = firstKind ? fiveFrom(*firstKind) : shooters,
+                       .enemy = firstKind ? fiveFrom(*firstKind + 5) : shooters,
+                       .criticalDamage = 200});
   FillBoard(*Game::GameField->PlayerSide);
   FillBoard(*Game::GameField->EnemySide);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 class FieldSide;
 class HeadlessRun;
 
@@ -7,7 +9,8 @@ class HeadlessRun;
 // two roads. They outlive the fire, and a new one sets out for each that arrives.
 class HeavyScene {
  public:
-  HeavyScene(HeadlessRun& run, int monsters);
+  // With `firstKind`, the player's deck holds the five kinds from it on in their order, the enemy's the next five.
+  HeavyScene(HeadlessRun& run, int monsters, std::optional<int> firstKind = std::nullopt);
 
   // Runs one frame.
   void Step();

@@ -3,17 +3,21 @@
 #include <sys/resource.h>
 
 #include <ctime>
+#include <optional>
 
 #include "bench/allocations.h"
 #include "bench/heavy_scene.h"
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
+#include "gamedata/card_type.h"
+#include "gamedata/player_data.h"
 #include "harness/headless_run.h"
 
 namespace {
 
 constexpr int kWarmUpFrames = 1800;
 constexpr int kMeasuredFrames = 1800;
+constexpr int kMeasuredSaves = 200;
 
 // Of this thread, so that other programs on the machine do not count.
 double ProcessorMilliseconds() {
@@ -40,7 +44,7 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Measure(int monsters) {
+void Measure(int monsters, std::optional<int> firstKind) {
   RunOptions options;
   options.game.skipLogo = true;
   std::optional<HeadlessRun> run;
@@ -48,7 +52,7 @@ void Measure(int monsters) {
 
   // Before the match, which prepares its pictures only if something will draw them.
   DrawList drawList;
-  HeavyScene scene(*run, monsters);
+  HeavyScene scene(*run, monsters, firstKind);
   const auto draw = [&drawList] { drawList.Build(Scene::Instance->Root()); };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) {
     scene.Step();
@@ -67,11 +71,16 @@ void Measure(int monsters) {
   }
   const double allocationsPerFrame = static_cast<double>(CountAllocations() - allocationsBefore) / kMeasuredFrames;
 
+  // Every sub-record's local file and then the general record, as at the end of a frame that asked for it.
+  std::vector<double> saves(kMeasuredSaves);
+  for (double& save : saves) save = MillisecondsFor([] { PlayerData::Save(); });
+
   fmt::print(R"({{"update_ms_p50": {:.3f}, "update_ms_p99": {:.3f}, "draw_list_ms_p99": {:.3f}, "draw_calls": {}, )"
-             R"("allocations_per_frame": {:.2f}, "main_scene_ready_ms": {:.0f}, "peak_rss_mb": {:.0f}}})"
+             R"("allocations_per_frame": {:.2f}, "main_scene_ready_ms": {:.0f}, "full_save_ms_p50": {:.3f}, )"
+             R"("full_save_ms_max": {:.3f}, "peak_rss_mb": {:.0f}}})"
              "\n",
              Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 99), mostDrawCalls,
-             allocationsPerFrame, mainSceneReady, PeakMegabytes());
+             allocationsPerFrame, mainSceneReady, Percentile(saves, 50), Percentile(saves, 100), PeakMegabytes());
   if (const int rasterised = drawList.PicturesRasterised() - rasterisedBefore; rasterised > 0) {
     fmt::print(stderr, "{} pictures were rasterised after the warm-up\n", rasterised);
   }
@@ -82,12 +91,17 @@ void Measure(int monsters) {
 
 int main(int argc, char** argv) {
   int monsters = 100;
+  std::optional<int> firstKind;
   CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
   commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
+  commandLine
+      .add_option("--kinds-from", firstKind,
+                  "Decks of the ten kinds from this one on in their order, rather than shooters")
+      ->check(CLI::Range(0, kCardTypeCount - 1));
   if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
   try {
-    Measure(monsters);
+    Measure(monsters, firstKind);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());
