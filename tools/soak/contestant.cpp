@@ -46,9 +46,9 @@ Deck::CardList DrawCards(const RankEntry& rank) {
   return cards;
 }
 
-void Own(CollectibleData& record, const RankEntry& rank) {
+void Own(CollectibleData& record, const RankEntry& rank, int upgrades) {
   record.IsUnlocked = true;
-  record.Level = std::clamp(rank.GetRandomGlobalLevel(), record.startLevel(), CollectibleData::MaxLevel - 1);
+  record.Level = std::clamp(rank.GetRandomGlobalLevel() + upgrades, record.startLevel(), CollectibleData::MaxLevel - 1);
 }
 
 // The same spread of points as an opponent of that rank has.
@@ -61,7 +61,7 @@ void LearnSkills(const RankEntry& rank) {
 
 }  // namespace
 
-void BecomeContestant(int rank, const std::vector<CardType>& kinds) {
+void BecomeContestant(int rank, const std::vector<CardType>& kinds, int upgrades) {
   PlayerData::Rank->AddPoints(PlayerRank::GetLevelPoints(rank) - PlayerData::Rank->Points);
   PlayerData::Stats->WinStreak = 0;
 
@@ -73,8 +73,8 @@ void BecomeContestant(int rank, const std::vector<CardType>& kinds) {
   deck.Cards = kinds.empty() ? DrawCards(entry) : Deck::CardList();
   std::ranges::transform(kinds, std::back_inserter(deck.Cards), DeckManager::GetRewardCard);
 
-  Own(*deck.Hero, entry);
-  for (const auto& card : deck.Cards) Own(*card, entry);
+  Own(*deck.Hero, entry, upgrades);
+  for (const auto& card : deck.Cards) Own(*card, entry, upgrades);
   deck.SetConstantCrit(entry.GetRandomCrit());
   LearnSkills(entry);
 }

@@ -33,6 +33,7 @@ struct Settings {
   std::vector<std::string> deck;
   float framesPerSecond = 60;
   bool draws = false;
+  int upgrades = 0;
 };
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -56,7 +57,7 @@ class Soak : public Owner {
   void Play(std::uint64_t seed) {
     const double processorAtStart = ProcessorSeconds();
     Random::SeedAll(seed);
-    BecomeContestant(settings_.rank, ParseDeck(settings_.deck));
+    BecomeContestant(settings_.rank, ParseDeck(settings_.deck), settings_.upgrades);
     StartMatch(run_, ParseMode(settings_.mode));
 
     MatchWatch watch;
@@ -110,6 +111,8 @@ int main(int argc, char** argv) {
   commandLine.add_option("--deck", settings.deck, "FIRE,ICE,...; without it, a random one that fits the rank")
       ->delimiter(',')
       ->expected(PlayerData::CardsInDeck);
+  commandLine.add_option("--upgrades", settings.upgrades, "More levels for the hero and the cards than the rank gives")
+      ->check(CLI::Range(0, CollectibleData::MaxLevel));
   commandLine.add_option("--fps", settings.framesPerSecond)->check(CLI::Range(5.0f, 1000.0f));
   commandLine.add_flag("--draw", settings.draws, "Also builds every frame's draw list, which must change no digest");
   if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
