@@ -11,6 +11,7 @@
 #include "liveops/setup/ui/setup_rows.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
+#include "support/tool_test.h"
 
 namespace {
 
@@ -197,9 +198,9 @@ TEST(EventsSetupTemplate, OnlyAPlainKeyNamesALastEvent) {
 }
 
 // The tool in place of the game, on a backend whose templates each test lays out.
-class EventsSetupTest : public testing::Test, public HeadlessRun {
+class EventsSetupTest : public ToolTest {
  protected:
-  EventsSetupTest() : HeadlessRun(ToolOptions()) {}
+  EventsSetupTest() : ToolTest("events") {}
 
   void SetUp() override {
     ASSERT_TRUE(WaitUntil([] { return EventsSetupManager::Instance && EventsSetupManager::Instance->IsLoaded(); }, 5));
@@ -210,27 +211,7 @@ class EventsSetupTest : public testing::Test, public HeadlessRun {
       "LastEventId": "ev_1", "LastEventEndDate": 5}})");
     Reload();
   }
-  void TearDown() override { Close(); }
-
-  static RunOptions ToolOptions() {
-    RunOptions options;
-    options.game.tool = "events";
-    return options;
-  }
   static EventsSetupManager& Manager() { return *EventsSetupManager::Instance; }
-  static DatabaseReference Ref(std::string_view path) {
-    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
-  }
-  void Put(std::string_view path, std::string_view json) {
-    Ref(path).Set(DatabaseValue::FromJson(json));
-    Frames(3);
-  }
-  DatabaseValue Read(std::string_view path) {
-    DatabaseValue value;
-    Ref(path).Get({*Platform::Instance, [&](const Result<DatabaseValue>& read) { value = *read; }});
-    Frames(3);
-    return value;
-  }
   void Reload() {
     Manager().LoadEventsData();
     ASSERT_TRUE(WaitUntil([] { return Manager().IsLoaded(); }, 5));

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "services/game_version_checker.h"
 #include "shell/localization_manager.h"
+#include "support/tool_test.h"
 
 namespace {
 
@@ -31,9 +32,9 @@ std::string GiftNode(std::string_view id, std::int64_t startMs, int version = 0,
 }
 
 // One of the gift tools in place of the game, on a backend that each test lays out.
-class GiftsToolTest : public testing::Test, public HeadlessRun {
+class GiftsToolTest : public ToolTest {
  protected:
-  explicit GiftsToolTest(std::string_view tool) : HeadlessRun(ToolOptions(tool)) {
+  explicit GiftsToolTest(std::string_view tool) : ToolTest(tool) {
     // A push leaves at most one line at error level, and a successful one none.
     const auto heard = [this](bool success) {
       std::vector<std::string> pushLines;
@@ -54,26 +55,6 @@ class GiftsToolTest : public testing::Test, public HeadlessRun {
     GlobalRewardsManager::OnPushEnded.Connect(listener, heard);
   }
 
-  static RunOptions ToolOptions(std::string_view tool) {
-    RunOptions options;
-    options.game.tool = std::string(tool);
-    return options;
-  }
-  void TearDown() override { Close(); }
-
-  static DatabaseReference Ref(std::string_view path) {
-    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
-  }
-  void Put(std::string_view path, std::string_view json) {
-    Ref(path).Set(DatabaseValue::FromJson(json));
-    Frames(3);
-  }
-  DatabaseValue Read(std::string_view path) {
-    DatabaseValue value;
-    Ref(path).Get({*Platform::Instance, [&](const Result<DatabaseValue>& read) { value = *read; }});
-    Frames(3);
-    return value;
-  }
   void ScrollTo(std::string_view path) {
     auto* const widget = dynamic_cast<Widget*>(FindUnclipped(path));
     ASSERT_NE(widget, nullptr) << path;
@@ -104,6 +85,14 @@ class GiftsToolTest : public testing::Test, public HeadlessRun {
 
 class PlayersGiftsTest : public GiftsToolTest {
  protected:
+  // Opens the search, types into one of its fields and starts that search.
+  void Search(std::string_view field, std::string_view text, std::string_view start) {
+    Tap("search");
+    Tap(field);
+    Type(text);
+    Tap(start);
+    Frames(2);
+  }
   PlayersGiftsTest() : GiftsToolTest("player-gifts") {}
 
   void SetUp() override {
@@ -210,11 +199,7 @@ TEST_F(PlayersGiftsTest, PlayersArePagedAndFoundByPartsOfTheirNamesOrIds) {
   EXPECT_EQ(TextOf("page"), "1 / 3");
   EXPECT_FALSE(PointReaching(RequireVisible("previous")));
   // Operators write in their own alphabet, and names come in every case.
-  Tap("search");
-  Tap("search_name");
-  Type("\u00a0аННа ");
-  Tap("find_by_name");
-  Frames(2);
+  Search("search_name", "\u00a0аННа ", "find_by_name");
   EXPECT_EQ(TextOf("page"), "1 / 1");
   EXPECT_EQ(TextOf("player#1/name"), "Анна");
   Tap("search");
@@ -229,34 +214,18 @@ TEST_F(PlayersGiftsTest, PlayersArePagedAndFoundByPartsOfTheirNamesOrIds) {
   EXPECT_FALSE(FindVisible("player#5"));
   EXPECT_FALSE(PointReaching(RequireVisible("next")));
 
-  Tap("search");
-  Tap("search_name");
-  Type("ab");
-  Tap("find_by_name");
-  Frames(2);
+  Search("search_name", "ab", "find_by_name");
   EXPECT_EQ(TextOf("page"), "1 / 1");
   EXPECT_EQ(TextOf("player#1/name"), "Abc");
   EXPECT_EQ(TextOf("player#2/name"), "xAB");
   // Blanks start no search, but the window closes.
-  Tap("search");
-  Tap("search_id");
-  Type("   ");
-  Tap("find_by_id");
-  Frames(2);
+  Search("search_id", "   ", "find_by_id");
   EXPECT_FALSE(FindVisible("search_panel"));
   EXPECT_EQ(TextOf("player#1/name"), "Abc");
-  Tap("search");
-  Tap("search_id");
-  Type("P1");
-  Tap("find_by_id");
-  Frames(2);
+  Search("search_id", "P1", "find_by_id");
   EXPECT_EQ(TextOf("page"), "1 / 1");
   EXPECT_EQ(TextOf("player#3/id"), "p12");
-  Tap("search");
-  Tap("search_name");
-  Type("zzz");
-  Tap("find_by_name");
-  Frames(2);
+  Search("search_name", "zzz", "find_by_name");
   EXPECT_EQ(TextOf("page"), "- / -");
   EXPECT_FALSE(FindVisible("details"));
 }

@@ -33,14 +33,13 @@ constexpr float kResultNameWidth = 200;
 constexpr float kDeckCellWidth = 124;
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 15;
-constexpr Color kSelectedTint = Color::Hex(0x6fd4ff);
-constexpr Color kNewTint = Color::Hex(0x9440ee);
-constexpr Color kActiveTint = Color::Hex(0x36b836);
+using Desk::kMarkerText;
+using Desk::kNewTint;
+using Desk::kSelectedTint;
+constexpr Color kActiveTint = Desk::kRunningTint;
 constexpr Color kInactiveTint = Color::Hex(0x5044a8);
-// Keys, ids and players' names are shown as they are written, never as markup.
-constexpr TextStyle kSmallText = Desk::kFieldLabel.Sized(19).WithoutMarkup();
-constexpr TextStyle kNameText = Desk::kText.Sized(24).WithoutMarkup();
-constexpr TextStyle kMarkerText = Theme::kOutlined.Sized(16);
+constexpr TextStyle kSmallText = Desk::kRowSmallText;
+constexpr TextStyle kNameText = Desk::kRowNameText;
 constexpr TextStyle kTimeText = Theme::kValue.Sized(26).Left();
 constexpr TextStyle kDeckText = Desk::kText.Sized(16);
 

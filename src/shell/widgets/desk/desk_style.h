@@ -21,4 +21,13 @@ inline constexpr TextStyle kFieldLabel = Theme::kLabel.Sized(22).Left();
 inline constexpr TextStyle kText = Theme::kLabel.Sized(22).Colored(Color::White()).Left();
 inline constexpr TextStyle kButton = Theme::kOutlined.Sized(24);
 
+// The rows of a tool's lists, and the marks that they carry.
+inline constexpr Color kSelectedTint = Color::Hex(0x6fd4ff);
+inline constexpr Color kNewTint = Color::Hex(0x9440ee);
+inline constexpr Color kRunningTint = Color::Hex(0x36b836);
+// Keys, ids and players' names are shown as they are written, never as markup.
+inline constexpr TextStyle kRowSmallText = kFieldLabel.Sized(19).WithoutMarkup();
+inline constexpr TextStyle kRowNameText = kText.Sized(24).WithoutMarkup();
+inline constexpr TextStyle kMarkerText = Theme::kOutlined.Sized(16);
+
 }  // namespace Desk

@@ -17,14 +17,13 @@ constexpr float kMarkerHeight = 30;
 constexpr float kIdWidth = 330;
 // What the labels leave free on the right, for the marks and the delete button.
 constexpr float kRightRoom = kIconButton + kMarkerWidth + 2 * Desk::kGap + kRowPadding;
-constexpr Color kSelectedTint = Color::Hex(0x6fd4ff);
-constexpr Color kNewTint = Color::Hex(0x9440ee);
-constexpr Color kOngoingTint = Color::Hex(0x36b836);
+using Desk::kMarkerText;
+using Desk::kNewTint;
+using Desk::kSelectedTint;
+constexpr Color kOngoingTint = Desk::kRunningTint;
 constexpr Color kEndedTint = Color::Hex(0x8a5a3c);
-// Keys, ids and players' names are shown as they are written, never as markup.
-constexpr TextStyle kSmallText = Desk::kFieldLabel.Sized(19).WithoutMarkup();
-constexpr TextStyle kNameText = Desk::kText.Sized(24).WithoutMarkup();
-constexpr TextStyle kMarkerText = Theme::kOutlined.Sized(16);
+constexpr TextStyle kSmallText = Desk::kRowSmallText;
+constexpr TextStyle kNameText = Desk::kRowNameText;
 
 Label& AddLine(Widget& row, float top, float height, std::string name, const TextStyle& style, float right) {
   return row.Add<Label>(At::TopLeft(kFill, height).Offset(0, top).Margin({kRowPadding, 0, right, 0}).Named(name), "",

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+
+#include "harness/headless_run.h"
+#include "platform/database/database_reference.h"
+#include "platform/platform.h"
+
+// One of the operators' tools in place of the game, on a backend whose nodes each test lays out and reads back.
+class ToolTest : public testing::Test, public HeadlessRun {
+ protected:
+  explicit ToolTest(std::string_view tool) : HeadlessRun(OptionsFor(tool)) {}
+
+  void TearDown() override { Close(); }
+
+  static DatabaseReference Ref(std::string_view path) {
+    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
+  }
+  // Writes as an operator's other tools would, and lets the answer arrive.
+  void Put(std::string_view path, std::string_view json) {
+    Ref(path).Set(DatabaseValue::FromJson(json));
+    Frames(3);
+  }
+  DatabaseValue Read(std::string_view path) {
+    DatabaseValue value;
+    Ref(path).Get({*Platform::Instance, [&](const Result<DatabaseValue>& read) { value = *read; }});
+    Frames(3);
+    return value;
+  }
+
+ private:
+  static RunOptions OptionsFor(std::string_view tool) {
+    RunOptions options;
+    options.game.tool = std::string(tool);
+    return options;
+  }
+};
