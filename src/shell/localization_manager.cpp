@@ -80,10 +80,13 @@ std::string LocalizationManager::Substitute(std::string_view pattern, std::span<
 void LocalizationManager::ChangeLanguage(LanguageType newLang) {
   if (newLang == SelectedLanguage) return;
   SetLanguage(newLang);
-  UIController::Instance->UpdateDeckSelectionPanels(UIController::kCurrentDeck);
-  UIController::Instance->UpdateTheFightMenu();
-  UIController::Instance->UpdateCardsMenu();
-  PopupManager::Instance->UpdateSettingsWindow();
+  // The menus and the popup layer exist only in a full scene; a tool or a test may change the language without them.
+  if (UIController::Instance != nullptr) {
+    UIController::Instance->UpdateDeckSelectionPanels(UIController::kCurrentDeck);
+    UIController::Instance->UpdateTheFightMenu();
+    UIController::Instance->UpdateCardsMenu();
+  }
+  if (PopupManager::Instance != nullptr) PopupManager::Instance->UpdateSettingsWindow();
 }
 
 void LocalizationManager::SetLanguage(LanguageType language) {

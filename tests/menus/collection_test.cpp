@@ -212,8 +212,10 @@ TEST_F(CollectionTest, ATutorialAllowsOnlyTheCardItAsksForAndAnyHero) {
 
   TapAndWait("heroes_tab");
   const auto firstHero = PlayerData::CurrentDeck().Hero;
+  ScrollingMenu::SetScrollingState(false);
   Carry("collected/hero#2", Middle("deck/hero_slot"));
   EXPECT_NE(PlayerData::CurrentDeck().Hero, firstHero);
+  EXPECT_FALSE(ScrollingMenu::CanScroll) << "a hero's drop does not let the pages go under a tutorial";
 }
 
 TEST_F(CollectionTest, TheCardWindowOffersOnlyWhatIsPossible) {

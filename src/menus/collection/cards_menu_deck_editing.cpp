@@ -83,7 +83,8 @@ void CardsMenu::SetDragMode(bool isDragging) {
   _draggingBg->SetActive(isDragging);
   deckPanel->SetEditing(isDragging || inUseOpened);
   slidingDeckPanel_->SetEditing(isDragging);
-  ScrollingMenu::SetScrollingState(!isDragging);
+  // A tutorial keeps the pages where its steps need them.
+  ScrollingMenu::SetScrollingState(!isDragging && !TutorialController::IsActive);
 }
 
 void CardsMenu::OnCardDraggingStarted(MenuCard& tile) {
