@@ -57,6 +57,21 @@ TEST_F(Popups, AWindowShownWhileClosingComesBackAndKeepsItsClickCallback) {
   EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Popups, TheSearchWindowAlwaysTakesTheNewCancelEvenNone) {
+  popups.ShowMatchMakingWindow(GameModeType::PVP, count);
+  Wait(0.6f);
+  Tap("matchmaking/cancel");
+  Wait(0.6f);
+  EXPECT_EQ(clicks, 1);
+
+  popups.ShowMatchMakingWindow(GameModeType::PVE, {});
+  Wait(0.6f);
+  Tap("matchmaking/cancel");
+  Wait(0.6f);
+  EXPECT_EQ(clicks, 1) << "the first search's cancel stayed with the window";
+  EXPECT_FALSE(PopupManager::AnyWindowIsActive);
+}
+
 TEST_F(Popups, MenuButtonsObeyTheGlobalSwitchAndQuickPressesDoNotShrinkThem) {
   auto& button = static_cast<Widget*>(popups.Parent())->Add<CustomUIButton>(At::Center(200, 200));
   button.OnClick.Connect(button, count);

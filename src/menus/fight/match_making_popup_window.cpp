@@ -12,7 +12,9 @@
 void PopupManager::ShowMatchMakingWindow(GameModeType mode, Action clickCallback) {
   auto& window = WindowIn<MatchMakingPopupWindow>(Slot::matchmaking);
   window.SetGameMode(mode);
-  ShowWindow(window, std::move(clickCallback));
+  // Replaced even by none, so that a search cannot be cancelled by what an earlier one left behind.
+  window.SetClickCallback(std::move(clickCallback));
+  ShowWindow(window);
 }
 
 void PopupManager::HideMatchMakingWindow() { WindowIn<MatchMakingPopupWindow>(Slot::matchmaking).Hide(); }
