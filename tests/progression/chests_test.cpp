@@ -162,6 +162,22 @@ TEST_F(Chests, AForcingChestFindsTheLastMissingItemUnlessItIsWithheldOrComesFrom
   for (int i = 0; i < 20; ++i) EXPECT_EQ(CountNew(Roll(chest)), 0);
 }
 
+TEST_F(Chests, AfterAHeroOrALegendaryTheEntriesRolledLaterYieldCards) {
+  for (CollectibleData* record : Collection()) record->IsUnlocked = true;
+  const auto common = FromJson<Chest>(R"({"_cards": [{"_rarity": "COMMON", "_amount": 1, "_chance": 1}]})");
+  const auto withLegendary = FromJson<Chest>(R"({"_cards": [{"_rarity": "COMMON", "_amount": 1, "_chance": 1},
+      {"_rarity": "LEGENDARY", "_amount": 1, "_chance": 1}]})");
+  int heroes = 0;
+  for (int i = 0; i < 60; ++i) {
+    heroes += Roll(common).at(0).IsHero() ? 1 : 0;
+    const ChestContents items = Roll(withLegendary);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].Rarity, CardRarity::LEGENDARY);
+    EXPECT_TRUE(items[0].IsCard()) << "the common entry is rolled after the legendary one";
+  }
+  EXPECT_GT(heroes, 0) << "a common entry on its own may give a hero";
+}
+
 TEST_F(Chests, APreviewPrefersDistinctNewKindsAndIsGrantedToTheRecordsOfTheDay) {
   EXPECT_EQ(OpenChestManager::GetNewRandomCards(CardRarity::RARE, 0).size(), 1u);
   UnlockEveryOther();
