@@ -1,13 +1,21 @@
 #include <set>
+#include <sstream>
 
+#include "core/files.h"
 #include "core/random.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
 #include "harness/inspection.h"
 #include "liveops/events/event_current.h"
+#include "platform/database/database_value.h"
+#include "platform/platform.h"
+#include "platform/reporting.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/chests/open_chest_manager.h"
+#include "progression/quests/player_quests.h"
+#include "progression/quests/quest_kinds.h"
+#include "progression/quests/quest_progress.h"
 #include "progression/upgrade/card_upgrade_manager.h"
 #include "progression/upgrade/upgrade_sheet.h"
 #include "shell/localization_manager.h"
@@ -154,6 +162,22 @@ TEST_F(Chests, AForcingChestFindsTheLastMissingItemUnlessItIsWithheldOrComesFrom
   for (int i = 0; i < 20; ++i) EXPECT_EQ(CountNew(Roll(chest)), 0);
 }
 
+TEST_F(Chests, AfterAHeroOrALegendaryTheEntriesRolledLaterYieldCards) {
+  for (CollectibleData* record : Collection()) record->IsUnlocked = true;
+  const auto common = FromJson<Chest>(R"({"_cards": [{"_rarity": "COMMON", "_amount": 1, "_chance": 1}]})");
+  const auto withLegendary = FromJson<Chest>(R"({"_cards": [{"_rarity": "COMMON", "_amount": 1, "_chance": 1},
+      {"_rarity": "LEGENDARY", "_amount": 1, "_chance": 1}]})");
+  int heroes = 0;
+  for (int i = 0; i < 60; ++i) {
+    heroes += Roll(common).at(0).IsHero() ? 1 : 0;
+    const ChestContents items = Roll(withLegendary);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[1].Rarity, CardRarity::LEGENDARY);
+    EXPECT_TRUE(items[0].IsCard()) << "the common entry is rolled after the legendary one";
+  }
+  EXPECT_GT(heroes, 0) << "a common entry on its own may give a hero";
+}
+
 TEST_F(Chests, APreviewPrefersDistinctNewKindsAndIsGrantedToTheRecordsOfTheDay) {
   EXPECT_EQ(OpenChestManager::GetNewRandomCards(CardRarity::RARE, 0).size(), 1u);
   UnlockEveryOther();
@@ -255,6 +279,41 @@ TEST_F(Chests, EachChestOfAQueueIsShownOnceHoweverFastItsCardsAreTurned) {
   Tap("open_chest/ok");
   AwaitScreen(Screen::menu);
   EXPECT_EQ(TotalCopies(), copies);
+}
+
+// The quests, the chest's own counter and the analytics hear of every chest opened, once, and never of contents
+// that came without a chest.
+TEST_F(Chests, EveryOpenedChestIsReportedOnceAndPresetContentsNever) {
+  const Chest& usual = ChestsManager::UsualChest();
+  auto kind = std::make_shared<Quests::OpenChests>();
+  kind->_amount = 100;
+  const auto quest = std::make_shared<Quests::Progress>(kind);
+  PlayerData::Quests->CurrentQuests.push_back(quest);
+  const auto openings = [this] {
+    std::vector<std::string> counts;
+    Platform::Instance->analytics.Flush();
+    const std::filesystem::path file = DataPath() / "analytics.jsonl";
+    std::istringstream lines(std::filesystem::exists(file) ? ReadFile(file) : "");
+    for (std::string line; std::getline(lines, line);) {
+      const DatabaseValue event = DatabaseValue::FromJson(line);
+      if (event.Text("event") == "Сундук открыт") counts.push_back(event["parameters"]["Всего открыто"].Text());
+    }
+    return counts;
+  };
+  const std::size_t before = openings().size();
+
+  ChestData preset(ChestsManager::InvisibleChest(), 1);
+  preset.SetContents({{PlayerData::CardOf(CardType::DRAGON), 5}});
+  Manager().OpenChests({{usual, 3}, preset});
+  TapThroughChestScreen();
+  AwaitScreen(Screen::menu);
+
+  EXPECT_EQ(quest->CurrentValue(), 3);
+  EXPECT_EQ(usual.TotalOpenedCount(), 3);
+  EXPECT_EQ(ChestsManager::InvisibleChest().TotalOpenedCount(), 0);
+  const std::vector<std::string> counts = openings();
+  EXPECT_THAT(std::vector(counts.begin() + static_cast<std::ptrdiff_t>(before), counts.end()),
+              ElementsAre("1", "2", "3"));
 }
 
 TEST_F(Chests, TheFriendlyChestIsBoughtInItsWindowAndAgainWhilePointsLast) {

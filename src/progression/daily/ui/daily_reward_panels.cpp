@@ -93,8 +93,9 @@ void MythicalChestPanel::Show(const DailyRewardData& day, const Track& track) {
   nameLabel.Localize(chest.NameKey());
   entries_.DestroyChildren();
   for (const Chest::CardsAmount& entry : chest.Cards()) {
+    // As in the chest's own window: an entry that may be skipped, however likely it has grown.
     const std::string amount =
-        entry.Chance() < 1 ? fmt::format("0~{0}", entry.Amount()) : fmt::format("X{0}", entry.Amount());
+        entry.HasChance() ? fmt::format("0~{0}", entry.Amount()) : fmt::format("X{0}", entry.Amount());
     entries_.Add<FramedPortrait>(At::Size(kSmallPortrait, kSmallPortrait), kSmallPortrait)
         .ShowUnknown(entry.Rarity())
         .SetAmount(amount);
