@@ -70,6 +70,26 @@ TEST_F(Lifetime, APooledObjectsNextLifeInheritsNoHandleAndNoDelayedReturn) {
   EXPECT_EQ(pool.CountInUse(), 1);
 }
 
+TEST_F(Lifetime, APoolThatGoesDeletesWhatRestsInItAndWhatIsOutEndsAsUsual) {
+  auto pool = std::make_unique<Pool<Busy>>(root);
+  Busy& resting = pool->Spawn({});
+  Busy& out = pool->Spawn({});
+  resting.Destroy();
+  Frames();
+  ASSERT_EQ(root.Children().size(), 2);
+
+  pool->DestroyIdle();
+  pool.reset();
+  Frames();
+  EXPECT_THAT(root.Children(), ElementsAre(&out));
+
+  const Handle<Busy> outHandle = out;
+  out.Destroy();
+  Frames();
+  EXPECT_FALSE(outHandle);
+  EXPECT_TRUE(root.Children().empty());
+}
+
 TEST_F(Lifetime, ListenersMayChangeTheSignalThatIsCallingThem) {
   auto bell = std::make_unique<Signal<int>>();
   Owner first, second, third;

@@ -10,6 +10,10 @@
 #include "core/time.h"
 #include "harness/headless_run.h"
 #include "harness/matches.h"
+#include "modifiers/buffs/buffs_controller.h"
+#include "modifiers/skills/skill.h"
+#include "modifiers/skills/skill_progress.h"
+#include "modifiers/skills/skills_database.h"
 
 namespace {
 
@@ -25,9 +29,21 @@ void FillBoard(FieldSide& side) {
   side.Hero->IsInvincible = true;
 }
 
+// Each skill of the tree at its highest level.
+SkillSystem::SkillProgresses EverySkill(SkillSystem::SkillProgress::Learner learner) {
+  SkillSystem::SkillProgresses progresses;
+  for (const SkillSystem::ISkill* skill : SkillSystem::SkillsDatabase::AllSkills()) {
+    auto progress = std::make_shared<SkillSystem::SkillProgress>(*skill, learner);
+    progress->SetLevel(skill->MaxLevel());
+    progresses.push_back(std::move(progress));
+  }
+  return progresses;
+}
+
 }  // namespace
 
-HeavyScene::HeavyScene(HeadlessRun& run, int monsters, std::optional<int> firstKind) : run_(run), monsters_(monsters) {
+HeavyScene::HeavyScene(HeadlessRun& run, int monsters, std::optional<int> firstKind, Mode mode)
+    : run_(run), monsters_(monsters) {
   using enum CardType;
   const TestMatch::Participant shooters{.cards = {FIRE, LIGHTNING, WIND, ARROW, CROSSBOW}};
   const auto fiveFrom = [](int first) {
@@ -37,18 +53,39 @@ HeavyScene::HeavyScene(HeadlessRun& run, int monsters, std::optional<int> firstK
     }
     return kinds;
   };
-  StartTestMatch(run, {.player = firstKind ? fiveFrom(*firstKind) : shooters,
+  // After the skills that the match itself hands out as it is prepared.
+  Game::GamePreparingStarted.Connect(*this, &HeavyScene::LearnEverySkill);
+  const bool isDuel = mode == Mode::duel;
+  StartTestMatch(run, {.mode = isDuel ? GameModeType::PVP : GameModeType::ROGUE_LIKE,
+                       .player = firstKind ? fiveFrom(*firstKind) : shooters,
                        .enemy = firstKind ? fiveFrom(*firstKind + 5) : shooters,
+                       .hasStrikes = isDuel,
                        .criticalDamage = 200});
+  Game::GamePreparingStarted.Disconnect(*this);
   FillBoard(*Game::GameField->PlayerSide);
-  FillBoard(*Game::GameField->EnemySide);
+  if (isDuel) {
+    FillBoard(*Game::GameField->EnemySide);
+  } else {
+    auto& buffs = *BuffSystem::BuffsController::Instance;
+    for (const auto& info : buffs.buffsData.BuffInfos) buffs.AddBuffToPlayer(*Game::Player, info.Type);
+  }
+}
+
+void HeavyScene::LearnEverySkill() {
+  using Learner = SkillSystem::SkillProgress::Learner;
+  SkillSystem::SkillsDatabase::SetPlayerSkills(EverySkill(Learner::LocalPlayer));
+  if (!Game::NoEnemyMode()) SkillSystem::SkillsDatabase::SetEnemySkills(EverySkill(Learner::Opponent));
 }
 
 void HeavyScene::Step() {
   seconds_ += Time::Delta();
   const int wanted = Truncate(static_cast<float>(monsters_) * Clamp01(seconds_ / kSecondsToFill));
-  Refill(*Game::GameField->PlayerSide, wanted - wanted / 2);
-  Refill(*Game::GameField->EnemySide, wanted / 2);
+  if (FieldSide* const enemySide = Game::GameField->EnemySide) {
+    Refill(*Game::GameField->PlayerSide, wanted - wanted / 2);
+    Refill(*enemySide, wanted / 2);
+  } else {
+    Refill(*Game::GameField->PlayerSide, wanted);
+  }
   run_.Frames();
 }
 

@@ -4,6 +4,7 @@
 
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "bench/allocations.h"
 #include "bench/heavy_scene.h"
@@ -44,7 +45,7 @@ double PeakMegabytes() {
   return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void Measure(int monsters, std::optional<int> firstKind) {
+void Measure(int monsters, std::optional<int> firstKind, HeavyScene::Mode mode) {
   RunOptions options;
   options.game.skipLogo = true;
   std::optional<HeadlessRun> run;
@@ -52,7 +53,7 @@ void Measure(int monsters, std::optional<int> firstKind) {
 
   // Before the match, which prepares its pictures only if something will draw them.
   DrawList drawList;
-  HeavyScene scene(*run, monsters, firstKind);
+  HeavyScene scene(*run, monsters, firstKind, mode);
   const auto draw = [&drawList] { drawList.Build(Scene::Instance->Root()); };
   for (int frame = 0; frame < kWarmUpFrames; ++frame) {
     scene.Step();
@@ -92,16 +93,19 @@ void Measure(int monsters, std::optional<int> firstKind) {
 int main(int argc, char** argv) {
   int monsters = 100;
   std::optional<int> firstKind;
+  std::string mode = "pvp";
   CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
   commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
   commandLine
       .add_option("--kinds-from", firstKind,
                   "Decks of the ten kinds from this one on in their order, rather than shooters")
       ->check(CLI::Range(0, kCardTypeCount - 1));
+  commandLine.add_option("--mode", mode, "A duel with the arena's strikes, or a rogue-like run with every buff")
+      ->check(CLI::IsMember({"pvp", "rogue"}));
   if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
 
   try {
-    Measure(monsters, firstKind);
+    Measure(monsters, firstKind, mode == "pvp" ? HeavyScene::Mode::duel : HeavyScene::Mode::rogue_like);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

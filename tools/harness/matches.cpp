@@ -1,6 +1,7 @@
 #include "harness/matches.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "battle/deck_manager.h"
 #include "battle/field/field.h"
@@ -19,12 +20,15 @@
 #include "services/authentification.h"
 #include "shell/canvases_controller.h"
 #include "shell/popup_manager.h"
+#include "shell/popups/popup_window.h"
 #include "shell/screen_manager.h"
 
 namespace {
 
 constexpr float kPatience = 30;      // Seconds.
 constexpr float kWindowTime = 0.7f;  // A window opens within it.
+// More windows in a row than the menu ever offers, after a match and at its opening together.
+constexpr int kMostWindows = 12;
 constexpr std::string_view kContinueButton = "result/continue";
 
 void Await(HeadlessRun& run, std::string_view what, const std::function<bool()>& condition) {
@@ -39,6 +43,39 @@ Deck DeckOf(const TestMatch::Participant& participant) {
     deck.Cards.push_back(std::make_shared<CardData>(definitions.CardOf(kind), participant.level, /*unlock=*/false));
   }
   return deck;
+}
+
+const PopupWindow* WindowAbove(const Node& node) {
+  for (const Node* above = node.Parent(); above; above = above->Parent()) {
+    if (const auto* window = dynamic_cast<const PopupWindow*>(above)) return window;
+  }
+  return nullptr;
+}
+
+// Of the window in front: its close button, or else its confirmation, which is its only way out.
+std::optional<Vec2> WayOutOfFrontWindow() {
+  std::optional<Vec2> confirmation;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    const std::string& name = visible.node->name;
+    if (name != "close" && name != "ok") continue;
+    const PopupWindow* const window = WindowAbove(*visible.node);
+    if (!window || !window->IsOpened()) continue;
+    // Only the front window's buttons can be reached.
+    const std::optional<Vec2> point = PointReaching(visible);
+    if (!point) continue;
+    if (name == "close") return point;
+    confirmation = point;
+  }
+  return confirmation;
+}
+
+std::string OpenWindows() {
+  std::vector<std::string> names;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    const auto* const window = dynamic_cast<const PopupWindow*>(visible.node);
+    if (window && window->IsOpened()) names.push_back(PathOf(*window));
+  }
+  return names.empty() ? "none" : fmt::format("{}", fmt::join(names, ", "));
 }
 
 // The monsters that it had planned never come, so it is never complete.
@@ -81,12 +118,19 @@ void WaitForMenu(HeadlessRun& run) {
     run.Tap("guest/ok");
     Await(run, "the menu", [&] { return isOn(Screen::menu); });
   }
-  // The first opening of the menu on a new day offers the daily rewards.
-  if (PopupManager::AnyWindowIsActive && FindVisible("daily_rewards")) {
-    run.Wait(kWindowTime);
-    run.Tap("daily_rewards/close");
-  }
+  DeclineWindows(run);
   Await(run, "the menu", [&] { return isOn(Screen::menu) && !PopupManager::AnyWindowIsActive; });
+}
+
+void DeclineWindows(HeadlessRun& run) {
+  for (int declined = 0; PopupManager::AnyWindowIsActive; ++declined) {
+    if (declined == kMostWindows) {
+      throw std::runtime_error(fmt::format("Waited in vain for the menu: still open are {}", OpenWindows()));
+    }
+    // It may be scaling in, or one that hides may hand over to the next.
+    run.Wait(kWindowTime);
+    if (const std::optional<Vec2> wayOut = WayOutOfFrontWindow()) run.Tap(*wayOut);
+  }
 }
 
 void StartMatch(HeadlessRun& run, GameModeType mode) {

@@ -20,8 +20,12 @@ GameModeType ParseMode(std::string_view name);
 // By the names of `CardType`. A kind that does not exist throws.
 std::vector<CardType> ParseDeck(const std::vector<std::string>& names);
 
-// Runs frames until the start-up is over, so that nothing opens over a match.
+// Runs frames until the start-up is over and the menu is free, so that nothing opens over a match.
 void WaitForMenu(HeadlessRun& run);
+// Closes whatever windows the menu offers, as a player who only wants to play: the change of rank, a chest that is
+// due, a promotion, the rating prompt, the daily rewards... Each by its close button, or by its confirmation where it
+// has none. Throws when they do not end.
+void DeclineWindows(HeadlessRun& run);
 // An ordinary match with the player's deck, which pays its rewards. It returns as the intro begins.
 void StartMatch(HeadlessRun& run, GameModeType mode);
 // Leaves the end screen by its button, and runs frames until the field is cleared.

@@ -16,8 +16,6 @@
 #include "harness/bot.h"
 #include "harness/headless_run.h"
 #include "harness/matches.h"
-#include "shell/popup_manager.h"
-#include "shell/screen_manager.h"
 #include "soak/contestant.h"
 #include "soak/match_watch.h"
 
@@ -77,8 +75,8 @@ class Soak : public Owner {
                watch.Digest());
 
     LeaveEndScreen(run_);
-    PopupManager::Instance->HideWindowsPanel(/*instant=*/true);
-    ScreenManager::Instance->ShowScrollMenu();
+    // Before the next match draws on its own seed, so that each match can be replayed by itself.
+    WaitForMenu(run_);
   }
 
   void Close() { run_.Close(); }

@@ -1,5 +1,7 @@
 #include "battle/projectiles/projectiles_pools_controller.h"
 
+#include <bitset>
+
 #include "battle/game.h"
 #include "battle/player.h"
 #include "battle/projectiles/card_projectile.h"
@@ -20,6 +22,7 @@ void PreloadDecks() {
 }  // namespace
 
 ProjectilesPoolsController::ProjectilesPoolsController() {
+  Game::OnGameStarted.Connect(*this, &ProjectilesPoolsController::DropOtherKindsPools);
   Game::OnGameStarted.Connect(*this, PreloadDecks);
   Game::OnGameEnded.Connect(*this, &ProjectilesPoolsController::TakeAllBack);
 }
@@ -44,6 +47,21 @@ Pool<CardProjectile>& ProjectilesPoolsController::PoolOf(Pools& pools, const Car
     pool = std::make_unique<Pool<CardProjectile>>(home, add);
   }
   return *pool;
+}
+
+void ProjectilesPoolsController::DropOtherKindsPools() {
+  std::bitset<kCardTypeCount> inMatch;
+  for (const Player* participant : {Game::Player, Game::Enemy}) {
+    for (const GameCardData& card : participant->Cards) inMatch.set(static_cast<std::size_t>(card.Type()));
+  }
+  for (Pools* pools : {&pools_, &secondPools_}) {
+    for (std::size_t kind = 0; kind < pools->size(); ++kind) {
+      auto& pool = (*pools)[kind];
+      if (!pool || inMatch.test(kind)) continue;
+      pool->DestroyIdle();
+      pool.reset();
+    }
+  }
 }
 
 void ProjectilesPoolsController::TakeAllBack() {

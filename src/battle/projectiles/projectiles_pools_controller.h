@@ -10,7 +10,9 @@
 class Card;
 class CardProjectile;
 
-// Keeps one pool of projectiles for each kind of card that has launched any. No shot outlives its match.
+// Keeps one pool of projectiles for each kind of card that has launched any in this match; a match drops the pools of
+// the kinds that neither of its decks holds, so that a long session keeps no more than a match needs. No shot outlives
+// its match.
 class ProjectilesPoolsController : public Component, public Single<ProjectilesPoolsController> {
  public:
   using Factory = CardProjectile& (*)(const Card& definition, Node& parent);
@@ -27,6 +29,7 @@ class ProjectilesPoolsController : public Component, public Single<ProjectilesPo
   using Pools = std::array<std::unique_ptr<Pool<CardProjectile>>, kCardTypeCount>;
 
   static Pool<CardProjectile>& PoolOf(Pools& pools, const Card& definition, Factory create, Node& home);
+  void DropOtherKindsPools();
   void TakeAllBack();
 
   Pools pools_;

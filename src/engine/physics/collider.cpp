@@ -47,6 +47,8 @@ void Collider::Hear(const std::vector<Presence>& bodies) {
     EndContact(*left);
   }
 
+  // An area usually meets a crowd: room for one at once spares growing one by one.
+  if (contacts_.capacity() == 0 && !bodies.empty()) contacts_.reserve(kUsualContacts);
   for (const Presence body : bodies) {
     if (!self.Lasts()) return;
     if (!body.Lasts()) continue;

@@ -40,6 +40,8 @@ class Collider : public Component {
   void OnDisable() override;
 
  private:
+  static constexpr std::size_t kUsualContacts = 16;
+
   friend class Physics;
 
   // One stretch of running of one collider. Serial numbers rise with each switching on, and set every order.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "core/math.h"
@@ -22,8 +23,10 @@ struct TextureRegion {
   Rect uv;
 };
 
-// Packs bitmaps onto the shelves of one shared texture, so that they can be drawn together. A backdrop, and whatever
-// finds no room, gets a texture of its own. Nothing is freed singly: a crowded atlas is emptied as a whole.
+// Packs bitmaps into one shared texture, so that they can be drawn together: each goes as low as it can on a skyline,
+// the outline of what is packed, which wastes far less room than shelves of fixed heights when sizes vary as much as a
+// match's do. A backdrop, and whatever finds no room, gets a texture of its own. Nothing is freed singly: a crowded
+// atlas is emptied as a whole.
 class Atlas {
  public:
   // Without a store it only keeps the books.
@@ -40,21 +43,29 @@ class Atlas {
   float Fullness() const;
 
  private:
-  struct Shelf {
+  // A stretch of the skyline: everything below `top` from `x` to `x + width` is taken or lost.
+  struct Span {
+    int x;
     int top;
-    int height;
-    int usedWidth = 0;
+    int width;
+  };
+  struct Place {
+    std::size_t span;
+    int x;
+    int y;
   };
 
-  Shelf* ShelfFor(int width, int height);
+  std::optional<Place> PlaceFor(int width, int height) const;
+  void Raise(const Place& place, int width, int height);
   TextureRegion AddAlone(const Bitmap& framed);
   TextureRegion Write(const Bitmap& framed, int texture, Vec2 textureSize, int x, int y);
 
   TextureStore* store_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<Shelf> shelves_;
-  int usedHeight_ = 0;
+  std::vector<Span> skyline_;
+  // Below the skyline, including what could not be used.
+  std::size_t pixelsCovered_ = 0;
   bool hasOverflowed_ = false;
   int textureCount_ = 0;
   std::size_t pixelsAlone_ = 0;

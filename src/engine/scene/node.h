@@ -41,6 +41,8 @@ class Node : public Component {
     static_assert(!std::derived_from<T, Node>, "Nodes are added, not attached");
     nextHost_ = this;
     T& component = *new T(std::forward<Arguments>(arguments)...);
+    // Most nodes that have components have a few, which then need not grow one by one.
+    if (components_.capacity() == 0) components_.reserve(kUsualComponents);
     components_.emplace_back(&component);
     FinishConstruction(component);
     return component;
@@ -134,6 +136,8 @@ class Node : public Component {
  private:
   friend class NodePool;
   friend class Scene;
+
+  static constexpr std::size_t kUsualComponents = 4;
 
   static void FinishConstruction(Component& component);
 

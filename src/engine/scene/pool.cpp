@@ -19,6 +19,18 @@ void NodePool::TakeAllBack() {
   }
 }
 
+void NodePool::DestroyIdle() {
+  for (const Member& member : std::exchange(idle_, {})) {
+    if (!member.life.ObjectExists()) continue;
+    Node& node = *member.node;
+    // It wakes to a life of its own, which its destruction ends.
+    node.pool_ = {};
+    node.ChangeLives(&Life::Wake);
+    node.Destroy();
+  }
+  std::erase_if(members_, [](const Member& member) { return !member.life.ObjectIsAwake(); });
+}
+
 int NodePool::CountInUse() const {
   return static_cast<int>(std::ranges::count_if(members_, &Life::ObjectIsAwake, &Member::life));
 }

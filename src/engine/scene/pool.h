@@ -12,6 +12,9 @@ class NodePool : public Owner {
   void Reserve(int count);
   // Gives back every object that is out.
   void TakeAllBack();
+  // Destroys the objects that rest in it, which would otherwise stay in the scene, inactive, as long as it. A pool
+  // that is about to go calls this; objects that are out then are destroyed as usual when they come back.
+  void DestroyIdle();
   int CountInUse() const;
 
  protected:

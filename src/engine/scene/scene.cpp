@@ -95,8 +95,10 @@ void Scene::DeleteDestroyed() {
   Tweens::Sweep();
   while (!destroyed_.empty()) {
     // All are unhooked before any is deleted, because one may lie below another.
-    const std::vector<Node*> batch = std::exchange(destroyed_, {});
-    for (Node* node : batch) std::erase(std::exchange(node->parent_, nullptr)->children_, node);
-    for (Node* node : batch) delete node;
+    // The two lists trade places, and keep their room for the next frame.
+    deleting_.swap(destroyed_);
+    for (Node* node : deleting_) std::erase(std::exchange(node->parent_, nullptr)->children_, node);
+    for (Node* node : deleting_) delete node;
+    deleting_.clear();
   }
 }

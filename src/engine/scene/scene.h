@@ -53,6 +53,7 @@ class Scene : public Single<Scene> {
   std::vector<Handle<Component>> starting_;
   std::vector<Countdown> countdowns_;
   std::vector<Node*> destroyed_;
+  std::vector<Node*> deleting_;
   Builder nextScene_;
   std::unique_ptr<Node> root_;
 };
