@@ -69,4 +69,17 @@ TEST_F(Popups, MenuButtonsObeyTheGlobalSwitchAndQuickPressesDoNotShrinkThem) {
   EXPECT_EQ(button.scale, Vec2(1));
 }
 
+TEST_F(Popups, AButtonThatWouldNotAnswerIsGreyUntilItAnswersAgain) {
+  auto& button = static_cast<Widget*>(popups.Parent())->Add<CustomUIButton>(At::Center(200, 200));
+  button.OnClick.Connect(button, count);
+  button.SetInteractable(false);
+  Tap(button.CanvasPosition());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(button.paint.grey);
+  button.SetInteractable(true);
+  Tap(button.CanvasPosition());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button.paint.grey);
+}
+
 }  // namespace

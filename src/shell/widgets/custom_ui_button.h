@@ -18,7 +18,11 @@ class CustomUIButton : public Button {
   // The keyboard passes over a button that would not answer.
   bool TakesFocus() const override { return GlobalInteractable && IsInteractable; }
 
-  void SetInteractable(bool isInteractable) { IsInteractable = isInteractable; }
+  // A button that would not answer shows its face in grey, so that it never passes for one that would.
+  void SetInteractable(bool isInteractable) {
+    IsInteractable = isInteractable;
+    paint.grey = !isInteractable;
+  }
   // Goes to the first label among the children, if there is one.
   void SetText(std::string_view text);
 
