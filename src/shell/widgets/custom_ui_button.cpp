@@ -3,11 +3,19 @@
 #include "core/reset_each_run.h"
 #include "engine/ui/label.h"
 #include "shell/sounds_manager.h"
+#include "shell/theme.h"
 
 namespace {
 
 constexpr float kPressedScale = 0.9f;
 constexpr float kPressTime = 0.2f;
+bool IsThemeFace(Picture face) {
+  for (const char* theme : {Theme::kMainButton, Theme::kBuyButton, Theme::kSelectButton, Theme::kSpecialButton,
+                            Theme::kCloseButton, Theme::kIdleButton}) {
+    if (face.ToText() == theme) return true;
+  }
+  return false;
+}
 
 const ResetEachRun reset(CustomUIButton::GlobalInteractable);
 
@@ -20,6 +28,11 @@ void CustomUIButton::OnPointerClick(const PointerEvent&) {
   if (HasPressAnimation) PressAnimation();
   if (hasClickSound) SoundsManager::PlayButtonClick();
   OnClick.Raise();
+}
+
+void CustomUIButton::SetInteractable(bool isInteractable) {
+  IsInteractable = isInteractable;
+  paint.grey = !isInteractable && IsThemeFace(GetPicture());
 }
 
 void CustomUIButton::SetText(std::string_view text) {

@@ -18,11 +18,9 @@ class CustomUIButton : public Button {
   // The keyboard passes over a button that would not answer.
   bool TakesFocus() const override { return GlobalInteractable && IsInteractable; }
 
-  // A button that would not answer shows its face in grey, so that it never passes for one that would.
-  void SetInteractable(bool isInteractable) {
-    IsInteractable = isInteractable;
-    paint.grey = !isInteractable;
-  }
+  // A button with one of the theme's faces that would not answer turns grey, so that it never passes for one that
+  // would. Tiles and panels that are tapped show their own locked and taken looks and keep their colours.
+  void SetInteractable(bool isInteractable);
   // Goes to the first label among the children, if there is one.
   void SetText(std::string_view text);
 
