@@ -79,12 +79,12 @@ TEST_F(Popups, AButtonThatWouldNotAnswerIsGreyUntilItAnswersAgain) {
   tile.SetInteractable(false);
   Tap(button.CanvasPosition());
   EXPECT_EQ(clicks, 0);
-  EXPECT_TRUE(button.paint.grey);
-  EXPECT_FALSE(tile.paint.grey);
+  EXPECT_TRUE(button.LooksIdle());
+  EXPECT_FALSE(tile.LooksIdle());
   button.SetInteractable(true);
   Tap(button.CanvasPosition());
   EXPECT_EQ(clicks, 1);
-  EXPECT_FALSE(button.paint.grey);
+  EXPECT_FALSE(button.LooksIdle());
 }
 
 }  // namespace

@@ -30,9 +30,13 @@ void CustomUIButton::OnPointerClick(const PointerEvent&) {
   OnClick.Raise();
 }
 
-void CustomUIButton::SetInteractable(bool isInteractable) {
-  IsInteractable = isInteractable;
-  paint.grey = !isInteractable && IsThemeFace(GetPicture());
+bool CustomUIButton::LooksIdle() const { return !IsInteractable && greyWhenIdle && IsThemeFace(GetPicture()); }
+
+void CustomUIButton::Draw(Painter& painter) const {
+  if (!LooksIdle()) return Image::Draw(painter);
+  Paint look = paint;
+  look.grey = true;
+  DrawWith(painter, look);
 }
 
 void CustomUIButton::SetText(std::string_view text) {
