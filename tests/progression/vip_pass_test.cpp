@@ -203,6 +203,29 @@ TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
   EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
 }
 
+// The rating tag rides beside the bar: just under a step, or on it, it covers neither the step's label nor its medal.
+TEST_F(VipPassScreenTest, TheRatingTagLeavesTheStepLabelsReadable) {
+  Wait(2);
+  Tap("open_path_to_glory");
+  Wait(1);
+  for (const auto& step : Manager::FreeRewards) {
+    for (const int rating : {step.PointsRequired() - 2, step.PointsRequired()}) {
+      PlayerData::Rank->AddPoints(rating - PlayerData::Rank->Points);
+      VIPPassScreen::Instance->UpdateRating();
+      Frames(2);
+      const Rect tag = RequireVisible("path_to_glory_screen/current_rating").rect;
+      int marks = 0;
+      for (const VisibleNode& seen : VisibleNodes()) {
+        const std::string path = PathOf(*seen.node);
+        if (!path.ends_with("marker/points") && !path.ends_with("marker/medal")) continue;
+        ++marks;
+        EXPECT_TRUE(tag.Intersection(seen.rect).IsEmpty()) << "At " << rating << " the tag covers " << path;
+      }
+      EXPECT_GT(marks, 0) << "The ladder shows the steps about " << rating;
+    }
+  }
+}
+
 // Skill points taken on the screen fly to a counter of its own, which shows them once they arrive.
 TEST_F(VipPassScreenTest, SkillPointsTakenOnTheScreenShowOnItsOwnCounter) {
   Wait(2);

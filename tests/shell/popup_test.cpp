@@ -84,4 +84,22 @@ TEST_F(Popups, MenuButtonsObeyTheGlobalSwitchAndQuickPressesDoNotShrinkThem) {
   EXPECT_EQ(button.scale, Vec2(1));
 }
 
+// A theme button that would not answer is grey until it answers again; a tapped tile keeps its own colours.
+TEST_F(Popups, AButtonThatWouldNotAnswerIsGreyUntilItAnswersAgain) {
+  auto& layer = *static_cast<Widget*>(popups.Parent());
+  auto& button = layer.Add<CustomUIButton>(At::Center(200, 200), Theme::kBuyButton);
+  auto& tile = layer.Add<CustomUIButton>(At::TopLeft(200, 200), "ui/panel");
+  button.OnClick.Connect(button, count);
+  button.SetInteractable(false);
+  tile.SetInteractable(false);
+  Tap(button.CanvasPosition());
+  EXPECT_EQ(clicks, 0);
+  EXPECT_TRUE(button.LooksIdle());
+  EXPECT_FALSE(tile.LooksIdle());
+  button.SetInteractable(true);
+  Tap(button.CanvasPosition());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_FALSE(button.LooksIdle());
+}
+
 }  // namespace

@@ -126,6 +126,20 @@ TEST_F(SharedWidgetsTest, ATabStripRaisesEachChangeAndRefusesAnUnknownState) {
   EXPECT_EQ(strip.State(), 1);
 }
 
+// A lock that holds the whole strip greys the other tabs, but the selected one still shows where the player is.
+TEST_F(SharedWidgetsTest, ALockedTabStripKeepsItsSelectedTabInColour) {
+  auto& strip = canvas.Add<SubMenuPanel>(At::Top(kFill));
+  TextButton& first = strip.AddTab("icons/cards", "First");
+  TextButton& second = strip.AddTab("icons/star", "Second");
+  Frames();
+  for (TextButton* tab : {&first, &second}) tab->SetInteractable(false);
+  EXPECT_FALSE(first.LooksIdle());
+  EXPECT_TRUE(second.LooksIdle());
+  strip.SetState(1);
+  EXPECT_TRUE(first.LooksIdle());
+  EXPECT_FALSE(second.LooksIdle());
+}
+
 TEST_F(SharedWidgetsTest, AMenuTabTurnsBackFromWhereItIs) {
   auto& menu = canvas.Add<DynamicHorizontalMenu>(At::Top(608));
   DynamicMenuTab& first = menu.AddTab("icons/cards", "First");

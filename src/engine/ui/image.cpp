@@ -25,7 +25,9 @@ Vec2 Image::PreferredSize(float availableWidth) const {
   return {given.x == kFill ? 0 : size.x, given.y == kFill ? 0 : size.y};
 }
 
-void Image::Draw(Painter& painter) const {
+void Image::Draw(Painter& painter) const { DrawWith(painter, paint); }
+
+void Image::DrawWith(Painter& painter, const Paint& look) const {
   if (!picture_) return;
   Rect rect = LocalRect();
   if (rect.IsEmpty()) return;
@@ -33,7 +35,7 @@ void Image::Draw(Painter& painter) const {
     const Vec2 fit = rect.Size() / picture_.Size();
     rect = Rect::Around(rect.Center(), picture_.Size() * std::min(fit.x, fit.y));
   }
-  painter.DrawPicture(picture_, rect, color, paint);
+  painter.DrawPicture(picture_, rect, color, look);
 }
 
 void ColorBox::Draw(Painter& painter) const { painter.DrawRect(LocalRect(), color); }

@@ -18,6 +18,10 @@ class Image : public Widget {
 
   Paint paint;
 
+ protected:
+  // Draws the picture as `Draw` does, with another paint.
+  void DrawWith(Painter& painter, const Paint& look) const;
+
  private:
   Picture picture_;
 };

@@ -3,11 +3,19 @@
 #include "core/reset_each_run.h"
 #include "engine/ui/label.h"
 #include "shell/sounds_manager.h"
+#include "shell/theme.h"
 
 namespace {
 
 constexpr float kPressedScale = 0.9f;
 constexpr float kPressTime = 0.2f;
+bool IsThemeFace(Picture face) {
+  for (const char* theme : {Theme::kMainButton, Theme::kBuyButton, Theme::kSelectButton, Theme::kSpecialButton,
+                            Theme::kCloseButton, Theme::kIdleButton}) {
+    if (face.ToText() == theme) return true;
+  }
+  return false;
+}
 
 const ResetEachRun reset(CustomUIButton::GlobalInteractable);
 
@@ -20,6 +28,15 @@ void CustomUIButton::OnPointerClick(const PointerEvent&) {
   if (HasPressAnimation) PressAnimation();
   if (hasClickSound) SoundsManager::PlayButtonClick();
   OnClick.Raise();
+}
+
+bool CustomUIButton::LooksIdle() const { return !IsInteractable && greyWhenIdle && IsThemeFace(GetPicture()); }
+
+void CustomUIButton::Draw(Painter& painter) const {
+  if (!LooksIdle()) return Image::Draw(painter);
+  Paint look = paint;
+  look.grey = true;
+  DrawWith(painter, look);
 }
 
 void CustomUIButton::SetText(std::string_view text) {

@@ -19,6 +19,11 @@ class CustomUIButton : public Button {
   bool TakesFocus() const override { return GlobalInteractable && IsInteractable; }
 
   void SetInteractable(bool isInteractable) { IsInteractable = isInteractable; }
+  // A button with one of the theme's faces that would not answer is drawn grey, so that it never passes for one that
+  // would. Tiles and panels that are tapped show their own locked and taken looks and keep their colours, and so
+  // does a button whose `greyWhenIdle` is off, such as the selected tab of a strip.
+  bool LooksIdle() const;
+  void Draw(Painter& painter) const override;
   // Goes to the first label among the children, if there is one.
   void SetText(std::string_view text);
 
@@ -29,6 +34,7 @@ class CustomUIButton : public Button {
   bool IsInteractable = true;
   bool HasPressAnimation = true;
   bool hasClickSound = true;
+  bool greyWhenIdle = true;
 
  private:
   Vec2 normalScale_{1, 1};

@@ -39,7 +39,7 @@ using CurrencyExtensions::ToGroupedFormat;
 
 constexpr std::string_view kInfoShownKey = "EqInfoShown";
 constexpr float kHeaderTop = 104;
-constexpr float kHeaderHeight = 252;
+constexpr float kHeaderHeight = 324;
 constexpr float kDeckHeight = 232;
 constexpr float kCardSize = 112;
 constexpr float kBottomBarHeight = 132;
@@ -102,7 +102,7 @@ void EqualityEventScreen::BuildHeader(Widget& column) {
   auto& panel = column.Add<Image>(At::Size(kFill, kHeaderHeight), "ui/panel");
   auto& rows = panel.Add<Column>(At::Fill({28, 22}), 10);
   _description = &rows.Add<LocalizedText>(At::Size(kFill, kAuto).Named("description"), "",
-                                          Theme::kBody.Sized(24).Colored(Theme::kLabelColor));
+                                          Theme::kBody.Sized(22).Colored(Theme::kLabelColor));
   _deadline = &rows.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"), TimerPanelSetup{.deactivateOnHide = true});
   _ended = &rows.Add<LocalizedText>(At::Size(kAuto, 44).Named("ended"), "Equality_Ended_Key",
                                     Theme::kHeading.Sized(24).Colored(Theme::kTooDear));

@@ -139,7 +139,7 @@ VIPPassRewardBarLevel::VIPPassRewardBarLevel()
     : plate_(Add<Image>(At::Center(84, 48), "ui/pill", Theme::kInk)),
       points(plate_.Add<Label>(At::Fill({8, 2}).Named("points"), "", Theme::kSmall.Sized(24))),
       withMedal_(Add(At::Center(128, 128))),
-      pointsWithMedal(withMedal_.Add<Label>(At::Bottom(kFill, 34).Offset(0, 20).Named("points"), "",
+      pointsWithMedal(withMedal_.Add<Label>(At::Bottom(96, 34).Offset(0, 20).Named("points"), "",
                                             Theme::kSmall.Sized(24).Colored(Theme::kValueColor))),
       medal(withMedal_.Add<RankBadge>(At::Center(96, 96).Offset(0, -8).Named("medal"), 96)) {
   name = "marker";

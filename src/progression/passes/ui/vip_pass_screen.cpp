@@ -42,7 +42,9 @@ constexpr float kBarX = 360;
 constexpr float kBackgroundBarWidth = 56;
 constexpr float kBarWidth = 36;
 constexpr float kMarkerSize = 140;
-constexpr float kTagHeight = 52;
+constexpr float kTagHeight = 48;
+// From the bar's centre to the rating tag's left edge: past the widest medal on the bar.
+constexpr float kTagGap = 52;
 
 bool PassIsActive() { return PlayerData::VIPPass && PlayerData::VIPPass->IsActive; }
 
@@ -115,8 +117,8 @@ void VIPPassScreen::BuildLadder() {
     marker.SetData(points, PlayerRank::GetLevelForPoints(points));
     _levels.push_back(&marker);
   }
-  auto& tag = _contentRect->Add<Tag>(At::Box(0, 0, 160, kTagHeight).Named("current_rating"), "icons/trophy", "0",
-                                     Theme::kValue.Sized(26));
+  auto& tag = _contentRect->Add<Tag>(At::Box(0, 0, kAuto, kTagHeight).Named("current_rating"), "icons/trophy", "0",
+                                     Theme::kValue.Sized(24));
   currentRatingPanel = &tag;
   currentRating = &tag.content.label;
   BuildFinalReward(*_contentRect);
@@ -219,7 +221,10 @@ void VIPPassScreen::UpdateRating() {
   SetBarHeight(*maxRatingBarRect, best, maxRatingBarMaxHeightOffset, room);
   currentRatingPanel->BringToFront();
   const float tagY = std::max(footY - current, tagLowest);
-  PlaceBox(*currentRatingPanel, {{kBarX - 80, tagY - kTagHeight / 2}, {kBarX + 80, tagY + kTagHeight / 2}});
+  // Beside the bar, clear of the step labels and rank medals that sit on it.
+  Place tagPlace = At::Box(kBarX + kTagGap, tagY - kTagHeight / 2, kAuto, kTagHeight);
+  tagPlace.name = currentRatingPanel->GetPlace().name;
+  currentRatingPanel->SetPlace(std::move(tagPlace));
   currentRating->SetText(CurrencyExtensions::ToGroupedFormat(Rating()));
   UpdateScrollValue();
 }

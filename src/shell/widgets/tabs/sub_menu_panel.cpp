@@ -37,6 +37,8 @@ void SubMenuPanel::OnStart() {
 void SubMenuPanel::ShowState() {
   for (int i = 0; i < std::ssize(tabs_); ++i) {
     tabs_[i]->SetPicture(i == state_ ? _states[i] : Picture(Theme::kIdleButton));
+    // The selected tab keeps its colour while a lock holds the strip.
+    tabs_[i]->greyWhenIdle = i != state_;
     tabs_[i]->content.caption.color = i == state_ ? Color::White() : Theme::kLabelColor;
   }
 }

@@ -195,8 +195,6 @@ void PlayersRewardsInterface::SetPage(int page) {
   _pageStatus.SetText(pagesCount == 0 ? "- / -" : fmt::format("{} / {}", page + 1, pagesCount));
   _prevPageBtn->SetInteractable(page > 0);
   _nextPageBtn->SetInteractable(page < pagesCount - 1);
-  _prevPageBtn->paint.grey = !_prevPageBtn->IsInteractable;
-  _nextPageBtn->paint.grey = !_nextPageBtn->IsInteractable;
   _playersGrid.ScrollToTop();
 }
 
