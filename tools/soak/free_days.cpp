@@ -191,7 +191,7 @@ std::vector<std::string> OpenQuestIds() {
 void LiveFreeDays(HeadlessRun& run, int days) {
   for (int day = 1; day <= days; ++day) {
     if (day > 1) {
-      // The next day's first start, in the morning: the daily list is drawn anew as the game loads.
+      // The next day's first start: the daily list is drawn anew as the game loads.
       run.MoveCalendar(TimeSpan::FromHours(24));
       run.Restart();
       Bot::SetPlaying(true);
