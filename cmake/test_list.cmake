@@ -23,5 +23,6 @@ add_check(tools/playtest ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/p
 foreach(mode pvp pve rogue equality)
   add_check(soak/${mode} ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/soak_test.py $<TARGET_FILE:soak> ${mode})
 endforeach()
+add_check(soak/days ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/soak_days_test.py $<TARGET_FILE:soak>)
 add_check(window/real_game xvfb-run --auto-servernum "--server-args=-screen 0 1280x1400x24"
           ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/real_game_test.py $<TARGET_FILE:mergehold>)

@@ -17,6 +17,7 @@
 #include "harness/headless_run.h"
 #include "harness/matches.h"
 #include "soak/contestant.h"
+#include "soak/free_days.h"
 #include "soak/match_watch.h"
 
 namespace {
@@ -32,6 +33,7 @@ struct Settings {
   float framesPerSecond = 60;
   bool draws = false;
   int upgrades = 0;
+  int days = 0;
 };
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -95,13 +97,33 @@ class Soak : public Owner {
   bool hasWon_ = false;
 };
 
+int LiveDays(const Settings& settings) {
+  try {
+    Random::SeedAll(settings.seed);
+    RunOptions options{.framesPerSecond = settings.framesPerSecond};
+    options.game.skipLogo = true;
+    options.game.seed = settings.seed;
+    HeadlessRun run(options);
+    Bot::SetPlaying(true);
+    WaitForMenu(run);
+    LiveFreeDays(run, settings.days);
+    run.Close();
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "Seed {}: {}\n", settings.seed, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Settings settings;
   CLI::App commandLine("Lets a bot play whole matches, checks every frame, and prints a JSON line for each.", "soak");
+  auto* const days = commandLine.add_option("--days", settings.days, "Lives a new free player's first days instead")
+                         ->check(CLI::PositiveNumber);
   commandLine.add_option("--mode", settings.mode)
-      ->required()
+      ->excludes(days)
       ->check(CLI::IsMember({"pvp", "pve", "rogue", "equality"}));
   commandLine.add_option("--matches", settings.matches)->check(CLI::PositiveNumber);
   commandLine.add_option("--seed", settings.seed, "Of the first match; each further one takes the next");
@@ -114,9 +136,14 @@ int main(int argc, char** argv) {
   commandLine.add_option("--fps", settings.framesPerSecond)->check(CLI::Range(5.0f, 1000.0f));
   commandLine.add_flag("--draw", settings.draws, "Also builds every frame's draw list, which must change no digest");
   if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+  if (settings.mode.empty() && settings.days == 0) {
+    fmt::print(stderr, "soak needs --mode or --days\n");
+    return EXIT_FAILURE;
+  }
 
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   std::uint64_t seed = settings.seed;
+  if (settings.days > 0) return LiveDays(settings);
   try {
     Soak soak(settings);
     for (; seed - settings.seed < static_cast<std::uint64_t>(settings.matches); ++seed) soak.Play(seed);
