@@ -1,5 +1,7 @@
 #include "liveops/events/player_equality_events.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "battle/game.h"

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "core/reset_each_run.h"
 #include "engine/render/sdl_pointer.h"
