@@ -47,8 +47,8 @@ double PeakMegabytes() {
 void Measure(int monsters, std::optional<int> firstKind) {
   RunOptions options;
   options.game.skipLogo = true;
-  std::optional<HeadlessRun> run;
-  const double mainSceneReady = MillisecondsFor([&] { run.emplace(options); });
+  std::unique_ptr<HeadlessRun> run;
+  const double mainSceneReady = MillisecondsFor([&] { run = std::make_unique<HeadlessRun>(options); });
 
   // Before the match, which prepares its pictures only if something will draw them.
   DrawList drawList;
@@ -90,17 +90,17 @@ void Measure(int monsters, std::optional<int> firstKind) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  int monsters = 100;
-  std::optional<int> firstKind;
-  CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
-  commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
-  commandLine
-      .add_option("--kinds-from", firstKind,
-                  "Decks of the ten kinds from this one on in their order, rather than shooters")
-      ->check(CLI::Range(0, kCardTypeCount - 1));
-  if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
-
   try {
+    int monsters = 100;
+    std::optional<int> firstKind;
+    CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
+    commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
+    commandLine
+        .add_option("--kinds-from", firstKind,
+                    "Decks of the ten kinds from this one on in their order, rather than shooters")
+        ->check(CLI::Range(0, kCardTypeCount - 1));
+    if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+
     Measure(monsters, firstKind);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
