@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/files.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/local_connectivity.h"

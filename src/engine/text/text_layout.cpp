@@ -62,7 +62,7 @@ std::size_t TextLayout::ByteAtX(float x) const {
 void TextLayout::Measure(std::string_view text, const TextStyle& style) {
   characters_.clear();
   MarkupReader reader(text, style);
-  while (const std::optional<StyledCharacter> next = reader.Next()) {
+  for (std::optional<StyledCharacter> next = reader.Next(); next; next = reader.Next()) {
     Character character{*next};
     if (next->glyph.code >= ' ') character.advance = Fonts::Advance(next->glyph);
     if (!characters_.empty() && !next->IsBlank() && !characters_.back().IsBlank()) {

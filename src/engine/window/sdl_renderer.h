@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sdl_pointer.h"
 
