@@ -1,6 +1,6 @@
 #pragma once
 
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,5 +55,5 @@ class SdlRenderer final : private TextureStore {
   SdlPointer<SDL_Renderer> renderer_;
   std::vector<SdlPointer<SDL_Texture>> textures_;
   std::vector<int> quadIndices_;
-  std::optional<DrawList> drawList_;
+  std::unique_ptr<DrawList> drawList_;
 };
