@@ -36,6 +36,9 @@ if ! cmake --preset "$preset" --log-level=WARNING >/dev/null; then
   exit 1
 fi
 
+# clang-tidy needs only the compile commands that configuring writes, not a build.
+[ "$preset" = tidy ] && exit 0
+
 # A compiler process may take most of a gigabyte, which a small machine cannot give to every core.
 jobs=$(awk -v cores="$(nproc)" '/^MemTotal/ { most = int($2 / 800000) + 1; print (most < cores ? most : cores) }' /proc/meminfo)
 [ "$purpose" = play ] && target=mergehold || target=all

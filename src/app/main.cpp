@@ -6,13 +6,13 @@
 #include "engine/window/window.h"
 
 int main(int argc, char** argv) {
-  Options options;
-  CLI::App commandLine("Mergehold, a real-time card battler.", "mergehold");
-  options.AddTo(commandLine);
-  if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
-  options.platform.UseDesktop();
-
   try {
+    Options options;
+    CLI::App commandLine("Mergehold, a real-time card battler.", "mergehold");
+    options.AddTo(commandLine);
+    if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+    options.platform.UseDesktop();
+
     const SystemClock clock;
     Application application(options, Audio::Output::Device);
     Window("Mergehold").Run(application.GetEngine());

@@ -48,6 +48,7 @@ constexpr std::array kTools = {
 
 std::vector<std::string> ToolNames() {
   std::vector<std::string> names;
+  names.reserve(kTools.size());
   for (const Tool& tool : kTools) names.emplace_back(tool.name);
   return names;
 }

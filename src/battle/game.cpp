@@ -184,7 +184,7 @@ void Game::StartGame() {
 }
 
 void Game::StartTestGame(int playerRankLevel, int enemyRankLevel, std::shared_ptr<HeroData> playerHero,
-                         const Deck::CardList& playerCards, std::shared_ptr<HeroData> enemyHero,
+                         const Deck::CardList& playerCards, const std::shared_ptr<HeroData>& enemyHero,
                          const std::optional<Deck::CardList>& enemyCards, bool enableAI) {
   if (GameStarted) return;
   BeginPreparing(/*isTestGame=*/true);

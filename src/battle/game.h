@@ -53,13 +53,13 @@ class Game final : public Component, public Single<Game> {
   static int TotalGamesCount();
 
   static void SetGameMode(GameModeType mode) { GameMode = mode; }
-  static void SetPlayerDeckOverride(Deck deck) { PlayerDeckOverride = std::move(deck); }
+  static const Deck& SetPlayerDeckOverride(Deck deck) { return PlayerDeckOverride.emplace(std::move(deck)); }
   static void ChooseField();
   static void StartGame();
   // A match that leaves the player's state alone. The ranks are public levels. Without an enemy hero no opponent is
   // prepared, and without enemy cards the opponent plays generated ones.
   static void StartTestGame(int playerRankLevel, int enemyRankLevel, std::shared_ptr<HeroData> playerHero,
-                            const Deck::CardList& playerCards, std::shared_ptr<HeroData> enemyHero,
+                            const Deck::CardList& playerCards, const std::shared_ptr<HeroData>& enemyHero,
                             const std::optional<Deck::CardList>& enemyCards, bool enableAI);
 
   // Only the first request to end a match counts, and only PVP can be won.

@@ -201,7 +201,7 @@ void PlayerData::SwapCards(std::shared_ptr<CardData> outCard, std::shared_ptr<Ca
   OnDeckChanged();
 }
 
-void PlayerData::SwapHeroes(std::shared_ptr<HeroData> outHero, std::shared_ptr<HeroData> inHero) {
+void PlayerData::SwapHeroes(const std::shared_ptr<HeroData>& outHero, const std::shared_ptr<HeroData>& inHero) {
   AnnounceSwap(outHero->Hero.Name(), inHero->Hero.Name());
   CurrentDeck().SetHero(AllHeroes.at(static_cast<int>(inHero->Hero.Type())));
   OnDeckChanged();

@@ -77,7 +77,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static int CurrentDeckId() { return _deckId; }
   static void SetDeckId(int id);
   static void SwapCards(std::shared_ptr<CardData> outCard, std::shared_ptr<CardData> inCard);
-  static void SwapHeroes(std::shared_ptr<HeroData> outHero, std::shared_ptr<HeroData> inHero);
+  static void SwapHeroes(const std::shared_ptr<HeroData>& outHero, const std::shared_ptr<HeroData>& inHero);
 
   static void SetName(std::string name, bool save);
   static std::string GenerateGuestName();

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "core/files.h"
 #include "platform/local/local_backend.h"
 #include "platform/local/local_connectivity.h"
@@ -139,6 +141,7 @@ void Platform::Restore(std::string_view service) { Named(*standIns_, service).Se
 
 std::vector<std::string> Platform::ServiceNames() {
   std::vector<std::string> names;
+  names.reserve(kServices.size());
   for (const Service& service : kServices) names.emplace_back(service.name);
   return names;
 }

@@ -210,7 +210,7 @@ void UIController::PlayPlusRatingPointsAnimation(Vec2 source) { currencyRefill->
 
 void UIController::PlayPlusStarsAnimation(int stars, Vec2 source) { currencyRefill->PlayStarsAnimation(stars, source); }
 
-void UIController::PlayRunesAnimation(const RuneCounts& runes, bool playAnimation, std::optional<Vec2> source) {
+void UIController::PlayRunesAnimation(const RuneCounts& runes, bool playAnimation, const std::optional<Vec2>& source) {
   if (playAnimation) currencyRefill->PlayRunesAnimation(runes, source.value_or(ScreenManager::CenterOfScreen));
 }
 

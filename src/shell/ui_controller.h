@@ -90,7 +90,8 @@ class UIController : public Component, public Single<UIController> {
   void PlayPlusRatingPointsAnimation(Vec2 source);
   void PlayPlusStarsAnimation(int stars, Vec2 source);
   // Without a source they fly from the centre of the screen.
-  void PlayRunesAnimation(const RuneCounts& runes, bool playAnimation, std::optional<Vec2> source = std::nullopt);
+  void PlayRunesAnimation(const RuneCounts& runes, bool playAnimation,
+                          const std::optional<Vec2>& source = std::nullopt);
   void PlayPlusBlanksAnimation(int blanks, Vec2 source);
   void PlaySkillPointsAnimation(int points, Vec2 origin);
   void PlaySkillPointsVipPassAnimation(int points, Vec2 origin);

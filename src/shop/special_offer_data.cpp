@@ -31,6 +31,6 @@ ChestContents NewLegendaryCardsData::RollNewCards() const {
 void NewLegendaryCardsData::SetTempCardsPool() { content_ = RollNewCards(); }
 
 const ChestContents& NewLegendaryCardsData::GetContent() {
-  if (!content_ || content_->empty()) SetTempCardsPool();
+  if (!content_ || content_->empty()) content_ = RollNewCards();
   return *content_;
 }

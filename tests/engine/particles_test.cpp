@@ -1,5 +1,7 @@
 #include "engine/particles/particles.h"
 
+#include <fmt/format.h>
+
 #include "core/files.h"
 #include "core/json.h"
 #include "engine/render/draw_list.h"

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <fmt/format.h>
+
 #include "engine/scene/world_layer.h"
 #include "support/engine_test.h"
 

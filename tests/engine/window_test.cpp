@@ -9,7 +9,8 @@ namespace {
 using WindowTest = EngineTest;
 
 std::uint32_t ColorAt(const SDL_Surface& frame, int x, int y) {
-  const std::uint8_t* const rgb = static_cast<const std::uint8_t*>(frame.pixels) + y * frame.pitch + x * 3;
+  const std::uint8_t* const rgb = static_cast<const std::uint8_t*>(frame.pixels) +
+                                  static_cast<std::ptrdiff_t>(y) * frame.pitch + static_cast<std::ptrdiff_t>(x) * 3;
   return rgb[0] << 16 | rgb[1] << 8 | rgb[2];
 }
 

@@ -113,7 +113,7 @@ class EventsPages : public GameTest {
   static bool Shows(std::string_view path) { return FindVisible(path).has_value(); }
 
   // A running event of that type whose board is these rows, shown on its screen.
-  std::shared_ptr<EventCurrent> ShowBoard(EventType type, std::vector<std::shared_ptr<EventPlayer>> rows) {
+  std::shared_ptr<EventCurrent> ShowBoard(EventType type, const std::vector<std::shared_ptr<EventPlayer>>& rows) {
     auto event = SampleEvents::Event("shown", SampleEvents::Template("t", type, 1), 5);
     event->SetLeaderboard(&rows);
     EventScreen::Get().ShowEventDetails(event);

@@ -44,7 +44,7 @@ std::string GiftJson(std::string_view caption, std::string_view content = R"("Ty
                      caption, now - kDay, now + 30 * kDay, content, more.empty() ? "" : ", " + std::string(more));
 }
 
-Reward ReadGift(std::string_view json, std::string key = "key") { return *Reward::Read(key, Json(json), 1); }
+Reward ReadGift(std::string_view json, const std::string& key = "key") { return *Reward::Read(key, Json(json), 1); }
 
 // The records need nothing of the game but its clock.
 class GiftRecords : public GameTest {};

@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 #include "core/log.h"
 #include "engine/input/input.h"
@@ -55,14 +56,6 @@ class GiftsToolTest : public ToolTest {
     GlobalRewardsManager::OnPushEnded.Connect(listener, heard);
   }
 
-  void ScrollTo(std::string_view path) {
-    auto* const widget = dynamic_cast<Widget*>(FindUnclipped(path));
-    ASSERT_NE(widget, nullptr) << path;
-    for (Node* above = widget->Parent(); above; above = above->Parent()) {
-      if (auto* const view = dynamic_cast<ScrollView*>(above)) view->SetOffset(view->OffsetOf(*widget, Align::Center));
-    }
-    Frames();
-  }
   void Retype(std::string_view path, std::string_view text) {
     ScrollTo(path);
     Tap(path);

@@ -1,5 +1,7 @@
 #include "liveops/events/player_equality_events.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 #include "battle/game.h"
@@ -21,9 +23,9 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 template <class Kind>
-std::shared_ptr<const Quests::Template> Task(std::string id, int target = 1) {
+std::shared_ptr<const Quests::Template> Task(const std::string& id, int target = 1) {
   auto kind = std::make_shared<Kind>();
-  kind->Id = std::move(id);
+  kind->Id = id;
   if constexpr (requires { kind->_amount; }) kind->_amount = target;
   if constexpr (requires { kind->_gamesAmount; }) kind->_gamesAmount = target;
   return kind;
@@ -65,7 +67,7 @@ class PlayerEqualityEventsTest : public PlayerTest {
   }
 
   // The player has shown and entered the event.
-  std::shared_ptr<EqualityEventCurrent> Joined(EqualityEventOptions options = {}) {
+  std::shared_ptr<EqualityEventCurrent> Joined(const EqualityEventOptions& options = {}) {
     auto event = MakeEqualityEvent(options);
     EventsController::EventsCurrent.push_back(event);
     PlayerData::PlusCrystals(1000);

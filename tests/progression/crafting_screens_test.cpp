@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/ui/image.h"
+#include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"

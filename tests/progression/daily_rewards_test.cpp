@@ -33,7 +33,7 @@ class DailyRewardsTest : public PlayerTest {
 
   static std::pair<int, bool> DayOf(const Track& track) { return {track.CurrentReward, track.HasGotReward}; }
 
-  void RestartWithGroups(DailyRewardsSaveData data) { RestartWith(data, LocalSaveManager::DailyRewardsPath); }
+  void RestartWithGroups(const DailyRewardsSaveData& data) { RestartWith(data, LocalSaveManager::DailyRewardsPath); }
 };
 
 TEST_F(DailyRewardsTest, ATakenDayGivesWayToTheNextAtTheFirstStartAfterUtcMidnight) {

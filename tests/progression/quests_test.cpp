@@ -16,7 +16,6 @@ namespace {
 using Quests::Database;
 using Quests::Progress;
 using testing::Each;
-using testing::ElementsAre;
 
 template <class Kind>
 std::shared_ptr<Kind> Make(int target) {
@@ -214,7 +213,7 @@ TEST_F(PlayerQuestsTest, WeeklyQuestsComeBackOnlyOnceThePoolIsUsedUp) {
     const std::set<int> cycle(drawn.begin() + start, drawn.begin() + start + pool);
     EXPECT_EQ(std::ssize(cycle), pool) << "no repeat before the pool is used up";
   }
-  for (int week = 0; week * perWeek < std::ssize(drawn); ++week) {
+  for (std::ptrdiff_t week = 0; week * perWeek < std::ssize(drawn); ++week) {
     const std::set<int> oneWeek(drawn.begin() + week * perWeek, drawn.begin() + (week + 1) * perWeek);
     EXPECT_EQ(std::ssize(oneWeek), perWeek) << "nothing twice in one week";
   }

@@ -19,7 +19,6 @@
 
 namespace {
 
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 // One placement: how to ask for it, and the numbers that its reward changes, by how much.

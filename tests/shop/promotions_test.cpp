@@ -91,7 +91,7 @@ class PromotionsTest : public GameTest {
     const std::vector<std::size_t> open = OpenSlots();
     EXPECT_EQ(open.size(), 1u);
     if (open.empty()) return "";
-    const std::string id = Popups().PromotionIn(open[0]).Id;
+    std::string id = Popups().PromotionIn(open[0]).Id;
     Popups().CloseAllWindows();
     Wait(1);
     return id;

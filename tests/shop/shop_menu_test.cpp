@@ -60,7 +60,7 @@ class ShopMenuTest : public GameTest {
 };
 
 TEST_F(ShopMenuTest, ADealCostsItsCoinsGrantsItsPointsAndStaysTaken) {
-  const DailyDeals::Deal deal = DailyDeals::Instance->DealAt(1);
+  const DailyDeals::Deal& deal = DailyDeals::Instance->DealAt(1);
   ASSERT_TRUE(deal.card);
   PlayerData::Coins = 1000;
   const int points = deal.card->Points;

@@ -5,7 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/ui/scroll_view.h"
 #include "harness/headless_run.h"
+#include "harness/scene_search.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 
@@ -23,6 +25,15 @@ class ToolTest : public testing::Test, public HeadlessRun {
   void Put(std::string_view path, std::string_view json) {
     Ref(path).Set(DatabaseValue::FromJson(json));
     Frames(3);
+  }
+  // As a player's drag would, so that a widget below the fold can be tapped.
+  void ScrollTo(std::string_view path) {
+    auto* const widget = dynamic_cast<Widget*>(FindUnclipped(path));
+    ASSERT_NE(widget, nullptr) << path;
+    for (Node* above = widget->Parent(); above; above = above->Parent()) {
+      if (auto* const view = dynamic_cast<ScrollView*>(above)) view->SetOffset(view->OffsetOf(*widget, Align::Center));
+    }
+    Frames();
   }
   DatabaseValue Read(std::string_view path) {
     DatabaseValue value;

@@ -31,7 +31,7 @@ class HarnessTest : public testing::Test, public HeadlessRun {
     Frames();
   }
 
-  Button& AddButton(Widget& parent, Place place, std::string report) {
+  Button& AddButton(Widget& parent, Place place, const std::string& report) {
     auto& button = parent.Add<Button>(std::move(place));
     button.OnClick.Connect(button, [this, report] { clicks.push_back(report); });
     return button;

@@ -48,8 +48,8 @@ double PeakMegabytes() {
 void Measure(int monsters, std::optional<int> firstKind, HeavyScene::Mode mode) {
   RunOptions options;
   options.game.skipLogo = true;
-  std::optional<HeadlessRun> run;
-  const double mainSceneReady = MillisecondsFor([&] { run.emplace(options); });
+  std::unique_ptr<HeadlessRun> run;
+  const double mainSceneReady = MillisecondsFor([&] { run = std::make_unique<HeadlessRun>(options); });
 
   // Before the match, which prepares its pictures only if something will draw them.
   DrawList drawList;
@@ -91,20 +91,20 @@ void Measure(int monsters, std::optional<int> firstKind, HeavyScene::Mode mode) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  int monsters = 100;
-  std::optional<int> firstKind;
-  std::string mode = "pvp";
-  CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
-  commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
-  commandLine
-      .add_option("--kinds-from", firstKind,
-                  "Decks of the ten kinds from this one on in their order, rather than shooters")
-      ->check(CLI::Range(0, kCardTypeCount - 1));
-  commandLine.add_option("--mode", mode, "A duel with the arena's strikes, or a rogue-like run with every buff")
-      ->check(CLI::IsMember({"pvp", "rogue"}));
-  if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
-
   try {
+    int monsters = 100;
+    std::optional<int> firstKind;
+    std::string mode = "pvp";
+    CLI::App commandLine("Measures the battle's heaviest scene, and prints one JSON line.", "bench");
+    commandLine.add_option("--monsters", monsters, "On both roads together")->check(CLI::NonNegativeNumber);
+    commandLine
+        .add_option("--kinds-from", firstKind,
+                    "Decks of the ten kinds from this one on in their order, rather than shooters")
+        ->check(CLI::Range(0, kCardTypeCount - 1));
+    commandLine.add_option("--mode", mode, "A duel with the arena's strikes, or a rogue-like run with every buff")
+        ->check(CLI::IsMember({"pvp", "rogue"}));
+    if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+
     Measure(monsters, firstKind, mode == "pvp" ? HeavyScene::Mode::duel : HeavyScene::Mode::rogue_like);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

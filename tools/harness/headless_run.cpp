@@ -1,5 +1,6 @@
 #include "harness/headless_run.h"
 
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -13,8 +14,15 @@ namespace {
 
 constexpr DateTime::Fields kFirstStart{.year = 2027, .month = 1, .day = 15, .hour = 12};
 constexpr float kDragSeconds = 0.2f;
+
 // The pointer rests before it lets go, so that a list stays where it was dragged to.
 constexpr float kRestSeconds = 0.15f;
+
+DateTime FirstStart() {
+  const std::optional<DateTime> start = DateTime::From(kFirstStart);
+  if (!start) throw std::logic_error("the first start is no date");
+  return *start;
+}
 
 void ThrowOnFailure() {
   const std::vector<std::string> failures = Failures::Take();
@@ -35,7 +43,7 @@ void HeadlessRun::Frames(int count) {
   const float seconds = 1 / options.framesPerSecond;
   for (int i = 0; i < count; ++i) {
     Engine& engine = RunningEngine();
-    clock_->Advance(seconds);
+    RunningClock().Advance(seconds);
     engine.Frame(seconds);
     ThrowOnFailure();
   }
@@ -51,11 +59,11 @@ bool HeadlessRun::WaitUntil(const std::function<bool()>& condition, float second
   return true;
 }
 
-void HeadlessRun::MoveCalendar(TimeSpan span) { clock_->Advance(span.TotalSeconds()); }
+void HeadlessRun::MoveCalendar(TimeSpan span) { RunningClock().Advance(span.TotalSeconds()); }
 
 void HeadlessRun::Away(double seconds) {
   RunningEngine().EnterBackground();
-  clock_->Advance(seconds);
+  RunningClock().Advance(seconds);
   RunningEngine().ReturnFromBackground(seconds);
   Frames();
 }
@@ -83,7 +91,7 @@ void HeadlessRun::Close() {
 }
 
 void HeadlessRun::Open() {
-  const DateTime now = clock_ ? clock_->UtcNow() : *DateTime::From(kFirstStart);
+  const DateTime now = clock_ ? clock_->UtcNow() : FirstStart();
   clock_.emplace(std::exchange(options.utc, std::nullopt).value_or(now), options.timeZone);
   if (const std::string profile = std::exchange(options.profile, ""); !profile.empty()) {
     // A profile prepares the game's player, so it is applied in the game even when a tool opens afterwards.
@@ -169,6 +177,11 @@ void HeadlessRun::ForgetOutage(const std::string& service) {
 }
 
 int HeadlessRun::FramesIn(float seconds) const { return Truncate(std::round(seconds * options.framesPerSecond)); }
+
+SimulatedClock& HeadlessRun::RunningClock() {
+  if (!clock_) throw std::logic_error("the run has no clock before it opens");
+  return *clock_;
+}
 
 Engine& HeadlessRun::RunningEngine() const {
   if (HasQuit()) throw QuitError();

@@ -71,6 +71,7 @@ class HeadlessRun {
   void ForgetOutage(const std::string& service);
   int FramesIn(float seconds) const;
   Engine& RunningEngine() const;
+  SimulatedClock& RunningClock();
 
   TemporaryFolder folder_;
   std::optional<SimulatedClock> clock_;

@@ -40,7 +40,7 @@ std::string DescribeScene() {
     const auto* const label = dynamic_cast<const Label*>(&node);
     if (node.name.empty() && (!label || label->Text().empty())) continue;
 
-    text.append(2 * CountNamedAncestors(node), ' ');
+    text.append(2 * static_cast<std::size_t>(CountNamedAncestors(node)), ' ');
     text += fmt::format("{} [{}]", node.name.empty() ? "-" : node.name, DescribeRect(visible.rect));
     if (IsPressable(node)) text += PointReaching(visible) ? " (tappable)" : " (blocked)";
     if (label) text += fmt::format(" {:?}", label->Text());

@@ -162,7 +162,9 @@ void StartTestMatch(HeadlessRun& run, const TestMatch& match) {
   DeckManager::Instance->SetPlayerDeck(player);
   Game::StartTestGame(1, 1, player.Hero, player.Cards, Game::NoEnemyMode() ? nullptr : enemy.Hero, enemy.Cards,
                       match.hasAI);
-  if (!Game::NoEnemyMode()) DeckManager::Instance->CurrentEnemyDeck->SetConstantCrit(match.criticalDamage);
+  if (auto& enemyDeck = DeckManager::Instance->CurrentEnemyDeck; enemyDeck && !Game::NoEnemyMode()) {
+    enemyDeck->SetConstantCrit(match.criticalDamage);
+  }
   Game::GameField->LocationController().SetEnabled(match.hasStrikes);
 
   const Wave& wave = WaveController::Instance->PlayerWave;

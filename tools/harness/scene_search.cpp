@@ -161,7 +161,7 @@ Node* FindUnclipped(std::string_view path) {
 std::string PathOf(const Node& node) {
   std::string path;
   for (const Node* step = &node; step; step = step->Parent()) {
-    if (!step->name.empty()) path = path.empty() ? step->name : step->name + "/" + path;
+    if (!step->name.empty()) path = path.empty() ? step->name : step->name + "/" += path;
   }
   return path.empty() ? "something unnamed" : path;
 }

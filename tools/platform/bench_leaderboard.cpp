@@ -55,9 +55,7 @@ int Fill(Platform& platform, const DatabaseReference& board) {
   return best;
 }
 
-}  // namespace
-
-int main() {
+int Measure() {
   const SystemClock clock;
   const TemporaryFolder folder;
   Platform platform({.dataFolder = folder.Path()});
@@ -84,4 +82,16 @@ int main() {
   fmt::print(
       "{{\"rows\":{},\"first_ms\":{:.2f},\"top_ms_p50\":{:.2f},\"top_ms_p99\":{:.2f},\"idle_frame_ns\":{:.0f}}}\n",
       kRows, first, times[kQueries / 2], times[kQueries * 99 / 100], idle / kIdleFrames / std::chrono::nanoseconds(1));
+  return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main() {
+  try {
+    return Measure();
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return EXIT_FAILURE;
+  }
 }

@@ -116,6 +116,8 @@ extern "C" const char* __asan_default_options() { return "abort_on_error=1:max_a
 extern "C" const char* __ubsan_default_options() { return "abort_on_error=1"; }
 // NOLINTEND(bugprone-reserved-identifier)
 
+// An exception that escapes is a finding like any other: it aborts, and the abort keeps the input that caused it.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 int main(int count, char** arguments) {
   using Clock = std::chrono::steady_clock;
   const std::chrono::seconds duration(count > 1 ? std::stoi(arguments[1]) : 600);

@@ -203,6 +203,7 @@ void Board(Playtest& game, ScriptLine& line) {
   if (event == EventsController::EventsCurrent.end()) Fail("No event of that mode is running");
   const auto& rows = (*event)->Players;
   std::vector<std::string> names;
+  names.reserve(rows.size());
   for (const auto& row : rows) names.push_back(fmt::format("{} ({})", row->Name, row->Score));
   if (std::ssize(rows) != expected) Fail("The board holds {}", names);
   const bool hasOwn = std::ranges::any_of(rows, [](const auto& row) { return row->Id == BackendController::UID(); });

@@ -37,9 +37,7 @@ class Script {
   bool isAtEnd_ = false;
 };
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int Play(int argc, char** argv) {
   RunOptions options;
   Playtest::Size size{720, 1280};
   std::string path;
@@ -66,6 +64,17 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n  {}\n", script.Where(), error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return Play(argc, argv);
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
     return EXIT_FAILURE;
   }
 }

@@ -119,32 +119,34 @@ int LiveDays(const Settings& settings) {
 
 int main(int argc, char** argv) {
   Settings settings;
-  CLI::App commandLine("Lets a bot play whole matches, checks every frame, and prints a JSON line for each.", "soak");
-  auto* const days = commandLine.add_option("--days", settings.days, "Lives a new free player's first days instead")
-                         ->check(CLI::PositiveNumber);
-  commandLine.add_option("--mode", settings.mode)
-      ->excludes(days)
-      ->check(CLI::IsMember({"pvp", "pve", "rogue", "equality"}));
-  commandLine.add_option("--matches", settings.matches)->check(CLI::PositiveNumber);
-  commandLine.add_option("--seed", settings.seed, "Of the first match; each further one takes the next");
-  commandLine.add_option("--rank", settings.rank)->check(CLI::Range(1, PlayerData::kRankCount));
-  commandLine.add_option("--deck", settings.deck, "FIRE,ICE,...; without it, a random one that fits the rank")
-      ->delimiter(',')
-      ->expected(PlayerData::CardsInDeck);
-  commandLine.add_option("--upgrades", settings.upgrades, "More levels for the hero and the cards than the rank gives")
-      ->check(CLI::Range(0, CollectibleData::MaxLevel));
-  commandLine.add_option("--fps", settings.framesPerSecond)->check(CLI::Range(5.0f, 1000.0f));
-  commandLine.add_flag("--draw", settings.draws, "Also builds every frame's draw list, which must change no digest");
-  if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
-  if (settings.mode.empty() && settings.days == 0) {
-    fmt::print(stderr, "soak needs --mode or --days\n");
-    return EXIT_FAILURE;
-  }
-
-  std::setvbuf(stdout, nullptr, _IOLBF, 0);
-  std::uint64_t seed = settings.seed;
-  if (settings.days > 0) return LiveDays(settings);
+  std::uint64_t seed = 0;
   try {
+    CLI::App commandLine("Lets a bot play whole matches, checks every frame, and prints a JSON line for each.", "soak");
+    auto* const days = commandLine.add_option("--days", settings.days, "Lives a new free player's first days instead")
+                           ->check(CLI::PositiveNumber);
+    commandLine.add_option("--mode", settings.mode)
+        ->excludes(days)
+        ->check(CLI::IsMember({"pvp", "pve", "rogue", "equality"}));
+    commandLine.add_option("--matches", settings.matches)->check(CLI::PositiveNumber);
+    commandLine.add_option("--seed", settings.seed, "Of the first match; each further one takes the next");
+    commandLine.add_option("--rank", settings.rank)->check(CLI::Range(1, PlayerData::kRankCount));
+    commandLine.add_option("--deck", settings.deck, "FIRE,ICE,...; without it, a random one that fits the rank")
+        ->delimiter(',')
+        ->expected(PlayerData::CardsInDeck);
+    commandLine
+        .add_option("--upgrades", settings.upgrades, "More levels for the hero and the cards than the rank gives")
+        ->check(CLI::Range(0, CollectibleData::MaxLevel));
+    commandLine.add_option("--fps", settings.framesPerSecond)->check(CLI::Range(5.0f, 1000.0f));
+    commandLine.add_flag("--draw", settings.draws, "Also builds every frame's draw list, which must change no digest");
+    if (const auto exitCode = ParseCommandLine(commandLine, argc, argv)) return *exitCode;
+    if (settings.mode.empty() && settings.days == 0) {
+      fmt::print(stderr, "soak needs --mode or --days\n");
+      return EXIT_FAILURE;
+    }
+
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
+    seed = settings.seed;
+    if (settings.days > 0) return LiveDays(settings);
     Soak soak(settings);
     for (; seed - settings.seed < static_cast<std::uint64_t>(settings.matches); ++seed) soak.Play(seed);
     soak.Close();

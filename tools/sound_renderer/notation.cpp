@@ -109,6 +109,7 @@ Chord::Chord(std::string_view name, const RecipeNode& where) {
 
 std::vector<int> Chord::Voicing(int lowest) const {
   std::vector<int> keys;
+  keys.reserve(intervals_.size());
   for (const int interval : intervals_) keys.push_back(InOctaveFrom(lowest, root_ + interval));
   return keys;
 }

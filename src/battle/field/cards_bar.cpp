@@ -25,7 +25,7 @@ constexpr Color kTooDearShade = Color::Hex(0xb49cb4);
 
 CardsBar::CardsBar() {
   sortingOrder = Depth::kControls;
-  backdrop_ = &Add<Sprite>("field/cards_bar", WorldLayer::FromCanvas(kBarSize), WorldLayer::FromCanvas(kBarCenter));
+  Add<Sprite>("field/cards_bar", WorldLayer::FromCanvas(kBarSize), WorldLayer::FromCanvas(kBarCenter));
   AddManaCounter();
   AddCastButton();
 }

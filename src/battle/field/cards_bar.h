@@ -16,7 +16,6 @@ class CardsBar final : public Node {
 
   void ShowMana(int energy, int castCost);
 
-  Sprite& Backdrop() const { return *backdrop_; }
   CustomButton& CastButton() const { return *castButton_; }
   // The drop beside the amount.
   Widget& ManaIcon() const { return *manaIcon_; }
@@ -25,7 +24,6 @@ class CardsBar final : public Node {
   void AddManaCounter();
   void AddCastButton();
 
-  Sprite* backdrop_ = nullptr;
   CustomButton* castButton_ = nullptr;
   Widget* manaIcon_ = nullptr;
   Image* castFace_ = nullptr;

@@ -1,5 +1,7 @@
 #include "battle/field/field_side_ai.h"
 
+#include <stdexcept>
+
 #include "battle/cells/cell.h"
 #include "battle/cells/destroy/card_destroy_controller.h"
 #include "battle/cells/hand_card.h"
@@ -61,6 +63,13 @@ HeroRegionDetector& AddRegion(Node& parent, const RegionLayout& layout) {
   return parent.Add<HeroRegionDetector>(layout);
 }
 
+// The AI plays only on a field laid out with the heroes' regions.
+const SideLayout::Regions& RegionsOf(const FieldSide& side) {
+  const auto& regions = side.Layout().regions;
+  if (!regions) throw std::invalid_argument("the field has no regions for the AI to watch");
+  return *regions;
+}
+
 template <class Kind>
 DelayRange DelayOf(const GameHero& hero) {
   return static_cast<const Kind&>(hero.CurrentHero->Hero).AiDelayRange();
@@ -70,12 +79,12 @@ DelayRange DelayOf(const GameHero& hero) {
 
 FieldSideAI::FieldSideAI(FieldSide& side)
     : side_(side),
-      warMadnessRegion_(AddRegion(*this, side.Layout().regions->warMadness)),
-      queenRegion_(AddRegion(*this, side.Layout().regions->queen)),
-      exploderRegion_(AddRegion(*this, side.Layout().regions->exploder)),
-      kingRegion_(AddRegion(*this, side.Layout().regions->king)),
-      berserkRegion_(AddRegion(*this, side.Layout().regions->berserk)),
-      cardDestroyRegionDetector_(AddRegion(*this, side.Layout().regions->cardDestroy)) {}
+      warMadnessRegion_(AddRegion(*this, RegionsOf(side).warMadness)),
+      queenRegion_(AddRegion(*this, RegionsOf(side).queen)),
+      exploderRegion_(AddRegion(*this, RegionsOf(side).exploder)),
+      kingRegion_(AddRegion(*this, RegionsOf(side).king)),
+      berserkRegion_(AddRegion(*this, RegionsOf(side).berserk)),
+      cardDestroyRegionDetector_(AddRegion(*this, RegionsOf(side).cardDestroy)) {}
 
 void FieldSideAI::Play() {
   heroUltiDelay_.reset();

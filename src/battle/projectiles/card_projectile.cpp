@@ -1,5 +1,7 @@
 #include "battle/projectiles/card_projectile.h"
 
+#include <stdexcept>
+
 #include "battle/battle_layers.h"
 #include "battle/cells/cell.h"
 #include "battle/deck_manager.h"
@@ -19,9 +21,15 @@ namespace {
 constexpr Vec2 kStreakSize(3.2f, 0.62f);
 constexpr float kStreakAlpha = 0.75f;
 
+const ProjectileTemplate& ProjectileOf(const Card& definition) {
+  const auto& projectile = definition.Projectile();
+  if (!projectile) throw std::invalid_argument("a card without a projectile cannot shoot");
+  return *projectile;
+}
+
 }  // namespace
 
-CardProjectile::CardProjectile(const Card& definition) : CardProjectile(definition, definition.Projectile().value()) {}
+CardProjectile::CardProjectile(const Card& definition) : CardProjectile(definition, ProjectileOf(definition)) {}
 
 CardProjectile::CardProjectile(const Card& definition, const ProjectileTemplate& look)
     : definition_(definition), look_(look), body_(Add()) {

@@ -83,6 +83,7 @@ std::vector<TestSkill> ParseSkills(std::string_view text, Problems& problems) {
 
 std::string SkillsText(const std::vector<TestSkill>& skills) {
   std::vector<std::string> pieces;
+  pieces.reserve(skills.size());
   for (const TestSkill& skill : skills) pieces.push_back(fmt::format("{}:{}", EnumName(skill.Effect), skill.level));
   return fmt::format("{}", fmt::join(pieces, ", "));
 }
@@ -102,6 +103,7 @@ std::vector<BuffSystem::BuffType> ParseBuffs(std::string_view text, Problems& pr
 
 std::string BuffsText(const std::vector<BuffSystem::BuffType>& buffs) {
   std::vector<std::string_view> names;
+  names.reserve(buffs.size());
   for (const BuffSystem::BuffType buff : buffs) names.push_back(EnumName(buff));
   return fmt::format("{}", fmt::join(names, ", "));
 }

@@ -138,6 +138,7 @@ void TestBenchMenu::AddSide(Widget& parent, Side& side, std::string_view name, s
   side.invincible = &AddToggle(rank, named("invincible"), "Bench_Invincible_Key");
 
   std::vector<std::string> cardNames;
+  cardNames.reserve(kCardTypeNames.size());
   for (const Enumerator& kind : kCardTypeNames) cardNames.emplace_back(kind.name);
   for (std::size_t i = 0; i < side.cards.size(); ++i) {
     auto& card = AddRow(parent, i == 0 ? "Bench_Hand_Key" : "");

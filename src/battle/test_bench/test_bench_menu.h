@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "core/signal.h"
 #include "engine/ui/panel_group.h"
 
 class Dropdown;

@@ -136,9 +136,8 @@ Routine TestController::StartWithOpponent() {
   _eh = Game::GameField->EnemySide->Hero;
   const std::optional<Deck::CardList> enemyCards =
       enemyRandomCards ? std::nullopt : std::optional(MakeCards(enemyHandCards));
-  PreparePlayerDeck();
+  const Deck& deck = PreparePlayerDeck();
 
-  const Deck& deck = *Game::PlayerDeckOverride;
   Game::StartTestGame(playerRankLevel, enemyRankLevel, deck.Hero, deck.Cards, enemy, enemyCards, enableAI);
   // The start sets both heroes afresh.
   _eh->IsInvincible = enemyHeroInvincible;
@@ -154,8 +153,7 @@ Routine TestController::StartAlone() {
   co_await NextFrame();
   ShowTheField();
 
-  PreparePlayerDeck();
-  const Deck& deck = *Game::PlayerDeckOverride;
+  const Deck& deck = PreparePlayerDeck();
   Game::StartTestGame(playerRankLevel, enemyRankLevel, deck.Hero, deck.Cards, nullptr, std::nullopt, false);
   _ph->IsInvincible = playerHeroInvincible;
 
@@ -167,10 +165,10 @@ Routine TestController::StartAlone() {
   Hide();
 }
 
-void TestController::PreparePlayerDeck() {
+const Deck& TestController::PreparePlayerDeck() {
   _ph = Game::GameField->PlayerSide->Hero;
-  Game::SetPlayerDeckOverride(Deck(MakeHero(playerHero, playerRandomHero, playerHeroLevel), MakeCards(playerHandCards),
-                                   _setDeckCrit ? _deckCrit : 0));
+  return Game::SetPlayerDeckOverride(Deck(MakeHero(playerHero, playerRandomHero, playerHeroLevel),
+                                          MakeCards(playerHandCards), _setDeckCrit ? _deckCrit : 0));
 }
 
 void TestController::FillField(const std::array<TestCellData, kCellCount>& field, bool isPlayer) const {

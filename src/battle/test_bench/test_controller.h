@@ -10,6 +10,7 @@
 #include "gamedata/game_mode_type.h"
 #include "gamedata/hero_type.h"
 
+class Deck;
 class GameHero;
 class PanelGroup;
 namespace BuffSystem {
@@ -114,7 +115,7 @@ class TestController final : public Component, public Single<TestController> {
   Routine StartWithOpponent();
   Routine StartAlone();
   // Sets the player's deck override from the player's fields; the hero is random when asked for.
-  void PreparePlayerDeck();
+  const Deck& PreparePlayerDeck();
   void FillField(const std::array<TestCellData, kCellCount>& field, bool isPlayer) const;
   Routine FinishMatch();
 

@@ -11,8 +11,6 @@ std::vector<std::vector<Handle<Collider>>> spareLists;
 
 }  // namespace
 
-WaveUnit* UnitOf(const Collider& collider) { return collider.IsOn(Layer::kUnits) ? &WaveUnit::Of(collider) : nullptr; }
-
 UnitsInCircle::UnitsInCircle(Vec2 center, float radius) {
   if (!spareLists.empty()) {
     found_ = std::move(spareLists.back());

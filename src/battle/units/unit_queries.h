@@ -10,9 +10,6 @@
 class Collider;
 class WaveUnit;
 
-// Null when the collider is not a unit's body.
-WaveUnit* UnitOf(const Collider& collider);
-
 // The living units, of either side, that touch a circle in the world:
 //
 //   for (WaveUnit& unit : UnitsInCircle(center, radius)) unit.GetDamage(...);

@@ -78,8 +78,9 @@ void WaveUnit::SetScale(float multiplier) { graphic_.SetMultipliedScale(multipli
 
 void WaveUnit::SetSortingOrder(int order) {
   UnitDepth::SetDepth(*this, order);
-  debuffHandler_.SetSortingOrder(*sortingOrder + 1);
-  status_.SetSortingOrder(*sortingOrder + 1);
+  const int above = Depth::kUnits + order + 1;
+  debuffHandler_.SetSortingOrder(above);
+  status_.SetSortingOrder(above);
 }
 
 void WaveUnit::GetDamage(float damage, const DamageSource& damageSource, float critPercent, float critChance,

@@ -43,7 +43,6 @@ class WaypointsMovement final : public Component {
   void SetCasting(bool isCasting) { isCasting_ = isCasting; }
   void SetBlock(bool isBlocked) { isBlocked_ = isBlocked; }
   void SetTemporarilyStopState(bool isStaying) { isStaying_ = isStaying; }
-  bool IsBlocked() const { return isBlocked_; }
 
   // The area of the black hole on that cell calls these. `decrease` is its slow in percent; a cell counts once.
   void OnBlackHoleEnter(const Cell& cell, float decrease);

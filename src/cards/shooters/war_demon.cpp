@@ -19,7 +19,8 @@ class WarDemonProjectile final : public ShooterProjectile<WarDemonCard> {
     // The chance is a percent, rolled to a tenth.
     const bool slays = Random::Rules().Range(0, 1000) < Truncate(Value(definition.killChanceAttributeID) * 10);
     if (!slays || target->IsBoss()) return ShooterProjectile::OnTargetAchieved();
-    CardProjectile::OnTargetAchieved();
+    // A slain target takes no shot's damage: only the projectile's own arrival.
+    CardProjectile::OnTargetAchieved();  // NOLINT(bugprone-parent-virtual-call)
     target->DebuffHandler().WarDeamonInstaKill(IsLocalPlayers());
   }
 };

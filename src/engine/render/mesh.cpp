@@ -1,5 +1,8 @@
 #include "engine/render/mesh.h"
 
+#include <algorithm>
+#include <utility>
+
 TexturedPolygon::TexturedPolygon(const Quad& quad) : count_(quad.size()) { std::ranges::copy(quad, corners_.begin()); }
 
 void TexturedPolygon::Cut(Vec2 point, Vec2 normal) {

@@ -28,8 +28,8 @@ Bitmap RasterisePicture(Picture picture, int width, PictureTone tone) {
 
   Bitmap bitmap(surface->w, surface->h);
   for (int y = 0; y < bitmap.height; ++y) {
-    const auto* row =
-        reinterpret_cast<const SDL_Color*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+    const auto* row = reinterpret_cast<const SDL_Color*>(static_cast<const char*>(surface->pixels) +
+                                                         static_cast<std::ptrdiff_t>(y) * surface->pitch);
     std::transform(row, row + bitmap.width, &bitmap.At(0, y), [tone](SDL_Color color) { return Toned(color, tone); });
   }
   return bitmap;

@@ -1,6 +1,7 @@
 #include "engine/render/raster_cache.h"
 
 #include <bit>
+#include <utility>
 
 #include "core/failure.h"
 #include "engine/text/text_layout.h"

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 #include <unordered_map>
+#include <utility>
 
 #include "core/reset_each_run.h"
 #include "engine/render/sdl_pointer.h"
@@ -97,8 +99,8 @@ class Face {
 Face& FaceOf(FontFace face) {
   static std::array<std::optional<Face>, kFiles.size()> faces;
   const auto index = static_cast<std::size_t>(face);
-  if (!faces[index]) faces[index].emplace(kFiles[index]);
-  return *faces[index];
+  std::optional<Face>& slot = faces[index];
+  return slot ? *slot : slot.emplace(kFiles[index]);
 }
 
 FontFace fallbackFace = FontFace::Japanese;
@@ -107,7 +109,8 @@ const ResetEachRun reset(fallbackFace);
 // How much of each oversampled pixel a glyph covers. Coordinates count from the pen on the baseline.
 class Coverage {
  public:
-  Coverage(glm::ivec2 min, glm::ivec2 max) : min_(min), size_(max - min), levels_(size_.x * size_.y) {}
+  Coverage(glm::ivec2 min, glm::ivec2 max)
+      : min_(min), size_(max - min), levels_(static_cast<std::size_t>(size_.x) * size_.y) {}
 
   // Adds what the font draws, with the surface's top left corner at `corner`.
   void Stamp(TTF_Font* font, char32_t code, glm::ivec2 corner, int drop) {
@@ -117,11 +120,13 @@ class Coverage {
     const glm::ivec2 from = glm::max(-offset, 0);
     const glm::ivec2 to = glm::min(glm::ivec2(surface->w, surface->h), size_ - offset - glm::ivec2(0, drop));
     for (int y = from.y; y < to.y; ++y) {
-      const std::uint8_t* const source = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+      const std::uint8_t* const source =
+          static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
       for (int x = from.x; x < to.x; ++x) {
-        std::uint8_t* const level = &levels_[(y + offset.y) * size_.x + x + offset.x];
+        std::uint8_t* const level = &levels_[static_cast<std::size_t>(y + offset.y) * size_.x + x + offset.x];
+        const std::ptrdiff_t below = static_cast<std::ptrdiff_t>(drop) * size_.x;
         level[0] = std::max(level[0], source[x]);
-        level[drop * size_.x] = std::max(level[drop * size_.x], source[x]);
+        level[below] = std::max(level[below], source[x]);
       }
     }
   }

@@ -62,11 +62,14 @@ std::size_t TextLayout::ByteAtX(float x) const {
 void TextLayout::Measure(std::string_view text, const TextStyle& style) {
   characters_.clear();
   MarkupReader reader(text, style);
-  while (const std::optional<StyledCharacter> next = reader.Next()) {
-    Character character{*next};
-    if (next->glyph.code >= ' ') character.advance = Fonts::Advance(next->glyph);
-    if (!characters_.empty() && !next->IsBlank() && !characters_.back().IsBlank()) {
-      characters_.back().advance += Fonts::Kerning(characters_.back().glyph, next->glyph);
+  while (true) {
+    const std::optional<StyledCharacter> read = reader.Next();
+    if (!read) break;
+    const StyledCharacter& next = *read;
+    Character character{next};
+    if (next.glyph.code >= ' ') character.advance = Fonts::Advance(next.glyph);
+    if (!characters_.empty() && !next.IsBlank() && !characters_.back().IsBlank()) {
+      characters_.back().advance += Fonts::Kerning(characters_.back().glyph, next.glyph);
     }
     characters_.push_back(character);
   }

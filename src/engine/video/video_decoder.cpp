@@ -34,6 +34,7 @@ std::vector<std::string> CommandFor(const std::string& address, int width, int h
 // Gives 0 or the error's number. The process gets `output` as its standard output, and none of the game's other files.
 int Spawn(pid_t& process, std::vector<std::string> command, int output) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 

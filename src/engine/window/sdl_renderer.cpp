@@ -83,7 +83,7 @@ void SdlRenderer::Open(const std::string& title, int width, int height, Uint32 w
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, rendererFlags | SDL_RENDERER_ACCELERATED));
     if (!renderer_) ThrowSdlError("cannot draw with OpenGL");
   }
-  drawList_.emplace(static_cast<TextureStore*>(this));
+  drawList_ = std::make_unique<DrawList>(static_cast<TextureStore*>(this));
 }
 
 void SdlRenderer::DrawScene() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/render/atlas.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/sdl_pointer.h"
 
@@ -53,5 +55,5 @@ class SdlRenderer final : private TextureStore {
   SdlPointer<SDL_Renderer> renderer_;
   std::vector<SdlPointer<SDL_Texture>> textures_;
   std::vector<int> quadIndices_;
-  std::optional<DrawList> drawList_;
+  std::unique_ptr<DrawList> drawList_;
 };

@@ -256,7 +256,7 @@ void PlayerTiming::OnX2GoldPromoBought() {
 void PlayerTiming::CheckX2GoldState(bool doSave) {
   const bool wasActivated = X2GoldActivationDate.has_value();
   if (wasActivated) X2GoldDeadline = X2GoldActivationDate->AddDays(PlayerData::PromotionPacks->X2GoldDurationInDays);
-  X2GoldActive = wasActivated && DateTime::Now() <= *X2GoldDeadline;
+  X2GoldActive = wasActivated && X2GoldDeadline && DateTime::Now() <= *X2GoldDeadline;
   if (!X2GoldActive) X2GoldActivationDate = X2GoldDeadline = std::nullopt;
   if (wasActivated && doSave) Save(true);
 }

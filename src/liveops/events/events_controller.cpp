@@ -303,7 +303,7 @@ void EventsController::OnEqualityMatchEnded() {
   });
 }
 
-void EventsController::PostAfterCheck(EventType type, Post post) {
+void EventsController::PostAfterCheck(EventType type, const Post& post) {
   if (!CanReachBackend()) return;
   EventList events;
   std::ranges::copy_if(EventsCurrent, std::back_inserter(events),
@@ -319,7 +319,7 @@ void EventsController::PostAfterCheck(EventType type, Post post) {
       if (ongoing && ongoing->TryInt() == 0) check->isStale = true;
       if (++check->answers < count) return;
       if (!check->isStale) return PostToRunning(type, post);
-      Reload(/*withSelfData=*/true, [this, type, post] { PostToRunning(type, post); });
+      Reload(/*loadSelfData=*/true, [this, type, post] { PostToRunning(type, post); });
     };
     BackendController::EventsCurrentRef.Child(DatabasePath(event->Id)).Child("Ongoing").Get({*this, onRead});
   }

@@ -91,7 +91,7 @@ class EventsController final : public Component, public Single<EventsController>
   void CallBack();
 
   // Checks first that the events of that type still run, and reloads them when one has ended.
-  void PostAfterCheck(EventTemplate::EventType type, Post post);
+  void PostAfterCheck(EventTemplate::EventType type, const Post& post);
   void PostToRunning(EventTemplate::EventType type, const Post& post);
   void PostWhenRead(const std::shared_ptr<EventCurrent>& event, Post post, Action onPosted = {});
   void OnRowReadForPost(const std::string& uid, const std::shared_ptr<EventCurrent>& event,

@@ -123,18 +123,18 @@ EqualityData PlayerEqualityEvents::GetSaveSnapshot() const {
   for (const EventData& entry : CurrentEvents) {
     EqualityData::EventData& saved =
         data.Events.emplace_back(EqualityData::EventData{.Id = entry.Id,
-                                                         .Quests = std::vector<EqualityData::EventData::Quest>(),
                                                          .Participating = entry.Participating,
                                                          .GamesCount = entry.GamesCount,
                                                          .GamesGotFromAdsCount = entry.GamesGotFromAdsCount,
                                                          .GamesGotFromCrystalsCount = entry.GamesGotFromCrystalsCount,
                                                          .PlayerResult = entry.PlayerResult});
+    std::vector<EqualityData::EventData::Quest>& quests = saved.Quests.emplace();
     for (const auto& quest : entry.CurrentQuests) {
-      saved.Quests->push_back({.StringId = quest->Task().Id,
-                               .ID = IndexInEqualityList(quest->Task()),
-                               .IsComplete = quest->IsComplete(),
-                               .RewardTaken = quest->IsRewardTaken(),
-                               .CurrentAmount = quest->CurrentValue()});
+      quests.push_back({.StringId = quest->Task().Id,
+                        .ID = IndexInEqualityList(quest->Task()),
+                        .IsComplete = quest->IsComplete(),
+                        .RewardTaken = quest->IsRewardTaken(),
+                        .CurrentAmount = quest->CurrentValue()});
     }
   }
   return data;

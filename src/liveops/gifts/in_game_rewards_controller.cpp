@@ -223,7 +223,8 @@ void InGameRewardsController::OfferNext() {
   DropTakenAndEnded();
   if (_attendanceBonus && BonusIsDue()) return PopupManager::Instance->ShowAttendanceBonusWindow(*_attendanceBonus);
   if (!_globalRewards.empty()) return PopupManager::Instance->ShowInGameRewardWindow(_globalRewards.front());
-  if (!_player->Rewards.empty()) return PopupManager::Instance->ShowInGameRewardWindow(_player->Rewards.front());
+  if (_player && !_player->Rewards.empty())
+    return PopupManager::Instance->ShowInGameRewardWindow(_player->Rewards.front());
   isSuggesting = false;
 }
 

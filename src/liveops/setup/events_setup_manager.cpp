@@ -89,6 +89,7 @@ std::shared_ptr<Template> EventsSetupManager::DuplicateEvent(const Template& sou
 }
 
 // By value: the template may be an element of the lists that the erasing moves.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void EventsSetupManager::DeleteTemplate(std::shared_ptr<Template> eventTemplate) {
   if (IsNew(*eventTemplate)) {
     std::erase(NewTemplates, eventTemplate);

@@ -41,7 +41,8 @@ LeaderboardPaging::Request LeaderboardPaging::First() {
 
 LeaderboardPaging::Request LeaderboardPaging::Next() {
   if (!next_) return First();
-  starts_.push_back(*std::exchange(next_, std::nullopt));
+  starts_.push_back(*next_);
+  next_.reset();
   return Ask();
 }
 

@@ -165,6 +165,7 @@ std::shared_ptr<Template::Deck> Template::CreateNewDeck() {
 }
 
 // By value: the deck may be an element of the pool itself, which the erasing moves.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Template::RemoveDeck(std::shared_ptr<Deck> deck) {
   if (DecksPool) std::erase(*DecksPool, deck);
 }
@@ -179,6 +180,8 @@ void Template::AddReward(std::shared_ptr<Reward> reward) {
   SortByPlace(Rewards);
 }
 
+// By value, for the same reason.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Template::RemoveReward(std::shared_ptr<Reward> reward) {
   if (std::erase(Rewards, reward) > 0) deletedRewards.push_back(reward);
 }

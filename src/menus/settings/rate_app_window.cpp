@@ -16,7 +16,8 @@ void BuildStage(Widget& stage) {
   stage.Add<Sunburst>(At::Center(400, 400).Offset(0, 20));
   stage.Add<Image>(At::Bottom(230, 230), "heroes/queen");
   for (int i = 0; i < kStarCount; ++i) {
-    const float fromMiddle = static_cast<float>(i - kStarCount / 2);
+    constexpr int kMiddleStar = kStarCount / 2;
+    const float fromMiddle = static_cast<float>(i - kMiddleStar);
     const float size = 104 - 10 * std::abs(fromMiddle);
     auto& star =
         stage.Add<Image>(At::Top(size, size).Offset(108 * fromMiddle, 20 * fromMiddle * fromMiddle), "icons/star");

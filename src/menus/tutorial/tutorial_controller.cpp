@@ -76,7 +76,7 @@ Node* TutorialController::Element(TutorialElement element) {
 }
 
 void TutorialController::ApplyLock(CustomUIButton& button, int index) {
-  if (switched_[index]) button.SetInteractable(*switched_[index]);
+  if (const std::optional<bool>& lock = switched_[index]) button.SetInteractable(*lock);
 }
 
 void TutorialController::LockAllButtons() {

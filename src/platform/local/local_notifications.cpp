@@ -1,5 +1,7 @@
 #include "platform/local/local_notifications.h"
 
+#include <algorithm>
+
 #include "platform/local/storage/state_file.h"
 
 namespace {

@@ -1,5 +1,7 @@
 #include "platform/local/local_store.h"
 
+#include <algorithm>
+
 #include "platform/local/storage/state_file.h"
 
 void LocalStore::PriceList::Validate() const {

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <optional>
+#include <stdexcept>
 
 #include "platform/nrbf/format.h"
 #include "platform/nrbf/nrbf.h"
@@ -26,6 +28,13 @@ std::optional<Primitive> PrimitiveOf(const TypeInfo& type) {
     case Kind::Double: return Primitive::Double;
     default: return std::nullopt;
   }
+}
+
+// For a member already known to be primitive.
+Primitive PrimitiveCodeOf(const TypeInfo& type) {
+  const std::optional<Primitive> primitive = PrimitiveOf(type);
+  if (!primitive) throw std::logic_error("the member is not of a primitive type");
+  return *primitive;
 }
 
 const TypeInfo& WithoutOptional(const TypeInfo& type) {
@@ -87,8 +96,8 @@ class Writer {
   void PutTypeDetails(const TypeInfo& declared) {
     const TypeInfo& type = WithoutOptional(declared);
     const MemberType member = MemberTypeOf(declared);
-    if (member == MemberType::Primitive) Put(*PrimitiveOf(type));
-    if (member == MemberType::PrimitiveArray) Put(*PrimitiveOf(type.element()));
+    if (member == MemberType::Primitive) Put(PrimitiveCodeOf(type));
+    if (member == MemberType::PrimitiveArray) Put(PrimitiveCodeOf(type.element()));
     if (member == MemberType::Class) {
       PutText(ClassOrArrayName(type));
       Put(kLibraryId);
@@ -121,7 +130,7 @@ class Writer {
       case Kind::List: return Postpone([this, &type, value](std::int32_t id) { WriteList(id, type, value); });
       case Kind::Map: return Postpone([this, &type, value](std::int32_t id) { WriteMap(id, type, value); });
       case Kind::Record: return Postpone([this, &type, value](std::int32_t id) { WriteRecord(id, type, value); });
-      default: Put(RecordType::TypedPrimitive, *PrimitiveOf(type)); return PutPrimitive(type, value);
+      default: Put(RecordType::TypedPrimitive, PrimitiveCodeOf(type)); return PutPrimitive(type, value);
     }
   }
 
@@ -133,7 +142,7 @@ class Writer {
     const auto length = static_cast<std::int32_t>(type.size(list));
     const TypeInfo& element = type.element();
     switch (MemberTypeOf(type)) {
-      case MemberType::PrimitiveArray: Put(RecordType::PrimitiveArray, id, length, *PrimitiveOf(element)); break;
+      case MemberType::PrimitiveArray: Put(RecordType::PrimitiveArray, id, length, PrimitiveCodeOf(element)); break;
       case MemberType::StringArray: Put(RecordType::StringArray, id, length); break;
       case MemberType::ObjectArray: Put(RecordType::ObjectArray, id, length); break;
       default:

@@ -1,5 +1,7 @@
 #include "progression/crafting/crafting_database.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <set>
 #include <stdexcept>
@@ -56,7 +58,7 @@ void DatabaseAsset::Validate() const {
   for (const RecipeEntry& recipe : Recipes) {
     const std::string card(EnumName(recipe.Card));
     for (const std::string& id : recipe.Runes) {
-      Require(ids.contains(id), "the recipe for " + card + " names the unknown rune \"" + id + "\"");
+      Require(ids.contains(id), fmt::format("the recipe for {} names the unknown rune \"{}\"", card, id));
     }
     Require(triples.insert(recipe.Runes).second, "the recipe for " + card + " has the runes of an earlier one");
     Require(recipe.Amount > 0 && recipe.CraftCost >= 0 && recipe.TimeToCraft > 0,

@@ -37,6 +37,7 @@ const Crafting::Database& Content() {
 
 std::vector<std::string> IdsOf(const Recipe& recipe) {
   std::vector<std::string> ids;
+  ids.reserve(recipe.Runes.size());
   for (const Rune* rune : recipe.Runes) ids.push_back(rune->Id);
   return ids;
 }
@@ -158,7 +159,7 @@ void PlayerCrafting::AddRuneToCollection(const Rune& rune, int count, bool force
 }
 
 void PlayerCrafting::AddRunesToCollection(const RuneCounts& runes, bool forceOverrideLimit,
-                                          std::optional<Vec2> source) {
+                                          const std::optional<Vec2>& source) {
   for (const auto& [rune, count] : runes) {
     if (rune) AddRuneToCollection(*rune, count, forceOverrideLimit);
   }
@@ -177,7 +178,7 @@ void PlayerCrafting::RemoveRuneFromCollection(const Rune& rune, int count) {
   if (UIController::Instance) UIController::Instance->OnRunesChanged();
 }
 
-void PlayerCrafting::DestroyRune(const Rune& rune, int count, std::optional<Vec2> source) {
+void PlayerCrafting::DestroyRune(const Rune& rune, int count, const std::optional<Vec2>& source) {
   if (count <= 0 || GetRuneCount(rune) < count) return;
   RemoveRuneFromCollection(rune, count);
   AddBlanks(Saturate(std::int64_t{count} * rune.BlanksForDestroying), source);

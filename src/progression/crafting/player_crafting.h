@@ -33,12 +33,12 @@ class PlayerCrafting {
   // Unless the limit is overridden, only as many as there is room for, the first ones first. Icons fly from `source`,
   // a point of the canvas.
   void AddRunesToCollection(const RuneCounts& runes, bool forceOverrideLimit,
-                            std::optional<Vec2> source = std::nullopt);
+                            const std::optional<Vec2>& source = std::nullopt);
   void AddRuneToCollection(const Crafting::Rune& rune, int count, bool forceOverrideLimit);
   // Stops at none.
   void RemoveRuneFromCollection(const Crafting::Rune& rune, int count);
   // Breaks them into blanks, when there are so many.
-  void DestroyRune(const Crafting::Rune& rune, int count, std::optional<Vec2> source = std::nullopt);
+  void DestroyRune(const Crafting::Rune& rune, int count, const std::optional<Vec2>& source = std::nullopt);
   // Buys them with blanks, when there are enough; the limit does not apply.
   void CraftRune(const Crafting::Rune& rune, int runesAmount);
   void AddBlanks(int amount, std::optional<Vec2> source = std::nullopt);

@@ -78,7 +78,6 @@ class DailyRewardsManager final : public Component, public Single<DailyRewardsMa
 
  private:
   static void LoadTrack(RewardsInfo& track, const DailyRewardsSaveData::RewardsGroup& group);
-  static void MergeLegacyBonusFlag();
 
   static inline bool canTakeSomething_ = false;
 };

@@ -86,7 +86,7 @@ std::optional<int> Content::GetLevelStars(int level) const {
 void Content::SetData(std::vector<LevelData> levels, LevelData finalReward) {
   std::ranges::stable_sort(levels, {}, &LevelData::Level);
   Levels = std::move(levels);
-  FinalReward = std::move(finalReward);
+  FinalReward = finalReward;
   FinalReward.Level = 0;
 }
 

@@ -45,6 +45,8 @@ PopupWindow::PopupWindow(const Frame& frame)
   SetActive(false);
 }
 
+// Both by value, as every window's override takes them: most hand them on by moving.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PopupWindow::Show(Action showCallback, Action hideCallback) {
   BringToFront();
   SetActive(true);

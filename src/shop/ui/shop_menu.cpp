@@ -46,7 +46,8 @@ constexpr float kPanelPadding = 14;
 constexpr float kResetButtonWidth = 236;
 
 float GridHeight(std::size_t items) {
-  const auto rows = static_cast<float>((items + kColumns - 1) / kColumns);
+  const std::size_t rowCount = (items + kColumns - 1) / kColumns;
+  const auto rows = static_cast<float>(rowCount);
   return rows * ShopItem::kHeight + (rows - 1) * kTileGap;
 }
 

@@ -48,7 +48,6 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   void OnMenuStateChanged(int newState);
 
   // The place that the special offers fill; it lies above the daily deals.
-  Column* SpecialOffersContent() const { return specialOffers_; }
 
  private:
   void OnStart() override;

@@ -48,9 +48,6 @@ class EqualityEventScreen final : public Widget, public Single<EqualityEventScre
   void SetEventPanel(EventPanel* panel);
   void UpdateEventPanel();
 
-  // Where the event screen puts the board's rows once the player has entered.
-  Widget& Leaderboard() const { return *_leaderboardRows; }
-
   // The buttons.
   void CloseScreen();
   void ShowCardData(int index);

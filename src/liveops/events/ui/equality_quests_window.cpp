@@ -15,8 +15,6 @@ namespace {
 constexpr float kWindowWidth = 680;
 constexpr float kListGap = 12;
 constexpr float kListHeight = 4 * QuestPanel::kHeight + 3 * kListGap;
-constexpr float kRowsCloseTime = 0.5f;
-constexpr float kRowsSettleTime = 0.55f;
 
 PlayerEqualityEvents::EventData* SelectedEntry() {
   const auto& event = EqualityEventScreen::SelectedEvent;
@@ -123,10 +121,7 @@ void EqualityQuestsWindow::StartGridUpdating() {
 }
 
 Routine EqualityQuestsWindow::UpdateGrid() {
-  const float removed = QuestPanel::RemoveCollectedRows(questPanels, QuestPanel::kHeight + kListGap, kRowsCloseTime);
-  collectedSpace_->SetHeight(collectedSpace_->Size().y + removed);
-
-  co_await Seconds(kRowsSettleTime);
+  co_await QuestPanel::CloseCollectedRows(&questPanels, collectedSpace_, kListGap);
   if (--questsBeignCollected <= 0) {
     questsBeignCollected = 0;
     CalculateLayoutHeight();

@@ -82,7 +82,9 @@ Pace PaceOf(const std::vector<std::shared_ptr<EventPlayer>>& rows) {
   const int reference = count >= kPaceRows ? count - kPaceRows : count >= 3 ? count - 3 : 0;
   const std::int64_t lastScore = rows.back()->Score;
   const std::int64_t spread = rows[static_cast<std::size_t>(reference)]->Score - lastScore;
-  return {static_cast<int>(lastScore), count, static_cast<float>(spread / count)};
+  // In whole points: the step is truncated before it becomes a float.
+  const std::int64_t step = spread / count;
+  return {static_cast<int>(lastScore), count, static_cast<float>(step)};
 }
 
 }  // namespace

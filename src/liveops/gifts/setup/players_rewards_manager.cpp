@@ -1,6 +1,9 @@
 #include "liveops/gifts/setup/players_rewards_manager.h"
 
 #include <algorithm>
+#include <optional>
+#include <stdexcept>
+#include <utility>
 
 #include "core/log.h"
 #include "core/reset_each_run.h"
@@ -55,7 +58,10 @@ void PlayersRewardsManager::OnDependenciesChecked(const Result<>& status) {
 }
 
 Reward PlayersRewardsManager::ParseReward(const std::string& key, const DatabaseValue& node) {
-  return *Reward::Read(key, node, std::nullopt);
+  // Without a build to compare with, no gift is left out.
+  std::optional<Reward> gift = Reward::Read(key, node, std::nullopt);
+  if (!gift) throw std::logic_error("the gift was left out");
+  return std::move(*gift);
 }
 
 void PlayersRewardsManager::LoadPlayersData() {

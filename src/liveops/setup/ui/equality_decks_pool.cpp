@@ -35,8 +35,9 @@ void EqualityDecksPool::ShowWindow() {
   Open();
   currentDeckId.SetText("CurrentId: " + std::to_string(selected->CurrentDeckId));
   _decksPool.GiveBackAll();
-  if (!selected->DecksPool) return;
-  for (const auto& deck : *selected->DecksPool) _decksPool.Take().SetData(*this, deck);
+  const auto& decks = selected->DecksPool;
+  if (!decks) return;
+  for (const auto& deck : *decks) _decksPool.Take().SetData(*this, deck);
   scroll.ScrollToTop();
 }
 
@@ -52,7 +53,9 @@ void EqualityDecksPool::AddDeck() {
 
 void EqualityDecksPool::RemoveDeck(Rows::EqualityDeck& row) {
   const auto selected = setupInterface.SelectedData();
-  if (!selected || !selected->DecksPool || selected->DecksPool->size() <= 1) return;
+  if (!selected) return;
+  const auto& decks = selected->DecksPool;
+  if (!decks || decks->size() <= 1) return;
   selected->RemoveDeck(row.Deck);
   setupManager.OnTemplateChanged(selected);
   _decksPool.GiveBack(row);

@@ -57,8 +57,9 @@ Image& AddMarker(Widget& parent, Place place, std::string_view key, Color tint) 
 }
 
 Label& AddRowLabel(Widget& row, float top, float height, std::string name, const TextStyle& style) {
-  return row.Add<Label>(At::TopLeft(kFill, height).Offset(0, top).Margin({kRowPadding, 0, kRightRoom, 0}).Named(name),
-                        "", style);
+  return row.Add<Label>(
+      At::TopLeft(kFill, height).Offset(0, top).Margin({kRowPadding, 0, kRightRoom, 0}).Named(std::move(name)), "",
+      style);
 }
 
 Place MarkerPlace(Vec2 anchor, float y, std::string name) {
@@ -250,10 +251,11 @@ void PlayerResult::SetData(const EventsSetup::PlayerResult& result) {
   name.SetText(result.Name);
   time.SetText(NumberExtensions::ToTimeString(result.Score, false));
   deckPanel.SetActive(result.HasDeckInfo());
-  if (!result.HasDeckInfo()) return;
+  const auto& cardTypes = result.CardTypes;
+  if (!cardTypes) return;
   hero.SetText(KindAndLevel(EnumName(result.HeroType), result.HeroLevel));
   for (std::size_t i = 0; i < cards.size(); ++i) {
-    cards[i]->SetText(KindAndLevel(EnumName((*result.CardTypes)[i]), result.CardLevels[i]));
+    cards[i]->SetText(KindAndLevel(EnumName((*cardTypes)[i]), result.CardLevels[i]));
   }
 }
 

@@ -1,6 +1,7 @@
 #include "liveops/setup/ui/template_details.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "shell/widgets/desk/desk_page.h"
 #include "shell/widgets/desk/field_row.h"
@@ -145,7 +146,8 @@ void TemplateDetails::OnDataChanged() {
   const int year = std::clamp(IntegerIn(*_startDateYear), 1, kLastYear);
   const int month = std::clamp(IntegerIn(*_startDateMonth), 1, kMonths);
   const int day = std::clamp(IntegerIn(*_startDateDay), 1, DaysIn(year, month));
-  data->SetActivationDate(*DateTime::From({.year = year, .month = month, .day = day, .hour = kStartHour}));
+  const std::optional<DateTime> start = DateTime::From({.year = year, .month = month, .day = day, .hour = kStartHour});
+  if (start) data->SetActivationDate(*start);
   data->DurationInDays = IntegerIn(*_duration);
   data->EventPostDuration = IntegerIn(*_postDuration);
   data->RecreationInterval = IntegerIn(*_recreationInterval);

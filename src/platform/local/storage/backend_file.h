@@ -15,7 +15,7 @@ class BackendFile {
   // Runs `work(Sqlite&)` on the file's thread. The answer is what it returns, or the failure that it throws.
   template <class T, class Work>
   void Run(Answer<Result<T>> answer, Work work) {
-    worker_.Run([this, answer = std::move(answer), work = std::move(work)](std::stop_token) mutable -> Action {
+    worker_.Run([this, answer = std::move(answer), work = std::move(work)](const std::stop_token&) mutable -> Action {
       Result<T> result;
       try {
         result = work(Opened());

@@ -158,9 +158,11 @@ void ChestWindow::OpenChest() {
 }
 
 void ChestWindow::ShowNotEnough() const {
-  if (_priceData->IsCoins()) PopupManager::Instance->ShowNotEnoughCoinsWindow();
-  if (_priceData->IsCrystals()) PopupManager::Instance->ShowNotEnoughCrystalsWindow();
-  if (_priceData->IsFriendship()) PopupManager::Instance->ShowNotEnoughFriendshipPointsWindow();
+  if (!_priceData) return;
+  const ChestPriceData& price = *_priceData;
+  if (price.IsCoins()) PopupManager::Instance->ShowNotEnoughCoinsWindow();
+  if (price.IsCrystals()) PopupManager::Instance->ShowNotEnoughCrystalsWindow();
+  if (price.IsFriendship()) PopupManager::Instance->ShowNotEnoughFriendshipPointsWindow();
 }
 
 void ChestWindow::PayAndOpen() {

@@ -18,9 +18,6 @@ class ChestWindow final : public PopupWindow {
                bool isInfoWindow, Action openCallback);
   void OpenChest();
 
-  // What the tutorial points at.
-  Widget& OpenButton() const { return open_; }
-
  private:
   void UpdateUI();
   void ShowTotals();

@@ -27,10 +27,6 @@ class OpenChestAnimations final : public Widget, public Single<OpenChestAnimatio
   void OpenChest();
   void UnhideAllItems();
 
-  // What the tutorial points at.
-  Widget& OpenChestButton() const { return openChestBtn; }
-  Widget& SkipButton() const { return skipBtn; }
-
   Signal<> OnOpeningStarted;
   Signal<> OnLidBurst;
 

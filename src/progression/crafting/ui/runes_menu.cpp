@@ -79,8 +79,8 @@ void RunesMenu::Build() {
 }
 
 Column& RunesMenu::AddModePanel(Widget& page, Mode panelMode, std::string panelName) {
-  auto& panel =
-      page.Add<Image>(At::Top(kFill, kPanelHeight).Margin({Theme::kMargin, kPanelTop}).Named(panelName), "ui/panel");
+  auto& panel = page.Add<Image>(
+      At::Top(kFill, kPanelHeight).Margin({Theme::kMargin, kPanelTop}).Named(std::move(panelName)), "ui/panel");
   panel.blocksPointer = true;
   _modePanels.at(static_cast<int>(panelMode)) = &panel;
   return panel.Add<Column>(At::Fill({24, 20, 24, 24}), 6);

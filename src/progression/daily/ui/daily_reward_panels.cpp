@@ -121,6 +121,7 @@ void CardPickPanel::Show(const DailyRewardData& day, const Track& track) {
 
 void CardPickPanel::TryGetReward(const DailyRewardData& day, const ResultCallback& result) {
   std::vector<const Card*> cards;
+  cards.reserve(day.PickPool.size());
   for (const CardType type : day.PickPool) cards.push_back(&Definitions::Instance->CardOf(type));
   const std::vector<int> amounts(cards.size(), day.CardPointsAmount);
   PopupManager::Instance->ShowPickACardWindow(cards, amounts, [result](const Card* picked) {

@@ -56,7 +56,8 @@ Rect BarBox(float width, float footY, float height) {
 
 void PlaceBox(Widget& widget, const Rect& box, std::string name = {}) {
   Place place = At::Box(box.min.x, box.min.y, box.max.x - box.min.x, box.max.y - box.min.y);
-  place.name = name.empty() ? widget.GetPlace().name : std::move(name);
+  if (name.empty()) name = widget.GetPlace().name;
+  place.name = std::move(name);
   widget.SetPlace(std::move(place));
 }
 

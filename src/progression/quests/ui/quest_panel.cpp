@@ -26,6 +26,9 @@ namespace {
 using CurrencyExtensions::ToGroupedFormat;
 
 constexpr float kSlideTime = 0.4f;
+// How long the rows below a collected one take to close its gap, and how long the list then waits to settle.
+constexpr float kRowsCloseTime = 0.5f;
+constexpr float kRowsSettleTime = 0.55f;
 constexpr float kButtonWidth = 226;
 constexpr float kCurrencyTypeSize = 26;
 constexpr float kSingleCurrencyTypeSize = 32;
@@ -173,10 +176,11 @@ void QuestPanel::CloseGap(float distance, float seconds) {
   closeGap_ = Tween::Number(*this, position.y + distance, 0, seconds, down).With(Ease::OutQuad);
 }
 
-float QuestPanel::RemoveCollectedRows(std::vector<QuestPanel*>& rows, float pitch, float seconds) {
+Routine QuestPanel::CloseCollectedRows(std::vector<QuestPanel*>* rows, Widget* collectedSpace, float gap) {
+  const float pitch = kHeight + gap;
   float gapAbove = 0;
   float removed = 0;
-  for (QuestPanel* row : rows) {
+  for (QuestPanel* row : *rows) {
     if (!row->IsActiveRow) {
       if (row->IsActive()) {
         row->SetActive(false);
@@ -186,10 +190,11 @@ float QuestPanel::RemoveCollectedRows(std::vector<QuestPanel*>& rows, float pitc
       }
       continue;
     }
-    if (gapAbove > 0) row->CloseGap(gapAbove, seconds);
+    if (gapAbove > 0) row->CloseGap(gapAbove, kRowsCloseTime);
   }
-  std::erase_if(rows, [](const QuestPanel* row) { return !row->IsActiveRow; });
-  return removed;
+  std::erase_if(*rows, [](const QuestPanel* row) { return !row->IsActiveRow; });
+  collectedSpace->SetHeight(collectedSpace->Size().y + removed);
+  co_await Seconds(kRowsSettleTime);
 }
 
 // Everything is granted before any of it flies.

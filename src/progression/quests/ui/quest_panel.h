@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/routine.h"
 #include "engine/ui/image.h"
 #include "shell/widgets/buttons.h"
 
@@ -46,9 +47,10 @@ class QuestPanel final : public Image {
   void Collect();
   // Glides up from that far below into its place, as the rows above it leave.
   void CloseGap(float distance, float seconds);
-  // Takes the collected rows out of a list whose rows stand `pitch` apart: they leave at once, and those below glide
-  // up into the gap from where they stood. Gives back the height that they took.
-  static float RemoveCollectedRows(std::vector<QuestPanel*>& rows, float pitch, float seconds);
+  // Takes the collected rows out of a list whose rows stand `gap` apart: they leave at once, and those below glide
+  // up into the gap from where they stood. `collectedSpace` grows by the height that they took, and the routine ends
+  // once the rows have settled.
+  static Routine CloseCollectedRows(std::vector<QuestPanel*>* rows, Widget* collectedSpace, float gap);
 
   // What the tutorial points at.
   CustomUIButton& CollectBtn() const { return collect_; }

@@ -28,8 +28,6 @@ constexpr float kListGap = 12;
 // The weekly list has the gifts' room besides.
 constexpr float kDailyScrollHeight = 572;
 constexpr float kWeeklyScrollHeight = kDailyScrollHeight + kGiftsHeight + Theme::kGap;
-constexpr float kRowsCloseTime = 0.5f;
-constexpr float kRowsSettleTime = 0.55f;
 
 PlayerQuests& State() { return *PlayerData::Quests; }
 
@@ -309,10 +307,7 @@ void QuestsWindow::StartGridUpdating() {
 }
 
 Routine QuestsWindow::GridUpdating() {
-  const float removed = QuestPanel::RemoveCollectedRows(_questPanels, QuestPanel::kHeight + kListGap, kRowsCloseTime);
-  collectedSpace_->SetHeight(collectedSpace_->Size().y + removed);
-
-  co_await Seconds(kRowsSettleTime);
+  co_await QuestPanel::CloseCollectedRows(&_questPanels, collectedSpace_, kListGap);
   if (--_questsBeingCollected <= 0) {
     _questsBeingCollected = 0;
     collectedSpace_->SetHeight(0);

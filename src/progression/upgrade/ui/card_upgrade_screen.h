@@ -16,9 +16,6 @@ class CardUpgradeScreen final : public RewardHall {
  public:
   CardUpgradeScreen();
 
-  // What the tutorial points at.
-  Widget& OkButton() const { return ok_; }
-
  private:
   void AddClips();
   ::Clip& AddUpgradeClip(const char* state);

@@ -50,7 +50,6 @@ void RewardTile::Show(const Chest& chest, int amount) { ShowItem(chest.Logo(), a
 void RewardTile::Show(const Card& card, int amount) { UsePortrait(amount).Show(card); }
 void RewardTile::Show(const Hero& hero, int amount) { UsePortrait(amount).Show(hero); }
 void RewardTile::ShowUnknown(CardRarity rarity, int amount) { UsePortrait(amount).ShowUnknown(rarity); }
-void RewardTile::ShowStars(int amount) { ShowIcon("icons/star", Sum(amount)); }
 void RewardTile::ShowSkillPoints(int amount) { ShowIcon("icons/skill_point", Sum(amount)); }
 void RewardTile::ShowItem(Picture picture, int amount) { ShowIcon(picture, Count(amount)); }
 

@@ -32,7 +32,6 @@ class RewardTile : public Widget {
   void Show(const Hero& hero, int amount);
   // A card or a hero that is picked only when the reward is taken.
   void ShowUnknown(CardRarity rarity, int amount);
-  void ShowStars(int amount);
   void ShowSkillPoints(int amount);
   // A rune, or any other thing that is counted.
   void ShowItem(Picture picture, int amount);

@@ -26,8 +26,8 @@ constexpr TextStyle kSmallText = Desk::kRowSmallText;
 constexpr TextStyle kNameText = Desk::kRowNameText;
 
 Label& AddLine(Widget& row, float top, float height, std::string name, const TextStyle& style, float right) {
-  return row.Add<Label>(At::TopLeft(kFill, height).Offset(0, top).Margin({kRowPadding, 0, right, 0}).Named(name), "",
-                        style);
+  return row.Add<Label>(
+      At::TopLeft(kFill, height).Offset(0, top).Margin({kRowPadding, 0, right, 0}).Named(std::move(name)), "", style);
 }
 
 Image& AddMarker(Widget& row, float y, std::string name, std::string_view key, Color tint) {

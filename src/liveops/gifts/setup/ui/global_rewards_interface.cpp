@@ -56,7 +56,7 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
   caption = &field("Gifts_Caption_Key").AddInput("caption");
   caption->showsKeys = true;
   appVersion = &field("Gifts_App_Version_Key").AddInput("app_version", TextInput::Filter::Integer);
-  content.emplace(
+  content = std::make_unique<ContentFields>(
       form, [this] { OnRewardTypeChanged(); }, [this] { OnContentDataChanged(); });
   for (TextInput* input : {caption, appVersion}) {
     input->OnChanged.Connect(*this, [this](const std::string&) { OnBonusDetailsChanged(); });
@@ -72,7 +72,7 @@ void AttendanceBonusWindow::Show() {
 
 void AttendanceBonusWindow::AddBonus() {
   manager.CreateAttendanceBonus();
-  _bonus = &*manager.AttendanceBonus;
+  _bonus = manager.AttendanceBonus ? &*manager.AttendanceBonus : nullptr;
   UpdateScreen();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -43,7 +44,7 @@ class AttendanceBonusWindow final : public DeskWindow {
   DeskSection& detailsPanel;
   TextInput* caption = nullptr;
   TextInput* appVersion = nullptr;
-  std::optional<ContentFields> content;
+  std::unique_ptr<ContentFields> content;
   InGameRewards::AttendanceBonus* _bonus = nullptr;
 };
 

@@ -189,7 +189,8 @@ void PlayersRewardsInterface::SetPage(int page) {
   const int first = page * _playersOnPage;
   const int shown = std::min(count - first, _playersOnPage);
   players.GiveBackAll();
-  for (int i = 0; i < shown; ++i) players.Take().SetData(*playersList[static_cast<std::size_t>(first + i)]);
+  for (int i = 0; i < shown; ++i)
+    players.Take().SetData(*playersList[static_cast<std::size_t>(first) + static_cast<std::size_t>(i)]);
   const auto rows = players.Shown();
   SelectPlayer(rows.empty() ? nullptr : rows.front());
   _pageStatus.SetText(pagesCount == 0 ? "- / -" : fmt::format("{} / {}", page + 1, pagesCount));

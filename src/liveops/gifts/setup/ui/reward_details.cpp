@@ -4,6 +4,8 @@
 #include <array>
 #include <charconv>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 
 #include "shell/widgets/desk/desk_page.h"
 #include "shell/widgets/desk/field_row.h"
@@ -87,18 +89,21 @@ DateTime ReadDate(const DateInputs& inputs) {
   const int day = std::clamp(IntegerIn(*inputs.day), 1, DaysIn(year, month));
   const int hour = std::clamp(IntegerIn(*inputs.hour), 0, kLastHour);
   const int minute = std::clamp(IntegerIn(*inputs.minutes), 0, kLastMinute);
-  return *DateTime::From({.year = year, .month = month, .day = day, .hour = hour, .minute = minute});
+  const std::optional<DateTime> read =
+      DateTime::From({.year = year, .month = month, .day = day, .hour = hour, .minute = minute});
+  if (!read) throw std::logic_error("the date's parts make no date");
+  return *read;
 }
 
-void Watch(TextInput& input, std::function<void()> onChanged, std::function<void()> onSubmitted) {
+void Watch(TextInput& input, const std::function<void()>& onChanged, const std::function<void()>& onSubmitted) {
   input.OnChanged.Connect(input, [onChanged](const std::string&) { onChanged(); });
   input.OnSubmitted.Connect(input, [onSubmitted](const std::string&) { onSubmitted(); });
 }
 
 }  // namespace
 
-ContentFields::ContentFields(Column& form, std::function<void()> onTypeChanged,
-                             std::function<void()> onContentChanged) {
+ContentFields::ContentFields(Column& form, const std::function<void()>& onTypeChanged,
+                             const std::function<void()>& onContentChanged) {
   const auto field = [&form](std::string_view key) -> FieldRow& {
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
@@ -180,7 +185,7 @@ RewardDetails::RewardDetails()
   _endDateYear = end.year;
   _endDateHour = end.hour;
   _endDateMinutes = end.minutes;
-  content.emplace(
+  content = std::make_unique<ContentFields>(
       form, [this] { OnRewardTypeChanged(); }, [this] { OnContentDataChanged(); });
   for (TextInput* input :
        {_caption, _appVersion, _startDateDay, _startDateMonth, _startDateYear, _startDateHour, _startDateMinutes,

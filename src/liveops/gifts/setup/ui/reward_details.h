@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "core/signal.h"
@@ -20,7 +21,8 @@ namespace PlayerRewards {
 class ContentFields {
  public:
   // Adds the lines to the form. The type's change and every other change are handed to the two callbacks.
-  ContentFields(Column& form, std::function<void()> onTypeChanged, std::function<void()> onContentChanged);
+  ContentFields(Column& form, const std::function<void()>& onTypeChanged,
+                const std::function<void()>& onContentChanged);
 
   // Fills the lists with the names of their values, in order.
   void RefillLists();
@@ -71,7 +73,7 @@ class RewardDetails final : public Column {
   TextInput* _endDateYear = nullptr;
   TextInput* _endDateHour = nullptr;
   TextInput* _endDateMinutes = nullptr;
-  std::optional<ContentFields> content;
+  std::unique_ptr<ContentFields> content;
   Reward* reward = nullptr;
 };
 
