@@ -106,8 +106,8 @@ class Census {
       ++tapped;
       if (!Changes(button)) idle.push_back(button.Name());
     }
-    // The game goes on from here as before, and a restart returns to the script's own data folder.
-    BackToFreshState();
+    // The script goes on from here, in its own data folder.
+    BackToFreshState(/*inOwnFolder=*/true);
     game_.way = way_;
     game_.options = options_;
     fmt::print("{} buttons, {} tapped, {} do nothing{}\n", buttons.size(), tapped, idle.size(),
@@ -180,13 +180,13 @@ class Census {
     return std::nullopt;
   }
 
-  // A new data folder, the options of the last start, and the lines of the script since then.
-  void BackToFreshState() {
+  // The data folder as it was at the last start, in a new folder unless told otherwise, the options and the seeds of
+  // that start, and the lines of the script since then.
+  void BackToFreshState(bool inOwnFolder = false) {
     game_.options = game_.startOptions;
-    game_.options.game.dataDir += fmt::format("_census_{}", game_.Starts());
-    // The same seeds as the start that began the way.
+    if (!inOwnFolder) game_.options.game.dataDir += fmt::format("_census_{}", game_.Starts());
     if (auto& seed = game_.options.game.seed) *seed += game_.startsBefore - game_.Starts();
-    game_.options.game.platform.openLink = [links = linksOpened_](const std::string&) { ++*links; };
+    if (!inOwnFolder) game_.options.game.platform.openLink = [links = linksOpened_](const std::string&) { ++*links; };
     game_.Close();
     std::filesystem::remove_all(game_.DataPath());
     if (std::filesystem::exists(game_.startData)) {
@@ -208,7 +208,7 @@ class Census {
   int requests_ = 0;
   std::set<std::string> changing_;
   std::set<std::string> rolled_;
-  // The game keeps a copy of its options, this among them, after the census.
+  // Shared with the games that count it, which may outlive the census.
   std::shared_ptr<int> linksOpened_ = std::make_shared<int>(0);
 };
 
