@@ -43,6 +43,22 @@ class Playtest(unittest.TestCase):
         self.assertEqual(play(script).returncode, 1)
         self.assertEqual(play(script, "--tz", "Asia/Tokyo").returncode, 0)
 
+    def test_a_census_names_the_buttons_that_do_nothing_and_only_those(self):
+        # The gallery's plain buttons lead nowhere and its first tabs are chosen already; its popup button, its
+        # toggle and its fields do something.
+        to_the_gallery = "#! --skip-logo --profile veteran\nuntil pvp 30\ngallery\n"
+        result = play(f"{to_the_gallery}census 0.5\n")
+        self.assertEqual(result.returncode, 1)
+        idle = [line.strip() for line in result.stdout.splitlines()[1:]]
+        self.assertIn("gallery/Yes_Key", idle)
+        for busy in ("gallery/popup", "gallery/toggle", "gallery/input", "gallery/No_Key"):
+            self.assertNotIn(busy, idle)
+        self.assertIn("6 buttons do nothing", result.stderr)
+
+        passed = play(f"{to_the_gallery}census 0.5 {' '.join(idle)}\nexpect gallery\n")
+        self.assertEqual(passed.returncode, 0, passed.stderr)
+        self.assertEqual(passed.stdout, "17 buttons, 11 tapped, 0 do nothing\n")
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -48,6 +48,8 @@ class HeadlessRun {
   void Open();
   void Restart();
   bool HasQuit() const;
+  // How many times the game has been started, each with the next seed.
+  int Starts() const { return starts_; }
 
   // Real input events, with frames between them. A path is as in scene_search.h; a tap or a drag that would not reach
   // what it names throws.

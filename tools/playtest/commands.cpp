@@ -18,6 +18,7 @@
 #include "liveops/events/events_controller.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/platform.h"
+#include "playtest/census.h"
 #include "playtest/gallery.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
@@ -217,6 +218,12 @@ void Gallery(Playtest& game, ScriptLine&) {
   game.Frames();
 }
 
+void Census(Playtest& game, ScriptLine& line) {
+  constexpr float kPatience = 1.5f;
+  const float seconds = line.IsAtNumber() ? line.Number() : kPatience;
+  TakeButtonCensus(game, seconds, line.IsAtEnd() ? std::vector<std::string>() : line.RemainingWords());
+}
+
 void Match(Playtest& game, ScriptLine& line) { StartMatch(game, ParseMode(line.Word())); }
 
 void Follow(Playtest& game, ScriptLine& line) {
@@ -285,6 +292,11 @@ constexpr Command kCommands[] = {
     {"database", "PATH KEY VALUE...", "writes those values below that node of the backend, as an operator would",
      WriteToDatabase},
     {"put", "PATH JSON", "sets that node of the backend to the JSON, numbers as numbers", PutIntoDatabase},
+    {"census", "[S] [NAME...]",
+     "taps each button a finger would reach, each in a fresh game that the lines since the last start bring here, and "
+     "fails on those after which nothing visible has changed in S seconds, but for the paths named, such as the tab "
+     "of the page shown",
+     Census},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
@@ -297,13 +309,17 @@ constexpr Command kCommands[] = {
 
 }  // namespace
 
-void RunCommand(Playtest& game, ScriptLine line) {
+void RunCommand(Playtest& game, std::string_view text) {
+  ScriptLine line(text);
   if (line.IsAtEnd()) return;
   const std::string name = line.Word();
   const Command* const command = std::ranges::find(kCommands, name, &Command::name);
   if (command == std::end(kCommands)) Fail("There is no command {} (see --help)", name);
   command->run(game, line);
   if (!line.IsAtEnd()) Fail("Too many arguments for: {} {}", name, command->arguments);
+  // What brings a fresh game back here. A restart begins the way anew; pictures and listings change nothing.
+  static constexpr std::string_view kAside[] = {"restart", "census", "shot", "tree"};
+  if (std::ranges::find(kAside, name) == std::end(kAside)) game.way.emplace_back(text);
 }
 
 std::string DescribeCommands() {

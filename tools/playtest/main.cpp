@@ -59,7 +59,7 @@ int Play(int argc, char** argv) {
     if (commandLine.count("--data-dir") > 0) options.game.dataDir = std::filesystem::absolute(options.game.dataDir);
 
     Playtest game(options, size);
-    for (; !script.IsAtEnd(); script.Advance()) RunCommand(game, ScriptLine(script.Line()));
+    for (; !script.IsAtEnd(); script.Advance()) RunCommand(game, script.Line());
     game.Close();
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "core/date_time.h"
 #include "engine/window/screenshot.h"
 
 void Playtest::AddOptions(CLI::App& commandLine, RunOptions& options, Size& size) {
@@ -16,7 +17,11 @@ void Playtest::ReadOptions(std::vector<std::string> words, RunOptions& options, 
   commandLine.parse(words);
 }
 
-Playtest::Playtest(RunOptions options, Size size) : HeadlessRun(std::move(options)), size_(size) {}
+Playtest::Playtest(RunOptions options, Size size)
+    : HeadlessRun(options), startOptions(std::move(options)), size_(size) {
+  // About when it started, so that a start from the same options comes on the same day.
+  if (!startOptions.utc) startOptions.utc = DateTime::UtcNow();
+}
 
 Playtest::~Playtest() = default;
 
@@ -26,7 +31,21 @@ void Playtest::RestartWith(std::vector<std::string> optionWords) {
   options.game.tool.clear();
   ReadOptions(std::move(optionWords), options, size_);
   if (size_ != oldSize) screenshot_.reset();
-  Restart();
+  startOptions = options;
+  startsBefore = Starts();
+  way.clear();
+  Close();
+  if (!startOptions.utc) startOptions.utc = DateTime::UtcNow();
+  KeepStartData();
+  Open();
+}
+
+void Playtest::KeepStartData() {
+  namespace fs = std::filesystem;
+  startData = DataPath();
+  startData += "_at_start";
+  fs::remove_all(startData);
+  if (fs::exists(DataPath())) fs::copy(DataPath(), startData, fs::copy_options::recursive);
 }
 
 void Playtest::SaveShot(const std::filesystem::path& png) {

@@ -24,7 +24,16 @@ class Playtest : public HeadlessRun {
   void RestartWith(std::vector<std::string> optionWords);
   void SaveShot(const std::filesystem::path& png);
 
+  // The options of the last start, before it used up the profile, with the date it started on; a copy of the data
+  // folder as it was then, and the script's lines since.
+  RunOptions startOptions;
+  int startsBefore = 0;
+  std::filesystem::path startData;
+  std::vector<std::string> way;
+
  private:
+  void KeepStartData();
+
   Size size_;
   std::unique_ptr<Screenshot> screenshot_;
 };

@@ -14,12 +14,17 @@ class StandIn {
   void SetHealth(Health health) { health_ = health; }
   // Serves the requests that were made before this call, unless it hangs.
   void ServeRequests();
+  // How many requests all the stand-ins have been given so far: for the tools that watch what a tap sets off.
+  static int RequestsMade() { return requestsMade_; }
 
  protected:
   static ServiceError Outage() { return {"InternalError"}; }
 
   bool IsWorking() const { return health_ == Health::Working; }
-  void Enqueue(Action request) { requests_.push_back(std::move(request)); }
+  void Enqueue(Action request) {
+    ++requestsMade_;
+    requests_.push_back(std::move(request));
+  }
 
   // The usual request: its answer is what `work` returns, or the outage.
   template <class T, class Work>
@@ -30,4 +35,5 @@ class StandIn {
  private:
   Health health_ = Health::Working;
   std::vector<Action> requests_;
+  static inline int requestsMade_ = 0;
 };
