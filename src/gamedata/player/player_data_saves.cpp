@@ -173,9 +173,9 @@ void PlayerData::Load(const AllSaveData& snapshot) {
 }
 
 // The files still hold what was played here before: a start without the cloud would bring that back, and a mix of
-// it with the cloud's game, since several owners write their own file as soon as they change.
+// it with the cloud's game, since several owners write their own file as soon as they change. The cloud has it all.
 void PlayerData::KeepOnTheDevice() {
-  ScheduleSave();
+  WriteLocalFiles();
   if (DailyDeals::Instance) DailyDeals::Instance->Save(false);
   if (SpecialOffers::Instance) SpecialOffers::Save(false);
   if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Save(false);
@@ -217,10 +217,14 @@ void PlayerData::CastOnDataLoadedEvent() {
 
 void PlayerData::Save() {
   Log::Info("[Player_Data_Save]");
+  WriteLocalFiles();
+  SaveController::ScheduleSave();
+}
+
+void PlayerData::WriteLocalFiles() {
   const auto saveLocally = [](const auto&... subRecords) { (subRecords->Save(false), ...); };
   saveLocally(Stats, Timings, Rank, Frequencies, VIPPass, Quests, Purchases, Crafting, SeasonPass, Equality, Skills);
   LocalSaveManager::EncodeAndSaveObject(GetSaveSnapshot(), LocalSaveManager::GeneralPath);
-  SaveController::ScheduleSave();
 }
 
 GeneralData PlayerData::GetSaveSnapshot() {
