@@ -173,7 +173,8 @@ void PlayerData::Load(const AllSaveData& snapshot) {
 }
 
 // The files still hold what was played here before: a start without the cloud would bring that back, and a mix of
-// it with the cloud's game, since several owners write their own file as soon as they change. The cloud has it all.
+// it with the cloud's game, since several owners write their own file as soon as they change. Nothing goes back up:
+// the cloud already holds it.
 void PlayerData::KeepOnTheDevice() {
   WriteLocalFiles();
   if (DailyDeals::Instance) DailyDeals::Instance->Save(false);
