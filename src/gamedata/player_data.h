@@ -155,6 +155,8 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void BuildCollections();
   static Deck StartingDeck();
   static void ApplyProgress(const GeneralData& general, Source source);
+  static void WriteLocalFiles();
+  static void KeepOnTheDevice();
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
   static void OnPVEGameLost();
   static void OnRogueLikeGameLost();

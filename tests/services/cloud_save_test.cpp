@@ -11,6 +11,8 @@
 #include "services/authentification.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
+#include "shop/promotion_packs_data.h"
+#include "shop/special_offer_data.h"
 #include "support/game_test.h"
 
 namespace {
@@ -189,6 +191,34 @@ TEST_F(CloudSave, TheComparisonBearsAnySnapshot) {
     EXPECT_THAT(TextsOf(*RequireVisible("cloud/rating").node), ElementsAre(text));
     EXPECT_THAT(TextsOf(*RequireVisible("cloud/coins").node), ElementsAre("0"));
     EXPECT_THAT(TextsOf(*RequireVisible("current/coins").node), ElementsAre("4.321"));
+  }
+}
+
+// Whichever way the cloud's game came in, the next start reads it from the device, also when the cloud is out of reach.
+TEST_F(CloudSave, TheAppliedGameIsWhatTheNextStartWithoutTheCloudShows) {
+  PlayerData::Rank->AddPoints(650);
+  PromotionPacksData::IsStartPackBought = true;
+  SpecialOfferStartPackData::IsBought = true;
+  AskForUpload();
+  for (const bool isFromSettings : {false, true}) {
+    SCOPED_TRACE(isFromSettings ? "from the settings" : "at start-up");
+    if (isFromSettings) {
+      StartAsGuest();
+      SignInFromSettings();
+      Choose("cloud");
+    } else {
+      SignInAtStart();
+    }
+    ASSERT_EQ(PlayerData::Coins, kCloudCoins);
+    FailService("sign-in");
+    Restart();
+    Wait(kStartUpTime);
+    EXPECT_FALSE(Authentification::Authenticated);
+    EXPECT_EQ(PlayerData::Coins, kCloudCoins);
+    EXPECT_EQ(PlayerData::Rank->Points, 650);
+    EXPECT_TRUE(PromotionPacksData::IsStartPackBought);
+    EXPECT_TRUE(SpecialOfferStartPackData::IsBought);
+    RestoreService("sign-in");
   }
 }
 

@@ -23,6 +23,7 @@
 #include "progression/rank/rank_data.h"
 #include "shell/ui_controller.h"
 #include "shop/daily_deals.h"
+#include "shop/offer_bought_data.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/special_offer_data.h"
@@ -166,8 +167,21 @@ void PlayerData::Load(const AllSaveData& snapshot) {
   Rebuild(Crafting, snapshot.Crafting);
   Rebuild(SeasonPass, snapshot.SeasonPass);
   Rebuild(Equality, snapshot.Equality);
+  KeepOnTheDevice();
   OnDataLoaded.Raise();
   Log::Info("[Player_Data_Load] Cloud Load End");
+}
+
+// The files still hold what was played here before: a start without the cloud would bring that back, and a mix of
+// it with the cloud's game, since several owners write their own file as soon as they change. Nothing goes back up:
+// the cloud already holds it.
+void PlayerData::KeepOnTheDevice() {
+  WriteLocalFiles();
+  if (DailyDeals::Instance) DailyDeals::Instance->Save(false);
+  if (SpecialOffers::Instance) SpecialOffers::Save(false);
+  if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Save(false);
+  Persistence::Save(PromotionPacksData::GetSaveSnapshot(), LocalSaveManager::PromoStartPackPath, false);
+  Persistence::Save(SpecialOfferStartPackData::GetSaveSnapshot(), LocalSaveManager::OfferStartPackPath, false);
 }
 
 void PlayerData::ApplyProgress(const GeneralData& general, Source source) {
@@ -204,10 +218,14 @@ void PlayerData::CastOnDataLoadedEvent() {
 
 void PlayerData::Save() {
   Log::Info("[Player_Data_Save]");
+  WriteLocalFiles();
+  SaveController::ScheduleSave();
+}
+
+void PlayerData::WriteLocalFiles() {
   const auto saveLocally = [](const auto&... subRecords) { (subRecords->Save(false), ...); };
   saveLocally(Stats, Timings, Rank, Frequencies, VIPPass, Quests, Purchases, Crafting, SeasonPass, Equality, Skills);
   LocalSaveManager::EncodeAndSaveObject(GetSaveSnapshot(), LocalSaveManager::GeneralPath);
-  SaveController::ScheduleSave();
 }
 
 GeneralData PlayerData::GetSaveSnapshot() {
