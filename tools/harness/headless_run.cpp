@@ -38,6 +38,7 @@ void HeadlessRun::Frames(int count) {
     clock_->Advance(seconds);
     engine.Frame(seconds);
     ThrowOnFailure();
+    if (afterEachFrame) afterEachFrame();
   }
 }
 

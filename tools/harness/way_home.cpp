@@ -1,0 +1,83 @@
+#include "harness/way_home.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
+
+#include "battle/game.h"
+#include "engine/scene/node.h"
+#include "harness/bot.h"
+#include "harness/headless_run.h"
+#include "harness/inspection.h"
+#include "harness/scene_search.h"
+#include "harness/tutorial_hand.h"
+#include "services/backend_controller.h"
+
+namespace {
+
+// The names of the buttons that lead out of a window or a screen, the surest first.
+// Those that lead on only by carrying on come last: more chests to open, a chest that opens.
+constexpr std::string_view kWaysOut[] = {"close",   "back",          "cancel", "ok",   "continue", "collect",   "skip",
+                                         "give_up", "play_as_guest", "no",     "take", "receive",  "open_again"};
+constexpr float kStep = 0.5f;  // Seconds for a tap to take effect, or for the scene to move on.
+
+// The way out in front, the surest of those; nothing when none can be reached.
+std::optional<Vec2> WayOut() {
+  std::optional<std::tuple<std::pair<int, int>, std::ptrdiff_t, Vec2>> best;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    const auto named = std::ranges::find(kWaysOut, visible.node->name);
+    if (named == std::end(kWaysOut) || !IsPressable(*visible.node)) continue;
+    const auto point = PointReaching(visible);
+    const std::ptrdiff_t sureness = std::begin(kWaysOut) - named;
+    const auto rank = std::tie(visible.height, sureness);
+    if (point && (!best || rank >= std::tie(std::get<0>(*best), std::get<1>(*best)))) {
+      best.emplace(visible.height, sureness, *point);
+    }
+  }
+  if (best) return std::get<2>(*best);
+  // A chest being opened leads on only by opening it.
+  if (const auto open = FindVisible("open_chest/open")) return PointReaching(*open);
+  return std::nullopt;
+}
+
+std::optional<Vec2> Reachable(std::string_view path) {
+  const auto found = FindVisible(path);
+  return found ? PointReaching(*found) : std::nullopt;
+}
+
+}  // namespace
+
+bool IsHome() {
+  if (BackendController::Banned) return true;
+  const auto tab = FindVisible("tab_fight");
+  return tab && PointReaching(*tab);
+}
+
+void GoHome(HeadlessRun& game, float seconds) {
+  for (float left = seconds; !IsHome(); left -= kStep) {
+    if (left <= 0) {
+      Bot::SetPlaying(false);
+      throw std::runtime_error(fmt::format("No way back to the main menu from:\n{}", DescribeScene()));
+    }
+    if (const auto hand = ShownGesture()) {
+      if (hand->to) {
+        game.Drag(hand->from, *hand->to, 0.1f);
+      } else {
+        game.Tap(hand->from);
+      }
+    } else if (const auto out = WayOut()) {
+      game.Tap(*out);
+    } else if (Game::GameStarted) {
+      // Giving up ends a match at once; where that is not offered, the bot plays it out.
+      if (const auto pause = Reachable("pause")) {
+        game.Tap(*pause);
+      } else {
+        Bot::SetPlaying(true);
+      }
+    }
+    game.Wait(kStep);
+  }
+  Bot::SetPlaying(false);
+}
