@@ -37,6 +37,7 @@ DatabaseValue Snapshot(bool progressOnly) {
     all.Stats.reset();
     all.Offers.reset();
     all.Shop.reset();
+    if (all.General) all.General->LastAttendanceDate.reset();
   }
   return DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all));
 }
