@@ -7,7 +7,9 @@
 #include <tuple>
 
 #include "battle/game.h"
+#include "engine/input/input.h"
 #include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
 #include "harness/bot.h"
 #include "harness/headless_run.h"
 #include "harness/inspection.h"
@@ -21,7 +23,8 @@ namespace {
 // Those that lead on only by carrying on come last: more chests to open, a chest that opens.
 constexpr std::string_view kWaysOut[] = {"close",   "back",          "cancel", "ok",   "continue", "collect",   "skip",
                                          "give_up", "play_as_guest", "no",     "take", "receive",  "open_again"};
-constexpr float kStep = 0.5f;  // Seconds for a tap to take effect, or for the scene to move on.
+constexpr float kStep = 0.5f;       // Seconds for a tap to take effect, or for the scene to move on.
+constexpr float kMostScroll = 500;  // Canvas pixels a drag moves a list.
 
 // The way out in front, the surest of those; nothing when none can be reached.
 std::optional<Vec2> WayOut() {
@@ -42,6 +45,18 @@ std::optional<Vec2> WayOut() {
   return std::nullopt;
 }
 
+// A hand that points off the canvas points into a list that has been scrolled away from its target.
+bool IsOffCanvas(Vec2 point) {
+  return point.x < 0 || point.y < 0 || point.x > Canvas::kSize.x || point.y > Canvas::kSize.y;
+}
+
+// Drags the list under the middle of the canvas so that what lies toward the point comes into view.
+void ScrollToward(HeadlessRun& game, Vec2 point) {
+  const Vec2 middle = Canvas::kSize / 2.0f;
+  const Vec2 shift = glm::clamp(middle - point, Vec2(-kMostScroll), Vec2(kMostScroll));
+  game.Drag(middle, middle + shift);
+}
+
 std::optional<Vec2> Reachable(std::string_view path) {
   const auto found = FindVisible(path);
   return found ? PointReaching(*found) : std::nullopt;
@@ -59,9 +74,15 @@ void GoHome(HeadlessRun& game, float seconds) {
   for (float left = seconds; !IsHome(); left -= kStep) {
     if (left <= 0) {
       Bot::SetPlaying(false);
-      throw std::runtime_error(fmt::format("No way back to the main menu from:\n{}", DescribeScene()));
+      const auto hand = ShownGesture();
+      const std::string pointing =
+          hand ? fmt::format(" (the tutorial's hand points at {:.0f} {:.0f})", hand->from.x, hand->from.y) : "";
+      throw std::runtime_error(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
     }
-    if (const auto hand = ShownGesture()) {
+    const auto hand = ShownGesture();
+    if (hand && IsOffCanvas(hand->from)) {
+      ScrollToward(game, hand->from);
+    } else if (hand && Input::PressTargetAt(hand->from)) {
       if (hand->to) {
         game.Drag(hand->from, *hand->to, 0.1f);
       } else {
