@@ -114,7 +114,7 @@ def trial(playtest, root, number, seed, profile, gestures, rng):
     if damaged:
         return f"{where}: damaged files {damaged}"
     if gesture is None:
-        return None
+        return "ok, killed before the first gesture ended"
     loaded = Trace(look.stdout).progress[-1]
     expected = Trace(reference.stdout)
     if gesture not in expected.done:
@@ -122,7 +122,8 @@ def trial(playtest, root, number, seed, profile, gestures, rng):
     if loaded not in expected.allowed_after(gesture):
         before = expected.progress[expected.done[gesture][0]]
         return f"{where}: the restart changed the progress played: {differences(before, loaded)}"
-    return None
+    changes = expected.done[gesture][0]
+    return f"ok, {where}, after {changes} changes of the progress"
 
 
 def main():
@@ -141,9 +142,10 @@ def main():
         for number in range(arguments.trials):
             seed = arguments.first_seed + number
             profile = profiles[number % len(profiles)]
-            fault = trial(arguments.playtest, root, number, seed, profile, arguments.gestures, random.Random(seed))
-            print(f"{profile:<14}seed {seed:<5}{'ok' if fault is None else 'FAILED: ' + fault}", flush=True)
-            failures += fault is not None
+            verdict = trial(arguments.playtest, root, number, seed, profile, arguments.gestures, random.Random(seed))
+            failed = not verdict.startswith("ok")
+            print(f"{profile:<14}seed {seed:<5}{'FAILED: ' if failed else ''}{verdict}", flush=True)
+            failures += failed
     print(f"{arguments.trials} kills, {len(profiles)} profiles, {failures} failed, {time.monotonic() - started:.0f} s")
     return failures
 

@@ -94,6 +94,8 @@ void GoHome(HeadlessRun& game, float seconds) {
       // Giving up ends a match at once; where that is not offered, the bot plays it out.
       if (const auto pause = Reachable("pause")) {
         game.Tap(*pause);
+      } else if (const auto surrender = Reachable("surrender")) {
+        game.Tap(*surrender);
       } else {
         Bot::SetPlaying(true);
       }
