@@ -25,6 +25,7 @@ constexpr std::string_view kWaysOut[] = {"close",   "back",          "cancel", "
                                          "give_up", "play_as_guest", "no",     "take", "receive",  "open_again"};
 constexpr float kStep = 0.5f;       // Seconds for a tap to take effect, or for the scene to move on.
 constexpr float kMostScroll = 500;  // Canvas pixels a drag moves a list.
+constexpr int kMostTriesOfOneGesture = 4;
 
 // The way out in front, the surest of those; nothing when none can be reached.
 std::optional<Vec2> WayOut() {
@@ -71,6 +72,8 @@ bool IsHome() {
 }
 
 void GoHome(HeadlessRun& game, float seconds) {
+  std::optional<HandGesture> lastHand;
+  int sameHand = 0;
   for (float left = seconds; !IsHome(); left -= kStep) {
     if (left <= 0) {
       Bot::SetPlaying(false);
@@ -80,16 +83,22 @@ void GoHome(HeadlessRun& game, float seconds) {
       throw std::runtime_error(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
     }
     const auto hand = ShownGesture();
-    if (hand && IsOffCanvas(hand->from)) {
-      ScrollToward(game, hand->from);
-    } else if (hand && Input::PressTargetAt(hand->from)) {
+    sameHand = hand && hand == lastHand ? sameHand + 1 : 0;
+    lastHand = hand;
+    // The hand first; but one that has been followed in vain points at what something else covers.
+    const bool followsHand =
+        hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
+    const auto out = followsHand ? std::nullopt : WayOut();
+    if (followsHand) {
       if (hand->to) {
         game.Drag(hand->from, *hand->to, 0.1f);
       } else {
         game.Tap(hand->from);
       }
-    } else if (const auto out = WayOut()) {
+    } else if (out) {
       game.Tap(*out);
+    } else if (hand && IsOffCanvas(hand->from)) {
+      ScrollToward(game, hand->from);
     } else if (Game::GameStarted) {
       // Giving up ends a match at once; where that is not offered, the bot plays it out.
       if (const auto pause = Reachable("pause")) {

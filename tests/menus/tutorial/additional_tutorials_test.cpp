@@ -6,6 +6,7 @@
 #include "gamedata/player_data.h"
 #include "harness/matches.h"
 #include "harness/tutorial_hand.h"
+#include "menus/collection/cards_menu.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "modifiers/skills/player_skills.h"
@@ -270,6 +271,23 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialEndsForGoodOnceTheEntrySkillIsL
   OpenCollection();
   EXPECT_FALSE(Tutorial::SkillsTutorialActive);
   EXPECT_FALSE(ShownGesture());
+}
+
+// A chest bought from a window that came over the tree closes back onto the collection, which opens on its cards: the
+// walk goes back to the skills tab, which the locks would otherwise keep shut. The panel cannot be closed under the
+// hand.
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialStartsAgainFromItsTabWhenTheTreeIsPutAway) {
+  OpenCollection();
+  Follow("skills_tab");
+  ASSERT_TRUE(WaitForHandOn("tree/damage"));
+  CardsMenu::Instance->OnPageOpened();
+  EXPECT_TRUE(WaitForHandOn("skills_tab"));
+  Follow("skills_tab");
+  Follow("tree/damage");
+  EXPECT_TRUE(Blocked("skill_panel/close"));
+  Follow("skill_panel/learn");
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+  EXPECT_FALSE(Blocked("skill_panel/close"));
 }
 
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsUntilTheEntrySkillCanBeLearntAndRunsOnce) {
