@@ -20,9 +20,10 @@
 namespace {
 
 // The names of the buttons that lead out of a window or a screen, the surest first.
-// Those that lead on only by carrying on come last: more chests to open, a chest that opens.
-constexpr std::string_view kWaysOut[] = {"close",   "back",          "cancel", "ok",   "continue", "collect",   "skip",
-                                         "give_up", "play_as_guest", "no",     "take", "receive",  "open_again"};
+// Those that lead on only by carrying on come last: more chests to open, a chest or a prize that opens.
+constexpr std::string_view kWaysOut[] = {"close",      "back",    "cancel",        "ok", "continue", "collect",
+                                         "skip",       "give_up", "play_as_guest", "no", "take",     "receive",
+                                         "open_again", "open"};
 constexpr float kStep = 0.5f;       // Seconds for a tap to take effect, or for the scene to move on.
 constexpr float kMostScroll = 500;  // Canvas pixels a drag moves a list.
 constexpr int kMostTriesOfOneGesture = 4;
@@ -41,8 +42,6 @@ std::optional<Vec2> WayOut() {
     }
   }
   if (best) return std::get<2>(*best);
-  // A chest being opened leads on only by opening it.
-  if (const auto open = FindVisible("open_chest/open")) return PointReaching(*open);
   return std::nullopt;
 }
 
