@@ -4,7 +4,10 @@
 #include "menus/tutorial/tutorial_popup.h"
 #include "menus/tutorial/tutorial_waits.h"
 #include "modifiers/skills/ui/skills_screen.h"
+#include "progression/crafting/crafting_controller.h"
+#include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "progression/crafting/rune.h"
 
 // The three short walks after the main tutorial. Each step switches on the one button that it needs, points at it,
 // waits for the player to use it, and gives the next step half a second.
@@ -18,6 +21,14 @@ namespace {
 constexpr int kRunesToDestroy = 5;
 // While the daily rewards are not open, the menu is kept from being swiped away this often.
 constexpr float kDailyRewardsPoll = 0.1f;
+
+// A player who broke some of the runes that the next step asks for and started again holds fewer than it needs, and
+// would be left with every button locked: the step makes them up, as the tutorial's first run found them.
+void MakeUpRunesToBreak() {
+  const Crafting::Rune& toBreak = Crafting::Controller::Database->Runes.at(TutorialController::RuneForDestroyId);
+  const int missing = kRunesToDestroy - PlayerData::Crafting->GetRuneCount(toBreak);
+  if (missing > 0) PlayerData::Crafting->AddRuneToCollection(toBreak, missing, /*forceOverrideLimit=*/true);
+}
 
 // The collection opened anew shows its cards and puts the skill tree away.
 bool TreeIsShown() {
@@ -104,6 +115,7 @@ Routine TutorialController::RuneTablesSteps() {
   popup.CloseRecipes();
   co_await PollUntil([] { return Steps.closedRecipes; });
   popup.Hide();
+  MakeUpRunesToBreak();
   SwitchButton(_openRunesDestroyingBtn, true);
   co_await Seconds(kPoll);
 

@@ -199,6 +199,21 @@ TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) 
   EXPECT_TRUE(ScrollingMenu::CanScroll);
 }
 
+// A player who broke some of the five runes and started again has them made up, so the step can still be done.
+TEST_F(AdditionalTutorialsTest, TheRunesToBreakAreMadeUpToFiveForAPlayerWhoHasBrokenSome) {
+  const Crafting::Rune& toBreak = Crafting::Controller::Database->Runes.at(Tutorial::RuneForDestroyId);
+  StartRunesTutorial();
+  CraftTheCard();
+  Crafting().RemoveRuneFromCollection(toBreak, Crafting().GetRuneCount(toBreak) - 1);
+  Follow("open_recipes");
+  Follow("recipes_page/back");
+  Follow("destroy_tab");
+  for (int placed = 1; placed <= 5; ++placed) Follow("rune_4");
+  Follow("destroying_table/destroy");
+  EXPECT_EQ(Crafting().GetRuneCount(toBreak), 0);
+  EXPECT_TRUE(HandOn("make_tab"));
+}
+
 // The last step of the first tour and of the runes ends its part, and leaves the menu free; without a connection no
 // search starts, and the step must still be there when the player tries again.
 TEST_F(AdditionalTutorialsTest, AModeButtonThatStartsNoSearchDoesNotEndItsStep) {
