@@ -26,3 +26,8 @@ endforeach()
 add_check(soak/days ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/soak_days_test.py $<TARGET_FILE:soak>)
 add_check(window/real_game xvfb-run --auto-servernum "--server-args=-screen 0 1280x1400x24"
           ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/app/real_game_test.py $<TARGET_FILE:mergehold>)
+# Short forms of the long campaigns in tools/campaign: random play with restarts, clock moves and outages, and kills.
+add_check(campaign/monkey ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/campaign.py $<TARGET_FILE:playtest>
+          --actions 600 --seeds 1 --jobs 3 --profiles ,veteran,newcomer)
+add_check(campaign/kill ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py $<TARGET_FILE:playtest>
+          --trials 2 --gestures 20 --profiles veteran,collector)

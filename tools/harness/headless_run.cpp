@@ -46,6 +46,7 @@ void HeadlessRun::Frames(int count) {
     RunningClock().Advance(seconds);
     engine.Frame(seconds);
     ThrowOnFailure();
+    if (afterEachFrame) afterEachFrame();
   }
 }
 

@@ -67,6 +67,8 @@ class HeadlessRun {
 
   // A change takes effect at the next start, which uses up the date, the profile and the intent.
   RunOptions options;
+  // Runs after every frame that went well, for a tool that watches the game as it plays.
+  std::function<void()> afterEachFrame;
 
  private:
   void StartApplication(bool skipLogo, bool withTool = true);

@@ -13,8 +13,10 @@
 #include "harness/inspection.h"
 #include "harness/live_events.h"
 #include "harness/matches.h"
+#include "harness/player_state.h"
 #include "harness/scene_search.h"
 #include "harness/tutorial_hand.h"
+#include "harness/way_home.h"
 #include "liveops/events/events_controller.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/platform.h"
@@ -211,7 +213,25 @@ void Board(Playtest& game, ScriptLine& line) {
   if ((*event)->PlayerData && !hasOwn) Fail("The player's own row is not on the board: {}", names);
 }
 
-void Monkey(Playtest& game, ScriptLine& line) { PlayAtRandom(game, Truncate(line.Number())); }
+void Monkey(Playtest& game, ScriptLine& line) {
+  const int gestures = Truncate(line.Number());
+  MonkeyOptions options;
+  while (!line.IsAtEnd()) {
+    const std::string word = line.Word();
+    if (word == "chaos") {
+      options.chaos = true;
+    } else if (word == "trace") {
+      options.trace = true;
+    } else {
+      Fail("Expected chaos or trace, not {}", word);
+    }
+  }
+  PlayAtRandom(game, gestures, options);
+}
+
+void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaultPatience)); }
+
+void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
 void Gallery(Playtest& game, ScriptLine&) {
   OpenGallery();
@@ -302,7 +322,13 @@ constexpr Command kCommands[] = {
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
     {"tutorial_queue", "additional | daily_rewards", "queues that part of the tutorial, as the one before it would",
      QueueTutorial},
-    {"monkey", "N", "makes N random taps, double taps and drags", Monkey},
+    {"monkey", "N [chaos] [trace]",
+     "makes N random taps, double taps and drags; chaos mixes in restarts, clock moves both ways, time away and "
+     "outages, and checks that no amount falls below zero and that the main menu stays within reach; trace prints "
+     "each change of the progress",
+     Monkey},
+    {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
+    {"progress", "", "prints the player's progress as one line of JSON", Progress},
     {"board", "MODE N",
      "reloads the live events: the running event of that mode has N rows, the player's too if posted", Board},
 };

@@ -1,14 +1,19 @@
 #include "playtest/monkey.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <stdexcept>
 
+#include "core/clock.h"
 #include "core/random.h"
 #include "core/time.h"
 #include "engine/ui/canvas.h"
 #include "harness/headless_run.h"
+#include "harness/player_state.h"
 #include "harness/scene_search.h"
+#include "harness/way_home.h"
+#include "platform/platform.h"
 
 namespace {
 
@@ -17,6 +22,21 @@ constexpr float kDragShare = 0.2f;
 constexpr float kDoubleTapShare = 0.25f;
 // Seconds. Most end inside an animation, which is where taps do harm.
 constexpr float kPauses[] = {0, 0.05f, 0.1f, 0.3f, 0.6f, 1.5f};
+
+// The chances, for each gesture, of what happens to the game from outside.
+constexpr float kRestartChance = 0.003f;
+constexpr float kClockForwardChance = 0.003f;
+constexpr float kClockBackChance = 0.002f;
+constexpr float kAwayChance = 0.003f;
+constexpr float kOutageChance = 0.003f;
+constexpr float kRecoveryChance = 0.006f;
+constexpr double kClockForwardHours[] = {1, 5, 24, 72, 24 * 8, 24 * 40};
+constexpr double kClockBackHours[] = {1, 5, 24, 72};
+constexpr double kAwaySeconds[] = {5, 60, 3600, 86400};
+// Gestures between two trips back to the main menu, and the game's seconds that a trip may take: a tutorial's match
+// or a rogue-like run played out by the bot lasts a while.
+constexpr int kGesturesBetweenTripsHome = 250;
+constexpr float kTripHomeSeconds = 1800;
 
 Vec2 ChoosePoint(Random& random) {
   if (random.Value() < kAimedShare) {
@@ -37,19 +57,116 @@ void MakeGesture(HeadlessRun& game, Random& random, Vec2 point) {
   if (random.Value() < kDoubleTapShare) game.Tap(point);
 }
 
+// What the world does to the game now and then: restarts, the device's clock set either way, time away, outages. It
+// says what it did, for the error message of the gesture that follows.
+class Chaos {
+ public:
+  explicit Chaos(HeadlessRun& game) : game_(game) {}
+
+  std::string Strike(Random& random) {
+    float roll = random.Value();
+    const auto chance = [&roll](float share) { return (roll -= share) < 0; };
+    if (chance(kRestartChance)) {
+      game_.Restart();
+      return "restart";
+    }
+    if (chance(kClockForwardChance)) return MoveClock(random.Pick(kClockForwardHours));
+    if (chance(kClockBackChance)) return MoveClock(-random.Pick(kClockBackHours));
+    if (chance(kAwayChance)) {
+      const double seconds = random.Pick(kAwaySeconds);
+      game_.Away(seconds);
+      return fmt::format("away {}", seconds);
+    }
+    if (chance(kOutageChance)) {
+      const std::string service = random.Pick(services_);
+      troubled_.push_back(service);
+      if (random.Value() < 0.5f) {
+        game_.HangService(service);
+        return "hang " + service;
+      }
+      game_.FailService(service);
+      return "fail " + service;
+    }
+    if (chance(kRecoveryChance) && !troubled_.empty()) return RestoreAll();
+    return {};
+  }
+
+  std::string RestoreAll() {
+    for (const std::string& service : troubled_) game_.RestoreService(service);
+    return fmt::format("restore {}", fmt::join(std::exchange(troubled_, {}), " "));
+  }
+
+ private:
+  std::string MoveClock(double hours) {
+    game_.MoveCalendar(TimeSpan::FromHours(hours));
+    game_.Frames();
+    return fmt::format("clock {}", hours);
+  }
+
+  HeadlessRun& game_;
+  std::vector<std::string> services_ = Platform::ServiceNames();
+  std::vector<std::string> troubled_;
+};
+
+void RequireNoNegativeAmount() {
+  if (const auto negative = NegativeAmounts(); !negative.empty()) {
+    throw std::runtime_error(fmt::format("An amount fell below zero: {}", fmt::join(negative, ", ")));
+  }
+}
+
+// Prints each change of the player's progress as it happens, frame by frame.
+class Tracer {
+ public:
+  Tracer(HeadlessRun& game, bool isOn) : game_(game) {
+    if (!isOn) return;
+    game_.afterEachFrame = [this] { Print(); };
+    Print();
+  }
+  ~Tracer() { game_.afterEachFrame = nullptr; }
+
+  void Done(int gesture) const {
+    if (game_.afterEachFrame) fmt::print("done {} {}\n", gesture, Clock::Current().UtcNow().ToString());
+  }
+
+ private:
+  void Print() {
+    std::string digest = ProgressDigest();
+    if (digest != last_) fmt::print("progress {}\n", digest);
+    last_ = std::move(digest);
+  }
+
+  HeadlessRun& game_;
+  std::string last_;
+};
+
 }  // namespace
 
-void PlayAtRandom(HeadlessRun& game, int gestures) {
+void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
   Random random(game.options.game.seed.value_or(0) << 32 | Time::Frame());
+  Chaos chaos(game);
+  Tracer tracer(game, options.trace);
+  std::string struck;
   for (int gesture = 1; gesture <= gestures; ++gesture) {
     const Vec2 point = ChoosePoint(random);
     try {
       MakeGesture(game, random, point);
       game.Wait(random.Pick(kPauses));
+      if (options.chaos) {
+        RequireNoNegativeAmount();
+        if (gesture % kGesturesBetweenTripsHome == 0) GoHome(game, kTripHomeSeconds);
+        struck = chaos.Strike(random);
+      }
+      tracer.Done(gesture);
     } catch (const HeadlessRun::QuitError&) {
       game.Restart();
     } catch (const std::exception& error) {
-      throw std::runtime_error(fmt::format("Gesture {} at {:.0f} {:.0f}: {}", gesture, point.x, point.y, error.what()));
+      const std::string after = struck.empty() ? "" : fmt::format(" (after {})", struck);
+      throw std::runtime_error(
+          fmt::format("Gesture {} at {:.0f} {:.0f}{}: {}", gesture, point.x, point.y, after, error.what()));
     }
+  }
+  if (options.chaos) {
+    chaos.RestoreAll();
+    GoHome(game, kTripHomeSeconds);
   }
 }

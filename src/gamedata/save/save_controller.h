@@ -29,6 +29,8 @@ class SaveController final : public Component, public Single<SaveController> {
   static void Load(LoadReason reason);
   // The player has chosen between the two states after a read from the settings.
   static void ReleaseUploads() { Instance->areUploadsHeld_ = false; }
+  // The whole player state as it stands, as an upload would send it.
+  static AllSaveData CollectAllData();
 
   // With whether the cloud holds a snapshot.
   static inline Signal<bool> OnReadForSettings;
@@ -42,7 +44,6 @@ class SaveController final : public Component, public Single<SaveController> {
   void Save();
   void OnSaveResponse(const Opened& game);
   void SaveCallback(const Result<>& status);
-  static AllSaveData CollectAllData();
 
   void OnLoadResponse(const Opened& game);
   void LoadCallback(const Result<std::string>& content);

@@ -1,6 +1,7 @@
 #include "menus/settings/settings_window.h"
 
 #include "core/json.h"
+#include "core/time.h"
 #include "engine/text/utf8.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/save_controller.h"
@@ -144,8 +145,10 @@ void SettingsWindow::ChooseLanguageClick() const {
 
 void SettingsWindow::CommunityClick() const { Platform::Instance->device.OpenLink(setup_._communityUrl); }
 
+// A sign-in under way holds the window, but not for good: one that has not answered for a while may never answer, and
+// the player can then leave. An answer that comes later still ends the sign-in, over the menu.
 void SettingsWindow::CloseClick() {
-  if (!_authenticationProcess) Hide();
+  if (!_authenticationProcess || Time::Real() - signInStart_ >= kSignInPatience) Hide();
 }
 
 void SettingsWindow::ShareClick() {
@@ -163,6 +166,7 @@ void SettingsWindow::ConnectionButtonClick() {
   if (_authenticationProcess) return;
   if (Authentification::Authenticated) return PopupManager::Instance->ShowLogoutInfoWindow();
   _authenticationProcess = true;
+  signInStart_ = Time::Real();
   accountHint_->Localize("Signing_In_Key");
   Authentification::Instance->LoginAndGrabCloudSave();
 }

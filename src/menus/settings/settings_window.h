@@ -48,6 +48,9 @@ class SettingsWindow final : public PopupWindow, public Single<SettingsWindow> {
 
   Setup setup_;
   bool _authenticationProcess = false;
+  // Seconds of real time, from which a sign-in that has not answered no longer keeps the window open.
+  static constexpr double kSignInPatience = 10;
+  double signInStart_ = 0;
   TextButton* music_;
   TextButton* sfx_;
   LocalizedText* languageTxt;

@@ -3,7 +3,11 @@
 #include "menus/tutorial/tutorial_controller.h"
 #include "menus/tutorial/tutorial_popup.h"
 #include "menus/tutorial/tutorial_waits.h"
+#include "modifiers/skills/ui/skills_screen.h"
+#include "progression/crafting/crafting_controller.h"
+#include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "progression/crafting/rune.h"
 
 // The three short walks after the main tutorial. Each step switches on the one button that it needs, points at it,
 // waits for the player to use it, and gives the next step half a second.
@@ -17,6 +21,20 @@ namespace {
 constexpr int kRunesToDestroy = 5;
 // While the daily rewards are not open, the menu is kept from being swiped away this often.
 constexpr float kDailyRewardsPoll = 0.1f;
+
+// A player who broke some of the runes that the next step asks for and started again holds fewer than it needs, and
+// would be left with every button locked: the step makes them up, as the tutorial's first run found them.
+void MakeUpRunesToBreak() {
+  const Crafting::Rune& toBreak = Crafting::Controller::Database->Runes.at(TutorialController::RuneForDestroyId);
+  const int missing = kRunesToDestroy - PlayerData::Crafting->GetRuneCount(toBreak);
+  if (missing > 0) PlayerData::Crafting->AddRuneToCollection(toBreak, missing, /*forceOverrideLimit=*/true);
+}
+
+// The collection opened anew shows its cards and puts the skill tree away.
+bool TreeIsShown() {
+  using UI::Screens::Skills::SkillsScreen;
+  return SkillsScreen::Instance && SkillsScreen::Instance->IsActive();
+}
 
 }  // namespace
 
@@ -97,6 +115,7 @@ Routine TutorialController::RuneTablesSteps() {
   popup.CloseRecipes();
   co_await PollUntil([] { return Steps.closedRecipes; });
   popup.Hide();
+  MakeUpRunesToBreak();
   SwitchButton(_openRunesDestroyingBtn, true);
   co_await Seconds(kPoll);
 
@@ -170,28 +189,34 @@ Routine TutorialController::DailyRewardsTutorial() {
   FinishDailyRewardsTutorial();
 }
 
-// The skill tree: opened, its entry skill chosen and learnt.
+// The skill tree: opened, its entry skill chosen and learnt. Where the tree is put away before the skill is learnt, the
+// walk starts again from the button that opens it, which would otherwise stay locked with the hand on a hidden tree.
 Routine TutorialController::SkillsTutorial() {
   ScrollingMenu::SetScrollingState(false);
   LockAllButtons();
   co_await Seconds(kPoll);
 
-  SwitchButton(skillsScreenBtn, true);
-  popup.OpenSkillsScreen();
-  co_await PollUntil([] { return Steps._stOpenedSkills; });
-  popup.Hide();
-  SwitchButton(skillsScreenBtn, false);
-  co_await Seconds(kPoll);
+  do {
+    Steps._stOpenedSkills = false;
+    Steps._stEntrySkillPanel = false;
+    SwitchButton(skillsScreenBtn, true);
+    popup.OpenSkillsScreen();
+    co_await PollUntil([] { return Steps._stOpenedSkills; });
+    popup.Hide();
+    SwitchButton(skillsScreenBtn, false);
+    co_await Seconds(kPoll);
 
-  popup.OpenEntrySkillPanel();
-  co_await PollUntil([] { return Steps._stEntrySkillPanel; });
-  popup.Hide();
-  co_await Seconds(kPoll);
+    popup.OpenEntrySkillPanel();
+    co_await PollUntil([] { return Steps._stEntrySkillPanel || !TreeIsShown(); });
+    popup.Hide();
+    if (!TreeIsShown()) continue;
+    co_await Seconds(kPoll);
 
-  SwitchButton(skillPanelLearnBtn, true);
-  popup.LearnSkill();
-  co_await PollUntil([] { return Steps._stLearnedSkill; });
-  popup.Hide();
-  SwitchButton(skillPanelLearnBtn, false);
+    SwitchButton(skillPanelLearnBtn, true);
+    popup.LearnSkill();
+    co_await PollUntil([] { return Steps._stLearnedSkill || !TreeIsShown(); });
+    popup.Hide();
+    SwitchButton(skillPanelLearnBtn, false);
+  } while (!Steps._stLearnedSkill);
   FinishSkillsTutorial();
 }

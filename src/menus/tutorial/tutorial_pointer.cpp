@@ -5,12 +5,30 @@
 #include "core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll_view.h"
 
 namespace {
 
 constexpr Vec2 kHandSize{120, 140};
 // Where the fingertip lies in the drawing, from its top left corner.
 constexpr Vec2 kFingertip{45, 5};
+
+// A target in a list that has been scrolled away from it comes back into view, so that the hand never points at what
+// cannot be seen.
+void KeepInView(const Node& target) {
+  const auto* widget = dynamic_cast<const Widget*>(&target);
+  if (!widget) return;
+  for (Node* above = widget->Parent(); above; above = above->Parent()) {
+    auto* const view = dynamic_cast<ScrollView*>(above);
+    if (!view) continue;
+    const Rect shown = view->CanvasRect();
+    const Rect rect = widget->CanvasRect();
+    const int axis = view->IsVertical() ? 1 : 0;
+    if (rect.min[axis] < shown.min[axis] || rect.max[axis] > shown.max[axis]) {
+      view->SetOffset(view->OffsetOf(*widget, Align::Center));
+    }
+  }
+}
 
 }  // namespace
 
@@ -77,5 +95,8 @@ void TutorialPointer::OnUpdate() {
   if (!shown) return;
   const float pulse = 1 + static_cast<float>(std::sin(Time::Now() * frequency)) * scaleRange;
   scale = {pulse, pulse};
-  if (target && !target2) Node::SetWorldPosition(AimAt(*target));
+  if (target && !target2) {
+    KeepInView(*target);
+    Node::SetWorldPosition(AimAt(*target));
+  }
 }

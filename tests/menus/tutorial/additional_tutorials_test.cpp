@@ -6,6 +6,7 @@
 #include "gamedata/player_data.h"
 #include "harness/matches.h"
 #include "harness/tutorial_hand.h"
+#include "menus/collection/cards_menu.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "modifiers/skills/player_skills.h"
@@ -198,6 +199,21 @@ TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) 
   EXPECT_TRUE(ScrollingMenu::CanScroll);
 }
 
+// A player who broke some of the five runes and started again has them made up, so the step can still be done.
+TEST_F(AdditionalTutorialsTest, TheRunesToBreakAreMadeUpToFiveForAPlayerWhoHasBrokenSome) {
+  const Crafting::Rune& toBreak = Crafting::Controller::Database->Runes.at(Tutorial::RuneForDestroyId);
+  StartRunesTutorial();
+  CraftTheCard();
+  Crafting().RemoveRuneFromCollection(toBreak, Crafting().GetRuneCount(toBreak) - 1);
+  Follow("open_recipes");
+  Follow("recipes_page/back");
+  Follow("destroy_tab");
+  for (int placed = 1; placed <= 5; ++placed) Follow("rune_4");
+  Follow("destroying_table/destroy");
+  EXPECT_EQ(Crafting().GetRuneCount(toBreak), 0);
+  EXPECT_TRUE(HandOn("make_tab"));
+}
+
 // The last step of the first tour and of the runes ends its part, and leaves the menu free; without a connection no
 // search starts, and the step must still be there when the player tries again.
 TEST_F(AdditionalTutorialsTest, AModeButtonThatStartsNoSearchDoesNotEndItsStep) {
@@ -270,6 +286,23 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialEndsForGoodOnceTheEntrySkillIsL
   OpenCollection();
   EXPECT_FALSE(Tutorial::SkillsTutorialActive);
   EXPECT_FALSE(ShownGesture());
+}
+
+// A chest bought from a window that came over the tree closes back onto the collection, which opens on its cards: the
+// walk goes back to the skills tab, which the locks would otherwise keep shut. The panel cannot be closed under the
+// hand.
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialStartsAgainFromItsTabWhenTheTreeIsPutAway) {
+  OpenCollection();
+  Follow("skills_tab");
+  ASSERT_TRUE(WaitForHandOn("tree/damage"));
+  CardsMenu::Instance->OnPageOpened();
+  EXPECT_TRUE(WaitForHandOn("skills_tab"));
+  Follow("skills_tab");
+  Follow("tree/damage");
+  EXPECT_TRUE(Blocked("skill_panel/close"));
+  Follow("skill_panel/learn");
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+  EXPECT_FALSE(Blocked("skill_panel/close"));
 }
 
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsUntilTheEntrySkillCanBeLearntAndRunsOnce) {

@@ -94,8 +94,8 @@ SkillPanel::SkillPanel() : Image("ui/panel") {
   levelUpBtn = &lower.Add<TextButton>(At::Size(220, kFill).Named("learn"), Theme::kBuyButton, "Learn_Key", 30);
   levelUpBtn->OnClick.Connect(*this, &SkillPanel::LevelUp);
   TutorialController::Mark(TutorialElement::skillPanelLearnBtn, *levelUpBtn);
-  Add<IconButton>(At::TopRight(68, 68).Offset(4, -16).Named("close"), Theme::kCloseButton, "icons/close")
-      .OnClick.Connect(*this, &SkillPanel::ClosePanel);
+  closeBtn_ = &Add<IconButton>(At::TopRight(68, 68).Offset(4, -16).Named("close"), Theme::kCloseButton, "icons/close");
+  closeBtn_->OnClick.Connect(*this, &SkillPanel::ClosePanel);
   LocalizationManager::OnLanguageChange.Connect(*this, &SkillPanel::UpdateUI);
   SetActive(false);
 }
@@ -126,6 +126,7 @@ void SkillPanel::ShowSkillData(std::shared_ptr<ISkillProgress> progress) {
 }
 
 void SkillPanel::UpdateUI() {
+  closeBtn_->SetInteractable(!TutorialController::SkillsTutorialActive);
   if (!_currentSkill) return;
   const ISkill& skill = _currentSkill->Skill;
   const int level = _currentSkill->ActingLevel();

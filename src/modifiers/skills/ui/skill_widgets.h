@@ -76,6 +76,8 @@ class SkillPanel final : public Image {
   Widget* duoStatsPanel = nullptr;
   std::array<StatLine*, 2> duoStats_{};
   TextButton* levelUpBtn = nullptr;
+  // Off while the tutorial waits for the learn button, which a closed panel would hide.
+  IconButton* closeBtn_ = nullptr;
   Particles* levelUpEffect = nullptr;
   std::shared_ptr<SkillSystem::ISkillProgress> _currentSkill;
 };

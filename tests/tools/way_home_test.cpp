@@ -1,0 +1,56 @@
+#include "harness/way_home.h"
+
+#include "battle/game.h"
+#include "gamedata/player_data.h"
+#include "harness/matches.h"
+#include "harness/player_state.h"
+#include "shell/popup_manager.h"
+#include "support/game_test.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class WayHome : public GameTest {
+ protected:
+  WayHome() : GameTest("veteran") { EXPECT_TRUE(WaitUntil(IsHome, 30)); }
+};
+
+TEST_F(WayHome, LeadsBackFromAWindowAndFromAMatch) {
+  PopupManager::Instance->ShowSettingsWindow();
+  Wait(1);
+  ASSERT_FALSE(IsHome());
+  GoHome(*this, 30);
+  EXPECT_TRUE(IsHome());
+
+  StartMatch(*this, GameModeType::PVP);
+  ASSERT_TRUE(Game::GameStarted);
+  GoHome(*this, 120);
+  EXPECT_FALSE(Game::GameStarted);
+  EXPECT_TRUE(IsHome());
+}
+
+TEST_F(WayHome, TooLittleTimeToGetOutOfAMatchIsAnErrorThatDescribesTheScene) {
+  StartMatch(*this, GameModeType::PVP);
+  EXPECT_THAT([&] { GoHome(*this, 0.5f); }, ThrowsMessage<std::runtime_error>(HasSubstr("surrender")));
+}
+
+TEST_F(WayHome, AnAmountBelowZeroIsNamedAndProgressOutlivesARestart) {
+  EXPECT_THAT(NegativeAmounts(), ElementsAre());
+  const std::string progress = ProgressDigest();
+  int& points = PlayerData::CardOf(CardType::FIRE).Points;
+  const int coins = std::exchange(PlayerData::Coins, -5);
+  const int firePoints = std::exchange(points, -1);
+  EXPECT_THAT(NegativeAmounts(), ElementsAre("General/Cards/0/Points = -1", "General/Coins = -5"));
+
+  PlayerData::Coins = coins;
+  points = firePoints;
+  PlayerData::ScheduleSave();
+  Restart();
+  ASSERT_TRUE(WaitUntil(IsHome, 30));
+  EXPECT_EQ(ProgressDigest(), progress);
+}
+
+}  // namespace

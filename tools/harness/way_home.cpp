@@ -1,0 +1,114 @@
+#include "harness/way_home.h"
+
+#include <fmt/format.h>
+
+#include <stdexcept>
+#include <string_view>
+#include <tuple>
+
+#include "battle/game.h"
+#include "engine/input/input.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas.h"
+#include "harness/bot.h"
+#include "harness/headless_run.h"
+#include "harness/inspection.h"
+#include "harness/scene_search.h"
+#include "harness/tutorial_hand.h"
+#include "services/backend_controller.h"
+
+namespace {
+
+// The names of the buttons that lead out of a window or a screen, the surest first.
+// Those that lead on only by carrying on come last: more chests to open, a chest or a prize that opens.
+constexpr std::string_view kWaysOut[] = {"close",      "back",    "cancel",        "ok", "continue", "collect",
+                                         "skip",       "give_up", "play_as_guest", "no", "take",     "receive",
+                                         "open_again", "open"};
+constexpr float kStep = 0.5f;       // Seconds for a tap to take effect, or for the scene to move on.
+constexpr float kMostScroll = 500;  // Canvas pixels a drag moves a list.
+constexpr int kMostTriesOfOneGesture = 4;
+
+// The way out in front, the surest of those; nothing when none can be reached.
+std::optional<Vec2> WayOut() {
+  std::optional<std::tuple<std::pair<int, int>, std::ptrdiff_t, Vec2>> best;
+  for (const VisibleNode& visible : VisibleNodes()) {
+    const auto named = std::ranges::find(kWaysOut, visible.node->name);
+    if (named == std::end(kWaysOut) || !IsPressable(*visible.node)) continue;
+    const auto point = PointReaching(visible);
+    const std::ptrdiff_t sureness = std::begin(kWaysOut) - named;
+    const auto rank = std::tie(visible.height, sureness);
+    if (point && (!best || rank >= std::tie(std::get<0>(*best), std::get<1>(*best)))) {
+      best.emplace(visible.height, sureness, *point);
+    }
+  }
+  if (best) return std::get<2>(*best);
+  return std::nullopt;
+}
+
+// A hand that points off the canvas points into a list that has been scrolled away from its target.
+bool IsOffCanvas(Vec2 point) {
+  return point.x < 0 || point.y < 0 || point.x > Canvas::kSize.x || point.y > Canvas::kSize.y;
+}
+
+// Drags the list under the middle of the canvas so that what lies toward the point comes into view.
+void ScrollToward(HeadlessRun& game, Vec2 point) {
+  const Vec2 middle = Canvas::kSize / 2.0f;
+  const Vec2 shift = glm::clamp(middle - point, Vec2(-kMostScroll), Vec2(kMostScroll));
+  game.Drag(middle, middle + shift);
+}
+
+std::optional<Vec2> Reachable(std::string_view path) {
+  const auto found = FindVisible(path);
+  return found ? PointReaching(*found) : std::nullopt;
+}
+
+}  // namespace
+
+bool IsHome() {
+  if (BackendController::Banned) return true;
+  const auto tab = FindVisible("tab_fight");
+  return tab && PointReaching(*tab);
+}
+
+void GoHome(HeadlessRun& game, float seconds) {
+  std::optional<HandGesture> lastHand;
+  int sameHand = 0;
+  for (float left = seconds; !IsHome(); left -= kStep) {
+    if (left <= 0) {
+      Bot::SetPlaying(false);
+      const auto hand = ShownGesture();
+      const std::string pointing =
+          hand ? fmt::format(" (the tutorial's hand points at {:.0f} {:.0f})", hand->from.x, hand->from.y) : "";
+      throw std::runtime_error(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
+    }
+    const auto hand = ShownGesture();
+    sameHand = hand && hand == lastHand ? sameHand + 1 : 0;
+    lastHand = hand;
+    // The hand first; but one that has been followed in vain points at what something else covers.
+    const bool followsHand =
+        hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
+    const auto out = followsHand ? std::nullopt : WayOut();
+    if (followsHand) {
+      if (hand->to) {
+        game.Drag(hand->from, *hand->to, 0.1f);
+      } else {
+        game.Tap(hand->from);
+      }
+    } else if (out) {
+      game.Tap(*out);
+    } else if (hand && IsOffCanvas(hand->from)) {
+      ScrollToward(game, hand->from);
+    } else if (Game::GameStarted) {
+      // Giving up ends a match at once; where that is not offered, the bot plays it out.
+      if (const auto pause = Reachable("pause")) {
+        game.Tap(*pause);
+      } else if (const auto surrender = Reachable("surrender")) {
+        game.Tap(*surrender);
+      } else {
+        Bot::SetPlaying(true);
+      }
+    }
+    game.Wait(kStep);
+  }
+  Bot::SetPlaying(false);
+}
