@@ -3,8 +3,8 @@
 #include "cards/traps/trap.h"
 #include "core/reset_each_run.h"
 #include "engine/particles/particles.h"
-#include "engine/scene/pool.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -32,7 +32,8 @@ class GoblinMineCard final : public Card {
 // Mines are recycled by their side's pool, for a board of goblin mines lays several a second.
 class GoblinMine final : public Trap {
  public:
-  GoblinMine(FieldSide& side, const GoblinMineCard& definition) : Trap(side, definition, kReach), goblinCard_(definition) {}
+  GoblinMine(FieldSide& side, const GoblinMineCard& definition)
+      : Trap(side, definition, kReach), goblinCard_(definition) {}
 
   // Each time it comes out of the pool. Its radius and lifetime are those of the card at this moment.
   void LayFrom(const Cell& source) {
