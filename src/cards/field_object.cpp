@@ -43,8 +43,12 @@ void FieldObject::Preload(CardType kind) {
 }
 
 FieldObject::FieldObject(const Cell& source, const Card& definition, Vec2 worldPosition)
-    : side(*source.FieldSide), audio(Attach<SoundSource>()), definition_(definition) {
+    : FieldObject(*source.FieldSide, definition) {
   SetWorldPosition(worldPosition);
+}
+
+FieldObject::FieldObject(FieldSide& side, const Card& definition)
+    : side(side), audio(Attach<SoundSource>()), definition_(definition) {
   sortingOrder = Depth::kFieldObjects;
   Game::OnObjectsFrozenStateChanged.Connect(audio, &SoundSource::SetMuted);
   Game::OnGameEnded.Connect(*this, [this] {

@@ -30,6 +30,8 @@ class FieldObject : public Node {
  protected:
   // The object belongs to the cell's side.
   FieldObject(const Cell& source, const Card& definition, Vec2 worldPosition);
+  // For an object that a pool of the side keeps, and places each time it is spawned.
+  FieldObject(FieldSide& side, const Card& definition);
 
   // The kind's picture, if it has one, or another of its pictures by name.
   Sprite& AddFigure(std::string_view picture = {});

@@ -7,6 +7,8 @@
 #include "cards/traps/trap.h"
 #include "cards/walkers/walker.h"
 #include "core/time.h"
+#include "engine/particles/particles.h"
+#include "engine/render/sprite.h"
 
 namespace {
 
@@ -183,6 +185,44 @@ TEST_F(RoadCards, AMineBlowsUpUnderAWalkingUnit) {
   const Handle<Monster> walker = Spawn(Mine());
   EXPECT_TRUE(WaitUntil([&] { return Lost(walker) + Lost(dummy) > 0; }, Number(GOBLIN_MINE, "Mine_Time")));
   EXPECT_NEAR(std::max(Lost(walker), Lost(dummy)), damage, kTolerance);
+}
+
+// Mines come back to a pool of their side, and one laid again must be as good as new: armed, seen, without the smoke
+// of its last blast, and hurting by the card's damage of now.
+TEST_F(RoadCards, AMineLaidAgainBlowsUpLikeANewOne) {
+  Begin({GOBLIN_MINE});
+  std::vector<Handle<Monster>> walkers;
+  const auto totalLost = [&] {
+    float lost = Lost(dummy);
+    for (const Handle<Monster>& walker : walkers) lost += walker ? Lost(walker) : 0;
+    return lost;
+  };
+  const auto layOneAndBlowItUp = [&]() -> const Trap* {
+    Put(Mine(), 7, GOBLIN_MINE);
+    Wait(Number(GOBLIN_MINE, "Mine_Interval") + 0.2f);
+    CellAt(Mine(), 7).ResetCell(false);
+    const std::vector<Handle<Trap>> laid = OnRoad<Trap>();
+    EXPECT_EQ(laid.size(), 1u);
+    if (laid.empty()) return nullptr;
+    Trap& mine = *laid.front();
+    EXPECT_TRUE(mine.FindInChildren<Sprite>()->visible);
+    const auto* smoke = mine.FindInChildren<Particles>();
+    EXPECT_TRUE(!smoke || !smoke->IsActive());
+
+    const float before = totalLost();
+    const float damage = Number(GOBLIN_MINE, "Blast_Damage");
+    walkers.push_back(Spawn(Mine()));
+    EXPECT_TRUE(WaitUntil([&] { return totalLost() > before; }, Number(GOBLIN_MINE, "Mine_Time")));
+    EXPECT_NEAR(totalLost() - before, damage, kTolerance);
+    // The smoke clears and the mine goes back.
+    EXPECT_TRUE(WaitUntil([&] { return OnRoad<Trap>().empty(); }, 2));
+    return &mine;
+  };
+
+  const Trap* const first = layOneAndBlowItUp();
+  CardOf(Mine(), GOBLIN_MINE).GameLevel += 3;
+  const Trap* const second = layOneAndBlowItUp();
+  EXPECT_EQ(first, second);
 }
 
 TEST_F(RoadCards, ARuneHoldsAUnitUntilItFades) {

@@ -4,6 +4,7 @@
 #include "core/reset_each_run.h"
 #include "engine/particles/particles.h"
 #include "engine/render/sprite.h"
+#include "engine/scene/pool.h"
 #include "engine/tween/tween.h"
 
 namespace {
@@ -28,14 +29,19 @@ class GoblinMineCard final : public Card {
                  _radiusAttributeID, _maxCountAttributeID)
 };
 
+// Mines are recycled by their side's pool, for a board of goblin mines lays several a second.
 class GoblinMine final : public Trap {
  public:
-  GoblinMine(const Cell& source, const GoblinMineCard& definition, Vec2 place)
-      : Trap(source, definition, place, kReach,
-             source.Card->GetAttributeGameValue(definition._mineDurationAttributeID)),
-        gameCard_(*source.Card),
-        goblinCard_(definition),
-        radius_(gameCard_.GetAttributeGameValue(definition._radiusAttributeID)) {
+  GoblinMine(FieldSide& side, const GoblinMineCard& definition)
+      : Trap(side, definition, kReach), goblinCard_(definition) {}
+
+  // Each time it comes out of the pool. Its radius and lifetime are those of the card at this moment.
+  void LayFrom(const Cell& source) {
+    gameCard_ = source.Card;
+    radius_ = gameCard_->GetAttributeGameValue(goblinCard_._radiusAttributeID);
+    // In front of what was laid before it, as a new object would be.
+    BringToFront();
+    Lay(gameCard_->GetAttributeGameValue(goblinCard_._mineDurationAttributeID));
     Show(source.WorldPosition());
   }
 
@@ -68,13 +74,52 @@ class GoblinMine final : public Trap {
   void Explode() {
     if (IsLocalPlayers()) audio.Play("mine_explosion");
     figure.visible = false;
-    Add<Particles>("common/explosion", Particles::Playback::ByItself).scale = Vec2(radius_);
-    Blast(radius_, gameCard_.GetAttributeGameValue(goblinCard_._mineDamageAttributeID));
+    // The smoke plays each time it is switched on, and is switched off when the mine goes back to the pool.
+    if (explosion_) {
+      explosion_->SetActive(true);
+    } else {
+      explosion_ = &Add<Particles>("common/explosion", Particles::Playback::ByItself);
+    }
+    explosion_->scale = Vec2(radius_);
+    Blast(radius_, gameCard_->GetAttributeGameValue(goblinCard_._mineDamageAttributeID));
   }
 
-  const GameCardData& gameCard_;
+  void OnDisable() override {
+    if (explosion_) explosion_->SetActive(false);
+  }
+
   const GoblinMineCard& goblinCard_;
-  float radius_;
+  const GameCardData* gameCard_ = nullptr;
+  float radius_ = 0;
+  Particles* explosion_ = nullptr;
+};
+
+// The mines of one side that wait to be laid again. It lives on the side's units, as long as the mines.
+class MinePool final : public Component {
+ public:
+  static GoblinMine& Spawn(const Cell& cell, const GoblinMineCard& definition, Vec2 place) {
+    Node& units = cell.FieldSide->UnitsParent();
+    MinePool* store = units.Find<MinePool>();
+    if (!store) store = &units.Attach<MinePool>();
+    GoblinMine& mine = store->PoolFor(*cell.FieldSide, definition).Spawn(place, units);
+    mine.LayFrom(cell);
+    return mine;
+  }
+
+ private:
+  // Every side has one definition of the kind; another one, which only new data would bring, starts a new pool.
+  Pool<GoblinMine>& PoolFor(FieldSide& side, const GoblinMineCard& definition) {
+    if (pool_ && definition_ == &definition) return *pool_;
+    if (pool_) pool_->DestroyIdle();
+    definition_ = &definition;
+    pool_ = std::make_unique<Pool<GoblinMine>>(side.UnitsParent(), [&side, &definition](Node& parent) -> Node& {
+      return parent.Add<GoblinMine>(side, definition);
+    });
+    return *pool_;
+  }
+
+  const GoblinMineCard* definition_ = nullptr;
+  std::unique_ptr<Pool<GoblinMine>> pool_;
 };
 
 // The oldest first.
@@ -100,7 +145,7 @@ class GoblinMineBehaviour final : public TimerBehaviour<GoblinMineCard> {
       mines.erase(mines.begin());
     }
     const Vec2 place = Trap::GetRandomPosition(*cell.FieldSide, mines, minBombDistance);
-    mines.emplace_back(Release<GoblinMine>(cell, definition, place));
+    mines.emplace_back(MinePool::Spawn(cell, definition, place));
   }
 };
 

@@ -47,8 +47,20 @@ Vec2 Trap::GetRandomPosition(const FieldSide& side, const List& traps, float min
 }
 
 Trap::Trap(const Cell& source, const Card& definition, Vec2 place, float reach, float lifeTime)
-    : FieldObject(source, definition, place), figure(AddFigure()), lifeTime_(lifeTime) {
+    : FieldObject(source, definition, place), figure(AddFigure()) {
   AddArea(reach);
+  Lay(lifeTime);
+}
+
+Trap::Trap(FieldSide& side, const Card& definition, float reach) : FieldObject(side, definition), figure(AddFigure()) {
+  AddArea(reach);
+}
+
+void Trap::Lay(float lifeTime) {
+  lifeTime_ = lifeTime;
+  isArmed = true;
+  takesRoom_ = true;
+  figure.visible = true;
   figure.sortingOrder = Depth::kGround + 1;
   figure.scale = {};
   Tween::Scale(figure, 1, kShowTime).With(Ease::OutBack);

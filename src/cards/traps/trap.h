@@ -21,6 +21,11 @@ class Trap : public FieldObject {
   static constexpr float kShowTime = 0.25f;
 
   Trap(const Cell& source, const Card& definition, Vec2 place, float reach, float lifeTime);
+  // A pooled trap, which `Lay` arms each time it is spawned.
+  Trap(FieldSide& side, const Card& definition, float reach);
+
+  // Armed and growing out of the ground, with that much time to wait.
+  void Lay(float lifeTime);
 
   // Lets go of whatever it holds, as it fades.
   virtual void RemoveDebuff() {}
@@ -33,6 +38,6 @@ class Trap : public FieldObject {
   void OnUpdate() override;
   void OnGameEnded() override { takesRoom_ = false; }
 
-  float lifeTime_;
+  float lifeTime_ = 0;
   bool takesRoom_ = true;
 };
