@@ -20,7 +20,7 @@ class CoverageStore final : public TextureStore {
         if (row >= kHeight || column >= kWidth) {
           ++outside;
         } else {
-          ++writes[static_cast<std::size_t>(row * kWidth + column)];
+          ++writes[static_cast<std::size_t>(row) * kWidth + static_cast<std::size_t>(column)];
         }
       }
     }

@@ -61,7 +61,7 @@ std::optional<Vec2> WayOutOfFrontWindow() {
     const PopupWindow* const window = WindowAbove(*visible.node);
     if (!window || !window->IsOpened()) continue;
     // Only the front window's buttons can be reached.
-    const std::optional<Vec2> point = PointReaching(visible);
+    std::optional<Vec2> point = PointReaching(visible);
     if (!point) continue;
     if (name == "close") return point;
     confirmation = point;

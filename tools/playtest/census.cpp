@@ -125,13 +125,18 @@ class Census {
   // changes in one of them while it waits is a timer or an animation. Neither is a sign of a tap.
   void FindWhatChangesByItself() {
     const auto [before, after] = LookBeforeAndAfter(std::nullopt);
-    untouched_ = after.value();
+    untouched_ = StillRunning(after);
     for (const std::string& line : Differences(before, untouched_)) changing_.insert(PlaceOf(line));
     const int requests = requests_;
-    for (const std::string& line : Differences(untouched_, LookBeforeAndAfter(std::nullopt).second.value())) {
+    for (const std::string& line : Differences(untouched_, StillRunning(LookBeforeAndAfter(std::nullopt).second))) {
       rolled_.insert(PlaceOf(line));
     }
     untouchedRequests_ = std::max(requests, requests_);
+  }
+
+  static Scene StillRunning(const std::optional<Scene>& scene) {
+    if (!scene) throw std::runtime_error("The game quit while it was left alone");
+    return *scene;
   }
 
   // In a fresh game, what shows before and after the tap. After is none when the game has quit.
@@ -185,7 +190,8 @@ class Census {
   void BackToFreshState(bool inOwnFolder = false) {
     game_.options = game_.startOptions;
     if (!inOwnFolder) game_.options.game.dataDir += fmt::format("_census_{}", game_.Starts());
-    if (auto& seed = game_.options.game.seed) *seed += game_.startsBefore - game_.Starts();
+    const auto seedShift = game_.startsBefore - game_.Starts();
+    if (const auto seed = game_.options.game.seed) game_.options.game.seed = *seed + seedShift;
     if (!inOwnFolder) game_.options.game.platform.openLink = [links = linksOpened_](const std::string&) { ++*links; };
     game_.Close();
     std::filesystem::remove_all(game_.DataPath());

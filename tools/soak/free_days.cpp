@@ -208,6 +208,7 @@ void LiveFreeDays(HeadlessRun& run, int days) {
 
     const std::vector<Upgrade> upgrades = Upgradable();
     std::vector<std::string_view> names;
+    names.reserve(upgrades.size());
     for (const Upgrade& upgrade : upgrades) names.push_back(upgrade.name);
     const int coinsBeforeUpgrade = PlayerData::Coins;
     if (!upgrades.empty()) {

@@ -12,7 +12,7 @@ using SeasonPass::Controller;
 using SeasonPass::Creator::SeasonInList;
 using SeasonPass::Creator::SeasonList;
 
-std::shared_ptr<const Content> SeasonNamed(std::string key) {
+std::shared_ptr<const Content> SeasonNamed(const std::string& key) {
   Content season;
   season.Key = key;
   season.Id = "season_" + key;
