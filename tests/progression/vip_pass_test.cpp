@@ -203,8 +203,9 @@ TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
   EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
 }
 
-// The rating tag rides beside the bar: just under a step, or on it, it covers neither the step's label nor its medal.
-TEST_F(VipPassScreenTest, TheRatingTagLeavesTheStepLabelsReadable) {
+// The rating tag rides beside the bar: just under a step, or on it, it covers neither the step's label nor its medal,
+// nor the skill points that wait beside the bar.
+TEST_F(VipPassScreenTest, TheRatingTagLeavesTheStepLabelsAndSkillPointsInSight) {
   Wait(2);
   Tap("open_path_to_glory");
   Wait(1);
@@ -217,7 +218,8 @@ TEST_F(VipPassScreenTest, TheRatingTagLeavesTheStepLabelsReadable) {
       int marks = 0;
       for (const VisibleNode& seen : VisibleNodes()) {
         const std::string path = PathOf(*seen.node);
-        if (!path.ends_with("marker/points") && !path.ends_with("marker/medal")) continue;
+        const bool isMark = path.ends_with("marker/points") || path.ends_with("marker/medal");
+        if (!isMark && !path.ends_with("_points")) continue;
         ++marks;
         EXPECT_TRUE(tag.Intersection(seen.rect).IsEmpty()) << "At " << rating << " the tag covers " << path;
       }

@@ -16,6 +16,7 @@
 #include "progression/passes/season_pass_progress.h"
 #include "progression/quests/player_quests.h"
 #include "shell/popup_manager.h"
+#include "shell/widgets/custom_ui_button.h"
 #include "shop/offer_bought_data.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
@@ -148,6 +149,39 @@ TEST_F(PromotionsTest, EachPromotionSellsItsProductAndClosesOnlyWhenItShould) {
     popups.CloseAllWindows();
     Wait(1);
     EXPECT_EQ(Offered([&] { window.Buy(); }), "") << row.name << ": a closed window sells nothing";
+  }
+}
+
+Node* NamedBelow(Node& node, std::string_view name) {
+  if (node.name == name) return &node;
+  for (Node* child : node.Children()) {
+    if (Node* found = NamedBelow(*child, name)) return found;
+  }
+  return nullptr;
+}
+
+// The windows that lock their buy button when they close keep its colour while they shrink away.
+TEST_F(PromotionsTest, ABuyButtonStaysInColourWhileItsWindowCloses) {
+  PopupManager& popups = Popups();
+  const std::vector<std::pair<std::string_view, std::function<void()>>> rows{
+      {"crafting speed", [&] { popups.ShowRunesCraftingOffer(); }},
+      {"skill points", [&] { popups.ShowSkillPointsOffer(); }},
+      {"four legends", [&] { popups.ShowNew4LegendaryCardsPromo(); }},
+  };
+  for (const auto& [name, show] : rows) {
+    show();
+    Wait(1);
+    const std::vector<std::size_t> open = OpenSlots();
+    ASSERT_EQ(open.size(), 1u) << name;
+    PromoWindow& window = popups.PromotionIn(open[0]);
+    auto* const buy = dynamic_cast<CustomUIButton*>(NamedBelow(window, "buy"));
+    ASSERT_NE(buy, nullptr) << name;
+    window.Hide();
+    Frames(2);
+    ASSERT_TRUE(window.IsActive()) << name << ": still closing";
+    EXPECT_FALSE(buy->IsInteractable) << name;
+    EXPECT_FALSE(buy->LooksIdle()) << name;
+    Wait(1);
   }
 }
 

@@ -14,6 +14,7 @@ class ChestData {
 
   const Chest& GetChest() const { return *_chest; }
   int Amount() const { return _amount; }
+  bool HasContents() const { return Contents.has_value(); }
   void SetContents(ChestContents contents) { Contents = std::move(contents); }
 
   std::optional<ChestContents> Contents;

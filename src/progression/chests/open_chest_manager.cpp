@@ -127,12 +127,12 @@ void OpenChestManager::ApplyContent(const std::optional<ChestContents>& content,
 
 std::optional<OpenChestManager::Batch> OpenChestManager::GrantChests(const ChestData& data, int amount,
                                                                      bool isVipPass) {
-  if (amount < 1 || (data.Contents && data.Contents->empty())) return std::nullopt;
+  if (amount < 1 || (data.HasContents() && data.Contents->empty())) return std::nullopt;
   const Chest& chest = data.GetChest();
   Batch batch{&chest == &ChestsManager::InvisibleChest() ? nullptr : &chest};
   ClearBuffers();
   for (int i = 0; i < amount; ++i) {
-    batch.contents.push_back(data.Contents ? *data.Contents : GenerateContent(chest, isVipPass));
+    batch.contents.push_back(data.HasContents() ? *data.Contents : GenerateContent(chest, isVipPass));
   }
   ApplyItems(batch.contents);
   if (batch.chest) ReportOpened(chest, amount);

@@ -47,8 +47,6 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   void UpdateResetButton();
   void OnMenuStateChanged(int newState);
 
-  // The place that the special offers fill; it lies above the daily deals.
-
  private:
   void OnStart() override;
   void OnUpdate() override;
@@ -69,6 +67,7 @@ class ShopMenu final : public ScrollingMenuPage, public Single<ShopMenu> {
   AdvancedScrollRect* _mainScroll = nullptr;
   Column* _offersContent = nullptr;
   Column* _resourcesContent = nullptr;
+  // The place that the special offers fill; it lies above the daily deals.
   Column* specialOffers_ = nullptr;
   OffersMenu* offersMenu_ = nullptr;
   std::vector<ShopItem*> promoItems;

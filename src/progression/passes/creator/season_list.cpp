@@ -37,27 +37,10 @@ void SeasonList::Fill() {
   content.DestroyChildren();
   shown_ = Controller::Seasons;
   isFilled_ = true;
-  for (const auto& season : shown_) {
-    auto& entry = content.Add<SeasonInList>(At::Size(kFill, SeasonInList::kHeight));
-    entry.SetData(*season, false);
-    entry.OnSelectClicked.Connect(*this,
-                                  [this](const SeasonInList::ClickEvent& clicked) { Select(clicked.entry.Season); });
-  }
+  for (const auto& season : shown_)
+    content.Add<SeasonInList>(At::Size(kFill, SeasonInList::kHeight)).SetData(*season, false);
   if (shown_.empty())
     content.Add<LocalizedText>(At::Size(kFill, 60).Named("none"), "Season_Creator_None_Key", Theme::kMessage);
-  MarkSelection();
-}
-
-void SeasonList::Select(const Content& season) {
-  selected_ = season;
-  MarkSelection();
-}
-
-void SeasonList::MarkSelection() {
-  for (Node* child : list_.Content().Children()) {
-    if (auto* const entry = dynamic_cast<SeasonInList*>(child))
-      entry->UpdateSelection(selected_ ? &*selected_ : nullptr);
-  }
 }
 
 }  // namespace SeasonPass::Creator

@@ -106,6 +106,13 @@ const VIPPassRewardData& VIPPassReward::DataOf(const Side& side) const {
       .at(step_);
 }
 
+std::optional<Rect> VIPPassReward::SkillPointsArea(TrackSide side) const {
+  const TextButton& button = (side == TrackSide::Free ? free_ : vip_).skillPointsBtn;
+  if (!button.IsActive()) return std::nullopt;
+  const Place& place = button.GetPlace();
+  return Rect{place.offset, place.offset + place.size};
+}
+
 void VIPPassReward::UpdateUI() {
   Show(free_);
   Show(vip_);

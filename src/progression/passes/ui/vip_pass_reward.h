@@ -27,6 +27,8 @@ class VIPPassReward final : public Widget {
   void GetVipSkillPoints() { TakeSkillPoints(vip_); }
 
   CustomUIButton& FreeBtn() const { return free_.button; }
+  // Where the side's skill points wait, in the row's own coordinates; none when there are none to take.
+  std::optional<Rect> SkillPointsArea(PlayerVIPPass::Side side) const;
 
  private:
   // The widgets of one side.

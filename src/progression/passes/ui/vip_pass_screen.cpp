@@ -1,5 +1,7 @@
 #include "progression/passes/ui/vip_pass_screen.h"
 
+#include <optional>
+
 #include "engine/ui/scroll_view.h"
 #include "gamedata/chest_price_data.h"
 #include "gamedata/player_data.h"
@@ -194,6 +196,19 @@ void VIPPassScreen::LayOutLadder() {
   PlaceBox(*firstRankLogo, {{kBarX - 40, footY - 24}, {kBarX + 40, footY + 56}});
 }
 
+bool VIPPassScreen::CoversSkillPoints(const Rect& box) const {
+  for (const VIPPassReward* row : _rewards) {
+    const Vec2 rowCorner = row->GetPlace().offset;
+    for (const PlayerVIPPass::Side side : {PlayerVIPPass::Side::Free, PlayerVIPPass::Side::Vip}) {
+      const std::optional<Rect> points = row->SkillPointsArea(side);
+      if (!points) continue;
+      const Rect placed{rowCorner + points->min, rowCorner + points->max};
+      if (!box.Intersection(placed).IsEmpty()) return true;
+    }
+  }
+  return false;
+}
+
 float VIPPassScreen::FootY() const { return _contentRect->GetPlace().size.y - BottomOffset(); }
 
 void VIPPassScreen::UpdateRewards() {
@@ -222,11 +237,16 @@ void VIPPassScreen::UpdateRating() {
   SetBarHeight(*maxRatingBarRect, best, maxRatingBarMaxHeightOffset, room);
   currentRatingPanel->BringToFront();
   const float tagY = std::max(footY - current, tagLowest);
-  // Beside the bar, clear of the step labels and rank medals that sit on it.
-  Place tagPlace = At::Box(kBarX + kTagGap, tagY - kTagHeight / 2, kAuto, kTagHeight);
+  currentRating->SetText(CurrencyExtensions::ToGroupedFormat(Rating()));
+  // Beside the bar, clear of the step labels and rank medals that sit on it: on the right, unless a step's skill
+  // points wait there and not on the left.
+  const float tagWidth = currentRatingPanel->PreferredSize(kUnlimited).x;
+  const Rect right{{kBarX + kTagGap, tagY - kTagHeight / 2}, {kBarX + kTagGap + tagWidth, tagY + kTagHeight / 2}};
+  const Rect left{{kBarX - kTagGap - tagWidth, right.min.y}, {kBarX - kTagGap, right.max.y}};
+  const float tagX = CoversSkillPoints(right) && !CoversSkillPoints(left) ? left.min.x : right.min.x;
+  Place tagPlace = At::Box(tagX, right.min.y, kAuto, kTagHeight);
   tagPlace.name = currentRatingPanel->GetPlace().name;
   currentRatingPanel->SetPlace(std::move(tagPlace));
-  currentRating->SetText(CurrencyExtensions::ToGroupedFormat(Rating()));
   UpdateScrollValue();
 }
 

@@ -51,6 +51,8 @@ class VIPPassScreen final : public Widget, public Single<VIPPassScreen> {
   float BottomOffset() const;
   // Where the ladder's foot lies in its content.
   float FootY() const;
+  // Whether the box, in the ladder's coordinates, lies over skill points that a step still offers.
+  bool CoversSkillPoints(const Rect& box) const;
 
   ScrollView* mainScroll = nullptr;
   Widget* _contentRect = nullptr;

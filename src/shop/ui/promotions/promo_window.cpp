@@ -73,6 +73,8 @@ PromoWindow::PromoWindow(std::string id, const Look& look)
   }
   pitch.SetActive(!look.pitchKey.empty());
   purchaseBtn.OnClick.Connect(*this, &PromoWindow::Buy);
+  // Some windows lock it only as they close: it must not flash grey while the window shrinks away.
+  purchaseBtn.greyWhenIdle = false;
   Tween::Scale(purchaseBtn, 1.04f, 0.7f).With(Ease::InOutQuad).Looped(-1);
 }
 
