@@ -1,6 +1,7 @@
 #include "harness/way_home.h"
 
 #include "battle/game.h"
+#include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
 #include "harness/matches.h"
 #include "harness/player_state.h"

@@ -127,11 +127,14 @@ void OpenChestManager::ApplyContent(const std::optional<ChestContents>& content,
 
 std::optional<OpenChestManager::Batch> OpenChestManager::GrantChests(const ChestData& data, int amount,
                                                                      bool isVipPass) {
+  // HasContents() is what checks Contents here, which the optional's check cannot see.
+  // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
   if (amount < 1 || (data.HasContents() && data.Contents->empty())) return std::nullopt;
   const Chest& chest = data.GetChest();
   Batch batch{&chest == &ChestsManager::InvisibleChest() ? nullptr : &chest};
   ClearBuffers();
   for (int i = 0; i < amount; ++i) {
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     batch.contents.push_back(data.HasContents() ? *data.Contents : GenerateContent(chest, isVipPass));
   }
   ApplyItems(batch.contents);
