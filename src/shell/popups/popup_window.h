@@ -61,6 +61,9 @@ class PopupWindow : public PanelGroup {
 
  private:
   void SetBlockerState(bool isVisible);
+  // A window that another one is shown over fades away, ribbon and dimming too, and comes back when that one hides,
+  // so that two panels never show on top of each other.
+  void SetCovered(bool isCovered);
 
   ColorBox& blocker_;
   Widget& transform_;
