@@ -132,7 +132,7 @@ void PopupManager::ShowConnectionErrorWindow() {
 }
 
 void PopupManager::ShowAuthenticateForEventsWindow() {
-  const Look look{.picture = "icons/trophy",
+  const Look look{.picture = "icons/tab_events",
                   .textKey = "Sign_In_For_Events_Key",
                   .buttonKey = "Settings_Key",
                   .hasCloseButton = true,
@@ -146,7 +146,7 @@ void PopupManager::ShowGuestWindow(Action clickCallback) {
 }
 
 void PopupManager::ShowMoneyboxInfo() {
-  const Look look{.picture = "icons/star", .captionKey = "Moneybox_Key", .textKey = "Moneybox_Info_Key"};
+  const Look look{.picture = "icons/money_box", .captionKey = "Moneybox_Key", .textKey = "Moneybox_Info_Key"};
   ShowWindow(WindowIn<MessageWindow>(Slot::moneybox_info, look));
 }
 
