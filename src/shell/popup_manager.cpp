@@ -43,7 +43,7 @@ void PopupManager::ShowWindow(PopupWindow& window, Action clickCallback, std::op
   if (clickCallback) window.SetClickCallback(std::move(clickCallback));
   const Action updateActivity = [this] { UpdateActivity(); };
   window.Show(updateActivity, updateActivity);
-  if (PopupWindow* ban = Existing(Slot::ban)) ban->BringToFront();
+  if (PopupWindow* ban = Existing(Slot::ban)) ban->ComeToFront();
 }
 
 void PopupManager::CloseAllWindows() {

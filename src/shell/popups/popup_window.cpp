@@ -60,7 +60,7 @@ void PopupWindow::Show(Action showCallback, Action hideCallback) {
   std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
   if (!openWindows.empty()) openWindows.back()->SetCovered(true);
   openWindows.emplace_back(*this);
-  Tween::StopAll(transform_, Tween::Property::Opacity);
+  coverAnimation_.Stop();
   transform_.opacity = 1;
   SetActive(true);
   isOpened_ = true;
@@ -93,6 +93,15 @@ void PopupWindow::OnHideAnimationEnded() {
   if (const Action callback = hideCallback_) callback();
 }
 
+void PopupWindow::ComeToFront() {
+  BringToFront();
+  if (!isOpened_ || openWindows.back() == this) return;
+  std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
+  if (!openWindows.empty()) openWindows.back()->SetCovered(true);
+  openWindows.emplace_back(*this);
+  SetCovered(false);
+}
+
 void PopupWindow::Click() {
   if (!isOpened_) return;
   if (const Action callback = clickCallback_) callback();
@@ -117,8 +126,9 @@ LocalizedText& PopupWindow::AddMessageInWell(std::string_view textKey) {
 }
 
 void PopupWindow::SetCovered(bool isCovered) {
-  Tween::StopAll(transform_, Tween::Property::Opacity);
-  Tween::Fade(transform_, isCovered ? 0 : 1, kCoverTime);
+  // Covering and uncovering may follow each other within one frame.
+  coverAnimation_.Stop();
+  coverAnimation_ = Tween::Fade(transform_, isCovered ? 0 : 1, kCoverTime);
   // The window over it dims the screen in its place.
   blockerAnimation_.Stop();
   blockerAnimation_ = Tween::Alpha(blocker_, isCovered ? 0 : kBlockerAlpha, kCoverTime);

@@ -42,6 +42,8 @@ class PopupWindow : public PanelGroup {
 
   // False from the moment it begins to hide.
   bool IsOpened() const { return isOpened_; }
+  // Puts an open window back over any shown after it, which it then covers.
+  void ComeToFront();
 
  protected:
   // The frame's close button.
@@ -71,6 +73,7 @@ class PopupWindow : public PanelGroup {
   Action hideCallback_;
   Action clickCallback_;
   Tween blockerAnimation_;
+  Tween coverAnimation_;
   bool isOpened_ = false;
   CustomUIButton* lockableClose_ = nullptr;
 };
