@@ -57,9 +57,7 @@ PopupWindow::PopupWindow(const Frame& frame)
 
 void PopupWindow::Show(Action showCallback, Action hideCallback) {
   BringToFront();
-  std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
-  if (!openWindows.empty()) openWindows.back()->SetCovered(true);
-  openWindows.emplace_back(*this);
+  CoverTheOthers();
   coverAnimation_.Stop();
   transform_.opacity = 1;
   SetActive(true);
@@ -96,9 +94,7 @@ void PopupWindow::OnHideAnimationEnded() {
 void PopupWindow::ComeToFront() {
   BringToFront();
   if (!isOpened_ || openWindows.back() == this) return;
-  std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
-  if (!openWindows.empty()) openWindows.back()->SetCovered(true);
-  openWindows.emplace_back(*this);
+  CoverTheOthers();
   SetCovered(false);
 }
 
@@ -123,6 +119,12 @@ LocalizedText& PopupWindow::AddMessageInWell(std::string_view textKey) {
   well.SetPadding(20);
   AddMessage(textKey).SetParent(well);
   return *message;
+}
+
+void PopupWindow::CoverTheOthers() {
+  std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
+  if (!openWindows.empty()) openWindows.back()->SetCovered(true);
+  openWindows.emplace_back(*this);
 }
 
 void PopupWindow::SetCovered(bool isCovered) {

@@ -66,6 +66,8 @@ class PopupWindow : public PanelGroup {
   // A window that another one is shown over fades away, ribbon and dimming too, and comes back when that one hides,
   // so that two panels never show on top of each other.
   void SetCovered(bool isCovered);
+  // Goes on top of the open windows, covering the one that was.
+  void CoverTheOthers();
 
   ColorBox& blocker_;
   Widget& transform_;
