@@ -43,7 +43,7 @@ void PopupManager::ShowWindow(PopupWindow& window, Action clickCallback, std::op
   if (clickCallback) window.SetClickCallback(std::move(clickCallback));
   const Action updateActivity = [this] { UpdateActivity(); };
   window.Show(updateActivity, updateActivity);
-  if (PopupWindow* ban = Existing(Slot::ban)) ban->BringToFront();
+  if (PopupWindow* ban = Existing(Slot::ban)) ban->ComeToFront();
 }
 
 void PopupManager::CloseAllWindows() {
@@ -95,7 +95,6 @@ void PopupManager::ShowNoInternetWindow(Action onClick) {
 }
 void PopupManager::ShowNoAdsForAMomentWindow() { ShowMessage("Ads_Not_Available_Key"); }
 void PopupManager::ShowSeasonPassError() { ShowMessage("Season_Pass_Not_loaded_Error_Key"); }
-void PopupManager::ShowAdChestInfoWindow() { ShowMessage("Ad_Chest_Info_Key", "Ad_Chest_Info_Caption_Key"); }
 void PopupManager::ShowCraftRecipeNotExistsWindow() { ShowMessage("Craft_Recipe_Not_Exists_Key"); }
 void PopupManager::ShowCraftHasOnlyUnlockedWindow() { ShowMessage("Find_Card_To_Use_Recipe_Key"); }
 void PopupManager::ShowRecipeNotUnlockedWindow() { ShowMessage("Recipe_Not_Unlocked_Key"); }
@@ -133,7 +132,7 @@ void PopupManager::ShowConnectionErrorWindow() {
 }
 
 void PopupManager::ShowAuthenticateForEventsWindow() {
-  const Look look{.picture = "icons/trophy",
+  const Look look{.picture = "icons/tab_events",
                   .textKey = "Sign_In_For_Events_Key",
                   .buttonKey = "Settings_Key",
                   .hasCloseButton = true,
@@ -147,8 +146,14 @@ void PopupManager::ShowGuestWindow(Action clickCallback) {
 }
 
 void PopupManager::ShowMoneyboxInfo() {
-  const Look look{.picture = "icons/star", .captionKey = "Moneybox_Key", .textKey = "Moneybox_Info_Key"};
+  const Look look{.picture = "icons/money_box", .captionKey = "Moneybox_Key", .textKey = "Moneybox_Info_Key"};
   ShowWindow(WindowIn<MessageWindow>(Slot::moneybox_info, look));
+}
+
+// It explains the chest, so it shows the chest itself.
+void PopupManager::ShowAdChestInfoWindow() {
+  const Look look{.picture = "chests/ad", .captionKey = "Ad_Chest_Info_Caption_Key", .textKey = "Ad_Chest_Info_Key"};
+  ShowWindow(WindowIn<MessageWindow>(Slot::ad_chest_info, look));
 }
 
 void PopupManager::ShowEqualityInfoWindow() {

@@ -70,14 +70,15 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
     equality_info,
     reset_skills,
     pick_a_card,
+    ad_chest_info,
   };
   BOOST_DESCRIBE_NESTED_ENUM(Slot, message, matchmaking, card, hero, not_enough_coins, not_enough_crystals, rate_app,
                              restore_games, chest, daily_rewards, quests, rank_update, settings, profile, change_name,
                              update_required, cloud_save, save_differences, logout_info, connection_error, language,
                              event_reward, sign_in_for_events, change_log, information, cancel_craft, guest,
                              season_level_up, moneybox_info, ban, gift, equality_quests, equality_info, reset_skills,
-                             pick_a_card)
-  static constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::pick_a_card) + 1;
+                             pick_a_card, ad_chest_info)
+  static constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::ad_chest_info) + 1;
   static constexpr std::size_t kPromotionSlotCount = 17;
 
   // From the moment a window begins to show until the last one has finished hiding.

@@ -38,7 +38,12 @@ TEST(TextLayoutTest, LinesBreakWhereReadersOfEachLanguageExpect) {
       {"a\n\nb", "a wide box", {"a\n", "\n", "b"}},
       {"mmmmm", "mmm", {"mmm", "mm"}},
       {"竜のカード", "竜のカ", {"竜の", "カード"}},
-      {"炎を吐く。", "炎を吐く", {"炎を吐", "く。"}},
+      // The full stop stays with its character, and a last line of Japanese is not left one character alone.
+      {"炎を吐く。", "炎を吐く", {"炎を", "吐く。"}},
+      {"炎を吐く竜だ", "炎を吐く竜", {"炎を吐く", "竜だ"}},
+      {"炎を吐く竜だ", "炎を吐く竜だ", {"炎を吐く竜だ"}},
+      {"竜\n炎", "a wide box", {"竜\n", "炎"}},
+      {"one two a", "one two", {"one two ", "a"}},
       {"카드 강화하기", "카드 강화하", {"카드 ", "강화하기"}},
   };
   for (const auto& [text, roomFor, lines] : cases) {

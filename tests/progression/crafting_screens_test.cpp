@@ -110,6 +110,19 @@ TEST_F(RunesPageTest, AnyRuneCanBeMadeOfBlanksAndShowsAtOnce) {
   EXPECT_TRUE(RunesMenu::Instance->GetCollectionRuneById(1)->paint.grey);
 }
 
+TEST_F(RunesPageTest, AnEmptyPlaceShowsAFaintStoneThatARuneReplaces) {
+  const auto& runes = Content().Runes;
+  State().RunesCollection = {{&runes[0], 3}};
+  OpenPage();
+  EXPECT_TRUE(Shows("crafting_table/slot_0/hint") && Shows("crafting_table/slot_1/hint"));
+
+  TapAndWait("rune_0", 1);
+  EXPECT_FALSE(Shows("crafting_table/slot_0/hint"));
+  EXPECT_TRUE(Shows("crafting_table/slot_1/hint"));
+  TapAndWait("crafting_table/slot_0", 1);
+  EXPECT_TRUE(Shows("crafting_table/slot_0/hint")) << "taking the rune off empties the place again";
+}
+
 TEST_F(RunesPageTest, TheTableShowsWhatThreeRunesMakeAndRefusesWhatItCannotStart) {
   const auto& runes = Content().Runes;
   State().RunesCollection = {{&runes[0], 3}, {&runes[1], 3}, {&runes[2], 3}, {&runes[3], 3}};

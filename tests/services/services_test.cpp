@@ -125,7 +125,8 @@ TEST_F(Services, AnyBanValueButZeroBans) {
     PopupManager::Instance->ShowSettingsWindow();
     Wait(1);
     EXPECT_TRUE(PointReaching(RequireVisible("ban/ok")));
-    EXPECT_FALSE(PointReaching(RequireVisible("settings/close")));
+    const auto close = FindVisible("settings/close");
+    EXPECT_FALSE(close && PointReaching(*close)) << "the ban stays over any window opened after it";
   }
 }
 

@@ -26,6 +26,50 @@ TEST_F(Popups, TheLayerIsActiveFromTheFirstShowUntilTheLastHideHasEnded) {
   EXPECT_FALSE(PopupManager::AnyWindowIsActive);
 }
 
+TEST_F(Popups, AWindowShownOverAnotherHidesItsPanelAndRibbonUntilItCloses) {
+  popups.ShowMoneyboxInfo();
+  Wait(0.6f);
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  EXPECT_FALSE(FindVisible("moneybox_info/title")) << "its ribbon would show beside the new one";
+  EXPECT_FALSE(FindVisible("moneybox_info/message"));
+  EXPECT_TRUE(FindVisible("message/title"));
+
+  Tap("message/ok");
+  Wait(0.6f);
+  EXPECT_TRUE(FindVisible("moneybox_info/title"));
+  EXPECT_FALSE(FindVisible("message/title"));
+
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  popups.CloseAllWindows();
+  Wait(0.6f);
+  popups.ShowMoneyboxInfo();
+  Wait(0.6f);
+  EXPECT_TRUE(FindVisible("moneybox_info/title")) << "it came back whole after being closed while covered";
+}
+
+TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {
+  const std::pair<void (PopupManager::*)(), std::string_view> windows[] = {
+      {&PopupManager::ShowAdChestInfoWindow, "ad_chest_info"},
+      {&PopupManager::ShowMoneyboxInfo, "moneybox_info"},
+      {&PopupManager::ShowRunesInfoWindow, "information"},
+      {&PopupManager::ShowEqualityInfoWindow, "equality_info"},
+  };
+  for (const auto& [show, name] : windows) {
+    (popups.*show)();
+    Wait(0.6f);
+    const auto& picture = dynamic_cast<const Image&>(*RequireVisible(std::string(name) + "/picture").node);
+    EXPECT_NE(picture.GetPicture(), Picture("icons/warning")) << name;
+    popups.CloseAllWindows();
+    Wait(0.6f);
+  }
+  popups.ShowAdChestInfoWindow();
+  Wait(0.6f);
+  EXPECT_EQ(dynamic_cast<const Image&>(*RequireVisible("ad_chest_info/picture").node).GetPicture(),
+            Picture("chests/ad"));
+}
+
 TEST_F(Popups, AClosingWindowSwallowsThePointerButNoneOfItsButtonsFires) {
   auto& behind = popups.Parent()->Add<Button>();
   behind.SetPlace(At::Fill());
@@ -50,9 +94,9 @@ TEST_F(Popups, AWindowShownWhileClosingComesBackAndKeepsItsClickCallback) {
   Wait(0.6f);
   popups.CloseAllWindows();
   Wait(0.3f);
-  popups.ShowAdChestInfoWindow();
+  popups.ShowNotEnoughRunesWindow();
   Wait(1);
-  EXPECT_THAT(TextsOf(*RequireVisible("message/title").node), testing::ElementsAre("Video chest"));
+  EXPECT_THAT(TextsOf(*RequireVisible("message/message").node), testing::ElementsAre(testing::HasSubstr("rune")));
   Tap("message/ok");
   EXPECT_EQ(clicks, 1);
 }

@@ -22,6 +22,17 @@ bool IsBadBreak(char32_t before, char32_t after) {
   return before > ' ' && (IsHangul(before) || IsHangul(after));
 }
 
+bool IsAsianLetter(char32_t code) {
+  return (U'\u3040' <= code && code <= U'\u30ff') || (U'\u3400' <= code && code <= U'\u9fff') ||
+         (U'\uf900' <= code && code <= U'\ufaff') || IsHangul(code);
+}
+
+// Marks that close what stands before them, and so never count as a character of their own.
+bool IsClosingMark(char32_t code) {
+  constexpr std::u32string_view kClosing = U"。、，．！？：；）」』】〕〉》…‥・.,!?:;)]}%";
+  return kClosing.find(code) != std::u32string_view::npos;
+}
+
 float Offset(Align align, float room, float used) {
   if (align == Align::Start || std::isinf(room)) return 0;
   return align == Align::Center ? (room - used) / 2 : room - used;
@@ -93,8 +104,14 @@ void TextLayout::FindLineEnds() {
 void TextLayout::BreakIntoRows(float width, float textSize, bool mayBreakWords) {
   rows_.clear();
   size_ = {};
-  for (std::size_t begin = 0;;) {
-    Row row{begin, EndOfRow(begin, width, mayBreakWords)};
+  static std::vector<std::size_t> ends;
+  ends.clear();
+  for (std::size_t begin = 0; ends.empty() || ends.back() < characters_.size(); begin = ends.back()) {
+    ends.push_back(EndOfRow(begin, width, mayBreakWords));
+    if (ends.size() > 1) KeepCompanyForLoneLastCharacter(ends, width);
+  }
+  for (std::size_t index = 0; index < ends.size(); ++index) {
+    Row row{index == 0 ? 0 : ends[index - 1], ends[index]};
     float tallest = row.begin == row.end ? textSize : 0;
     float pen = 0;
     for (std::size_t i = row.begin; i < row.end; ++i) {
@@ -107,8 +124,37 @@ void TextLayout::BreakIntoRows(float width, float textSize, bool mayBreakWords) 
     row.baseline = size_.y + tallest * (rows_.empty() ? kAscent : kLineGap + kAscent);
     size_ = {std::max(size_.x, row.width), row.baseline + tallest * kDescent};
     rows_.push_back(row);
-    if (row.end == characters_.size()) return;
-    begin = row.end;
+  }
+}
+
+// A paragraph of Chinese, Japanese or Korean that ends in one character alone on its last line, with perhaps its
+// full stop, reads as a slip. The line before gives up its last piece, as long as the last line still has room.
+void TextLayout::KeepCompanyForLoneLastCharacter(std::vector<std::size_t>& ends, float width) const {
+  const std::size_t last = ends.size() - 1;
+  const std::size_t begin = ends[last - 1];
+  const std::size_t end = ends[last];
+  const bool endsParagraph = end == characters_.size() || characters_[end - 1].glyph.code == '\n';
+  const std::size_t previousBegin = last >= 2 ? ends[last - 2] : 0;
+  if (!endsParagraph || characters_[begin - 1].glyph.code == '\n') return;
+
+  std::size_t letters = 0;
+  bool isAsian = false;
+  for (std::size_t i = begin; i < end; ++i) {
+    const char32_t code = characters_[i].glyph.code;
+    if (code <= ' ' || IsClosingMark(code)) continue;
+    ++letters;
+    isAsian = IsAsianLetter(code);
+  }
+  if (letters != 1 || !isAsian) return;
+
+  for (std::size_t earlier = begin - 1; earlier > previousBegin; --earlier) {
+    if (!characters_[earlier - 1].mayEndLine) continue;
+    float pen = 0;
+    for (std::size_t i = earlier; i < end; ++i) {
+      if (characters_[i].glyph.code != '\n') pen += characters_[i].advance * characters_[i].size;
+    }
+    if (pen <= width) ends[last - 1] = earlier;
+    return;
   }
 }
 

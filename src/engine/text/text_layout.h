@@ -46,6 +46,7 @@ class TextLayout {
   void FindLineEnds();
   void BreakIntoRows(float width, float textSize, bool mayBreakWords);
   std::size_t EndOfRow(std::size_t begin, float width, bool mayBreakWords) const;
+  void KeepCompanyForLoneLastCharacter(std::vector<std::size_t>& ends, float width) const;
   void Place(const TextStyle& style, Vec2 box, float share);
 
   std::vector<Character> characters_;

@@ -1,5 +1,10 @@
 #include "shell/popups/popup_window.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "core/handle.h"
+#include "core/reset_each_run.h"
 #include "shell/widgets/buttons.h"
 #include "shell/widgets/ribbon.h"
 
@@ -10,6 +15,11 @@ constexpr float kBlockerAlpha = 0.8f;
 constexpr float kBodyGap = 20;
 constexpr float kRibbonRoom = 76;
 constexpr float kCloseSize = 76;
+constexpr float kCoverTime = 0.2f;
+
+// The open windows, the last shown on top.
+std::vector<Handle<PopupWindow>> openWindows;
+const ResetEachRun reset(openWindows);
 
 Column& AddBody(Widget& transform, const PopupWindow::Frame& frame) {
   if (!frame.hasPanel) return transform.Add<Column>(At::Center(kFill, kAuto), kBodyGap);
@@ -49,6 +59,9 @@ PopupWindow::PopupWindow(const Frame& frame)
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PopupWindow::Show(Action showCallback, Action hideCallback) {
   BringToFront();
+  CoverTheOthers();
+  coverAnimation_.Stop();
+  transform_.opacity = 1;
   SetActive(true);
   isOpened_ = true;
   interactable = true;
@@ -62,6 +75,9 @@ void PopupWindow::Show(Action showCallback, Action hideCallback) {
 void PopupWindow::Hide() {
   if (!isOpened_) return;
   isOpened_ = false;
+  const bool wasOnTop = !openWindows.empty() && openWindows.back() == this;
+  std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
+  if (wasOnTop && !openWindows.empty()) openWindows.back()->SetCovered(false);
   // It still swallows the pointer, but a second tap must not pay or grant again.
   interactable = false;
   SetBlockerState(false);
@@ -75,6 +91,13 @@ void PopupWindow::Hide() {
 void PopupWindow::OnHideAnimationEnded() {
   // A copy, because the callback may show this window again.
   if (const Action callback = hideCallback_) callback();
+}
+
+void PopupWindow::ComeToFront() {
+  BringToFront();
+  if (!isOpened_ || openWindows.back() == this) return;
+  CoverTheOthers();
+  SetCovered(false);
 }
 
 void PopupWindow::Click() {
@@ -98,6 +121,21 @@ LocalizedText& PopupWindow::AddMessageInWell(std::string_view textKey) {
   well.SetPadding(20);
   AddMessage(textKey).SetParent(well);
   return *message;
+}
+
+void PopupWindow::CoverTheOthers() {
+  std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
+  if (!openWindows.empty()) openWindows.back()->SetCovered(true);
+  openWindows.emplace_back(*this);
+}
+
+void PopupWindow::SetCovered(bool isCovered) {
+  // Covering and uncovering may follow each other within one frame.
+  coverAnimation_.Stop();
+  coverAnimation_ = Tween::Fade(transform_, isCovered ? 0 : 1, kCoverTime);
+  // The window over it dims the screen in its place.
+  blockerAnimation_.Stop();
+  blockerAnimation_ = Tween::Alpha(blocker_, isCovered ? 0 : kBlockerAlpha, kCoverTime);
 }
 
 void PopupWindow::SetBlockerState(bool isVisible) {

@@ -42,6 +42,8 @@ class PopupWindow : public PanelGroup {
 
   // False from the moment it begins to hide.
   bool IsOpened() const { return isOpened_; }
+  // Puts an open window back over any shown after it, which it then covers.
+  void ComeToFront();
 
  protected:
   // The frame's close button.
@@ -61,6 +63,11 @@ class PopupWindow : public PanelGroup {
 
  private:
   void SetBlockerState(bool isVisible);
+  // A window that another one is shown over fades away, ribbon and dimming too, and comes back when that one hides,
+  // so that two panels never show on top of each other.
+  void SetCovered(bool isCovered);
+  // Goes on top of the open windows, covering the one that was.
+  void CoverTheOthers();
 
   ColorBox& blocker_;
   Widget& transform_;
@@ -68,6 +75,7 @@ class PopupWindow : public PanelGroup {
   Action hideCallback_;
   Action clickCallback_;
   Tween blockerAnimation_;
+  Tween coverAnimation_;
   bool isOpened_ = false;
   CustomUIButton* lockableClose_ = nullptr;
 };

@@ -4,6 +4,8 @@
 #include "battle/ui/results/participant_panel.h"
 #include "battle/ui/results/prize_panel.h"
 #include "battle/ui/score_plate.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
@@ -11,13 +13,13 @@
 #include "progression/crafting/rune.h"
 #include "shell/theme.h"
 #include "shell/ui_controller.h"
-#include "shell/widgets/rewards/reward_tile.h"
 
 namespace Interface {
 
 namespace {
 
-constexpr float kRuneSize = 96;
+constexpr float kRuneSize = 72;
+constexpr float kRunesPanelHeight = 112;
 
 }  // namespace
 
@@ -36,10 +38,13 @@ RogueLikeGameEndAnimation::RogueLikeGameEndAnimation()
 }
 
 void RogueLikeGameEndAnimation::AddRuneSlots() {
-  runesPanel_ = &Rows().Add<Image>(At::Size(kFill, kRuneSize + 36), "ui/tile");
-  auto& row = runesPanel_->Add<Row>(At::Fill(), Theme::kGap);
-  for (RewardTile*& slot : _runes)
-    slot = &row.Add<RewardTile>(At::Size(kRuneSize, kRuneSize).Named("rune"), kRuneSize, RewardTile::Plate::No);
+  runesPanel_ = &Rows().Add<Image>(At::Size(kFill, kRunesPanelHeight), "ui/tile");
+  auto& row = runesPanel_->Add<Row>(At::Fill(), Theme::kGap * 2);
+  for (RuneSlot& rune : _runes) {
+    rune.slot = &row.Add<Row>(At::Size(kAuto, kRuneSize).Named("rune"), 8);
+    rune.logo = &rune.slot->Add<Image>(At::Size(kRuneSize, kRuneSize).Named("logo"));
+    rune.count = &rune.slot->Add<Label>(At::Size(kAuto, kRuneSize).Named("count"), "", Theme::kValue.Sized(42).Left());
+  }
 }
 
 void RogueLikeGameEndAnimation::PlayAnimation(bool result) {
@@ -58,8 +63,10 @@ void RogueLikeGameEndAnimation::PlayAnimation(bool result) {
 void RogueLikeGameEndAnimation::ShowRunes(const RuneCounts& runes) {
   runesPanel_->SetActive(!runes.empty());
   for (std::size_t i = 0; i < _runes.size(); ++i) {
-    _runes[i]->SetActive(i < runes.size());
-    if (i < runes.size()) _runes[i]->ShowIcon(runes[i].rune->Logo, std::to_string(runes[i].count));
+    _runes[i].slot->SetActive(i < runes.size());
+    if (i >= runes.size()) continue;
+    _runes[i].logo->SetPicture(runes[i].rune->Logo);
+    _runes[i].count->SetText(std::to_string(runes[i].count));
   }
 }
 

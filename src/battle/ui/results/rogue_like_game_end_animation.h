@@ -4,7 +4,8 @@
 
 #include "battle/ui/results/game_end_animation.h"
 
-class RewardTile;
+class Image;
+class Label;
 
 namespace Interface {
 
@@ -32,7 +33,13 @@ class RogueLikeGameEndAnimation final : public GameEndAnimation {
   Widget* _bonusLogo = nullptr;
   Widget* _x2GoldBonus = nullptr;
   Widget* runesPanel_ = nullptr;
-  std::array<RewardTile*, 6> _runes{};
+  // A rune and how many of it the run brought, side by side.
+  struct RuneSlot {
+    Widget* slot = nullptr;
+    Image* logo = nullptr;
+    Label* count = nullptr;
+  };
+  std::array<RuneSlot, 6> _runes{};
 };
 
 }  // namespace Interface

@@ -33,6 +33,6 @@ void PauseWindow::Show() {
 RogueLikePauseWindow::RogueLikePauseWindow() {
   const Place place = At::Size(kFill, Theme::kTouchSize).Margin({0, Theme::kMargin, 0, 0}).Named("owned_buffs");
   auto& button = Extras().Add<PlainTextButton>(place, Theme::kSpecialButton, "Buffs_Owned_Key", 30);
-  button.content.SetIcon("buffs/heavy_duty");
+  button.content.SetIcon("icons/buffs");
   button.OnClick.Connect(*this, [] { BuffSystem::BuffChooseWindow::Instance->ShowOnlyPickedBuffs(); });
 }

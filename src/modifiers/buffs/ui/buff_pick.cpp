@@ -44,7 +44,9 @@ void BuffPick::SetData(const BuffsData& data, BuffType buff) {
 
 PickedBuff::PickedBuff(const BuffsData::BuffInfo& buff) {
   name = EnumName(buff.Type);
-  Add<Image>(At::Size(96, 96), buff.Logo);
+  auto& stage = Add(At::Size(96, 96));
+  stage.Add<Sunburst>(At::Center(136, 136));
+  stage.Add<Image>(At::Fill(), buff.Logo);
   Add<LocalizedText>(At::Fill(), buff.NameKey, Theme::kSmall.Sized(18).Wrapped().Top());
 }
 

@@ -6,12 +6,16 @@
 namespace {
 
 constexpr float kStoneShare = 0.8f;
+constexpr float kHintOpacity = 0.22f;
 
 }  // namespace
 
 RuneSlot::RuneSlot(float size)
-    : Button("ui/well"), logo_(Add<Image>(At::Center(size * kStoneShare, size * kStoneShare))) {
+    : Button("ui/well"),
+      hint_(Add<Image>(At::Center(size * kStoneShare, size * kStoneShare).Named("hint"), "runes/blank_usual")),
+      logo_(Add<Image>(At::Center(size * kStoneShare, size * kStoneShare))) {
   SetDefaultPlace(At::Size(size, size));
+  hint_.opacity = kHintOpacity;
   dipsWhileHeld = false;
   logo_.scale = Vec2(0);
 }
@@ -22,12 +26,14 @@ void RuneSlot::ShowLogo() {
 
 void RuneSlot::PlayAppear() {
   anim_.Stop();
+  hint_.SetActive(false);
   ShowLogo();
   anim_ = Tween::Scale(logo_, 1, kAnimationDuration).With(Ease::OutBack);
 }
 
 void RuneSlot::PlayDisappear(bool instant) {
   anim_.Stop();
+  hint_.SetActive(true);
   if (instant) {
     logo_.scale = Vec2(0);
     return;

@@ -29,6 +29,8 @@ class RuneSlot : public Button {
   // Shrinks the stone away, runs `midway` to show what is new, and grows it back.
   void PlayChange(Action midway);
 
+  // A faint blank stone that shows where a rune goes while there is none.
+  Image& hint_;
   Image& logo_;
 
  private:

@@ -378,7 +378,7 @@ SeasonPassPromo::SeasonPassPromo()
           Body().Add<LocalizedText>(At::Size(kFill, kAuto).Named("description"), "", Theme::kMessage.Sized(24))),
       with10LevelsBtn(Body().Add<TextButton>(At::Size(kBuyButtonWidth, kBuyButtonHeight).Named("buy_with_levels"),
                                              Theme::kMainButton, "Promo_Season_Pass_Levels_Key", 30)),
-      nickname(showcase.Add<Label>(At::Bottom(kFill, 56).Named("nickname"), "", Theme::kTitle)),
+      nickname(Body().Add<Label>(At::Size(kFill, 56).Named("nickname"), "", Theme::kTitle)),
       _miniDescription(
           Body().Add<LocalizedText>(At::Size(kFill, kAuto).Named("mini_description"), "", Theme::kBody.Sized(22))),
       _botPanel(Body().Add<Row>(At::Size(kAuto, 52).Named("deadline"), Theme::kGap, Align::Center)),
@@ -393,6 +393,8 @@ SeasonPassPromo::SeasonPassPromo()
   purchaseBtn.SetSiblingIndex(3);
   _miniDescription.SetSiblingIndex(4);
   with10LevelsBtn.SetSiblingIndex(5);
+  // Under the star, not over it.
+  nickname.SetSiblingIndex(1);
   purchaseBtn.content.caption.Localize("Promo_Season_Pass_Buy_Key");
   with10LevelsBtn.OnClick.Connect(*this, &SeasonPassPromo::BuyWith10Levels);
 }
