@@ -4,7 +4,9 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "battle/game.h"
@@ -24,8 +26,6 @@
 #include "progression/quests/ui/quest_panel.h"
 #include "progression/quests/ui/quests_daily_reward.h"
 #include "progression/upgrade/card_upgrade_manager.h"
-#include "shell/popup_manager.h"
-#include "shell/popups/popup_window.h"
 #include "shell/screen_manager.h"
 #include "shop/ads_manager.h"
 
@@ -35,7 +35,8 @@ constexpr float kLongestMatch = 30 * 60;  // Seconds.
 // A long evening of play; a day whose quests need more than that leaves them open.
 constexpr int kMostMatchesADay = 15;
 constexpr int kMostRows = 8;
-constexpr int kMostWindows = 12;
+// More than the chest screen of a reward ever asks for.
+constexpr int kMostChestTaps = 20;
 constexpr float kWindowTime = 0.7f;  // Seconds for a window to open or to close.
 constexpr float kVideoTime = 40;     // At most, for one rewarded video.
 
@@ -66,24 +67,25 @@ bool MatchWouldHelp() {
                              [](const auto& quest) { return !quest->IsComplete() && IsForMatches(*quest); });
 }
 
+// Cards or a chest that a reward gives show on the chest screen, which is tapped through to its end.
+void TapThroughChest(HeadlessRun& run) {
+  for (int taps = 0; ScreenManager::Instance->IsCurrent(ScreenManager::Screen::open_chest); ++taps) {
+    if (taps == kMostChestTaps) throw std::runtime_error("The chest screen does not end");
+    run.Wait(kWindowTime);
+    for (const std::string_view button : {"open_chest/ok", "open_chest/skip", "open_chest/item", "open_chest/open"}) {
+      if (FindVisible(button)) {
+        run.Tap(button);
+        break;
+      }
+    }
+  }
+}
+
 // As a player who only wants to play: the menu's offers after a match are turned down.
 void BackToMenu(HeadlessRun& run) {
-  for (int hidden = 0;
-       !ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) || PopupManager::AnyWindowIsActive; ++hidden) {
-    if (hidden == kMostWindows) {
-      std::vector<std::string> shown;
-      for (const VisibleNode& visible : VisibleNodes()) {
-        const auto* window = dynamic_cast<const PopupWindow*>(visible.node);
-        if (window && window->IsOpened()) shown.push_back(PathOf(*visible.node));
-      }
-      throw std::runtime_error(fmt::format("The menu stays covered by {}", shown));
-    }
-    // Each opening of the menu may offer something again.
-    if (!ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu)) ScreenManager::Instance->ShowScrollMenu();
-    run.Wait(kWindowTime);
-    if (PopupManager::AnyWindowIsActive) PopupManager::Instance->CloseAllWindows();
-    run.Wait(kWindowTime);
-  }
+  TapThroughChest(run);
+  if (!ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu)) ScreenManager::Instance->ShowScrollMenu();
+  WaitForMenu(run);
 }
 
 void PlayMatch(HeadlessRun& run, GameModeType mode) {
@@ -135,14 +137,21 @@ void CollectAll(HeadlessRun& run) {
   for (QuestPanel* row : rows) {
     row->Collect();
     run.Wait(kWindowTime);
+    TapThroughChest(run);
   }
   for (int gift = 0; gift < Quests::Database::DailyRewardsCount; ++gift) {
     if (auto* panel = dynamic_cast<QuestsDailyReward*>(FindUnclipped(fmt::format("quests/gift_{}", gift)))) {
       panel->Click();
       run.Wait(kWindowTime);
+      TapThroughChest(run);
     }
   }
   BackToMenu(run);
+  for (const auto& quest : DailyQuests()) {
+    if (quest->CanTakeReward()) {
+      throw std::runtime_error(fmt::format("The reward of {} stays in the quests window", quest->Task().Id));
+    }
+  }
 }
 
 struct Upgrade {
