@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "battle/game.h"
@@ -35,8 +34,6 @@ constexpr float kLongestMatch = 30 * 60;  // Seconds.
 // A long evening of play; a day whose quests need more than that leaves them open.
 constexpr int kMostMatchesADay = 15;
 constexpr int kMostRows = 8;
-// More than the chest screen of a reward ever asks for.
-constexpr int kMostChestTaps = 20;
 constexpr float kWindowTime = 0.7f;  // Seconds for a window to open or to close.
 constexpr float kVideoTime = 40;     // At most, for one rewarded video.
 
@@ -67,23 +64,9 @@ bool MatchWouldHelp() {
                              [](const auto& quest) { return !quest->IsComplete() && IsForMatches(*quest); });
 }
 
-// Cards or a chest that a reward gives show on the chest screen, which is tapped through to its end.
-void TapThroughChest(HeadlessRun& run) {
-  for (int taps = 0; ScreenManager::Instance->IsCurrent(ScreenManager::Screen::open_chest); ++taps) {
-    if (taps == kMostChestTaps) throw std::runtime_error("The chest screen does not end");
-    run.Wait(kWindowTime);
-    for (const std::string_view button : {"open_chest/ok", "open_chest/skip", "open_chest/item", "open_chest/open"}) {
-      if (FindVisible(button)) {
-        run.Tap(button);
-        break;
-      }
-    }
-  }
-}
-
 // As a player who only wants to play: the menu's offers after a match are turned down.
 void BackToMenu(HeadlessRun& run) {
-  TapThroughChest(run);
+  TapThroughChestScreen(run);
   if (!ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu)) ScreenManager::Instance->ShowScrollMenu();
   WaitForMenu(run);
 }
@@ -137,13 +120,13 @@ void CollectAll(HeadlessRun& run) {
   for (QuestPanel* row : rows) {
     row->Collect();
     run.Wait(kWindowTime);
-    TapThroughChest(run);
+    TapThroughChestScreen(run);
   }
   for (int gift = 0; gift < Quests::Database::DailyRewardsCount; ++gift) {
     if (auto* panel = dynamic_cast<QuestsDailyReward*>(FindUnclipped(fmt::format("quests/gift_{}", gift)))) {
       panel->Click();
       run.Wait(kWindowTime);
-      TapThroughChest(run);
+      TapThroughChestScreen(run);
     }
   }
   BackToMenu(run);
