@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "harness/headless_run.h"
+#include "harness/matches.h"
 #include "harness/scene_search.h"
 
 // The whole game in its main scene, for a new player unless a profile is named. A failure inside a frame fails the
@@ -13,19 +14,7 @@ class GameTest : public testing::Test, public HeadlessRun {
 
   void TearDown() override { Close(); }
 
-  // Presses through the chest screen as a player would, 40 presses at most, until it has gone.
-  void TapThroughChestScreen() {
-    for (int taps = 0; taps < 40 && FindVisible("open_chest"); ++taps) {
-      for (const char* button :
-           {"open_chest/ok", "open_chest/open_again", "open_chest/skip", "open_chest/open", "open_chest/item"}) {
-        if (const auto found = FindVisible(button); found && PointReaching(*found)) {
-          Tap(button);
-          break;
-        }
-      }
-      Wait(1);
-    }
-  }
+  void TapThroughChestScreen() { ::TapThroughChestScreen(*this); }
 
  private:
   static RunOptions WithoutLogo(std::string profile) {

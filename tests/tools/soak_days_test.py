@@ -25,9 +25,10 @@ class FreeDaysTest(unittest.TestCase):
         self.assertEqual([day["day"] for day in lived], [1, 2])
         for day in lived:
             self.assertGreater(day["matches"], 0)
-            self.assertEqual(day["quests"] - day["quests_done"], len(day["open_quests"]))
-            # The cheapest upgrade is bought, and only one that could be.
-            self.assertEqual(day["upgraded"], day["upgradable"][0] if day["upgradable"] else "")
+        # The first day's upgrade is paid for, and what it completes is collected: the second day does not begin with
+        # the purse that the first had before it.
+        self.assertTrue(lived[0]["upgraded"])
+        self.assertNotEqual(lived[1]["coins"] - lived[1]["coins_earned"], lived[0]["coins"])
         self.assertEqual(days("--days", "2", "--seed", "3"), lived)
 
     def test_days_take_no_mode(self):

@@ -29,6 +29,7 @@ constexpr float kPatience = 30;      // Seconds.
 constexpr float kWindowTime = 0.7f;  // A window opens within it.
 // More windows in a row than the menu ever offers, after a match and at its opening together.
 constexpr int kMostWindows = 12;
+constexpr int kMostChestTaps = 40;
 constexpr std::string_view kContinueButton = "result/continue";
 
 void Await(HeadlessRun& run, std::string_view what, const std::function<bool()>& condition) {
@@ -130,6 +131,19 @@ void DeclineWindows(HeadlessRun& run) {
     // It may be scaling in, or one that hides may hand over to the next.
     run.Wait(kWindowTime);
     if (const std::optional<Vec2> wayOut = WayOutOfFrontWindow()) run.Tap(*wayOut);
+  }
+}
+
+void TapThroughChestScreen(HeadlessRun& run) {
+  for (int taps = 0; taps < kMostChestTaps && FindVisible("open_chest"); ++taps) {
+    for (const char* button :
+         {"open_chest/ok", "open_chest/open_again", "open_chest/skip", "open_chest/open", "open_chest/item"}) {
+      if (const auto found = FindVisible(button); found && PointReaching(*found)) {
+        run.Tap(button);
+        break;
+      }
+    }
+    run.Wait(1);
   }
 }
 

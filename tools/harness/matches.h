@@ -26,6 +26,8 @@ void WaitForMenu(HeadlessRun& run);
 // due, a promotion, the rating prompt, the daily rewards... Each by its close button, or by its confirmation where it
 // has none. Throws when they do not end.
 void DeclineWindows(HeadlessRun& run);
+// Presses through the chest screen as a player would, 40 presses at most, until it has gone.
+void TapThroughChestScreen(HeadlessRun& run);
 // An ordinary match with the player's deck, which pays its rewards. It returns as the intro begins.
 void StartMatch(HeadlessRun& run, GameModeType mode);
 // Leaves the end screen by its button, and runs frames until the field is cleared.

@@ -4,6 +4,7 @@
 #include <fmt/ranges.h>
 
 #include <algorithm>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -24,8 +25,6 @@
 #include "progression/quests/ui/quest_panel.h"
 #include "progression/quests/ui/quests_daily_reward.h"
 #include "progression/upgrade/card_upgrade_manager.h"
-#include "shell/popup_manager.h"
-#include "shell/popups/popup_window.h"
 #include "shell/screen_manager.h"
 #include "shop/ads_manager.h"
 
@@ -35,7 +34,6 @@ constexpr float kLongestMatch = 30 * 60;  // Seconds.
 // A long evening of play; a day whose quests need more than that leaves them open.
 constexpr int kMostMatchesADay = 15;
 constexpr int kMostRows = 8;
-constexpr int kMostWindows = 12;
 constexpr float kWindowTime = 0.7f;  // Seconds for a window to open or to close.
 constexpr float kVideoTime = 40;     // At most, for one rewarded video.
 
@@ -68,22 +66,9 @@ bool MatchWouldHelp() {
 
 // As a player who only wants to play: the menu's offers after a match are turned down.
 void BackToMenu(HeadlessRun& run) {
-  for (int hidden = 0;
-       !ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) || PopupManager::AnyWindowIsActive; ++hidden) {
-    if (hidden == kMostWindows) {
-      std::vector<std::string> shown;
-      for (const VisibleNode& visible : VisibleNodes()) {
-        const auto* window = dynamic_cast<const PopupWindow*>(visible.node);
-        if (window && window->IsOpened()) shown.push_back(PathOf(*visible.node));
-      }
-      throw std::runtime_error(fmt::format("The menu stays covered by {}", shown));
-    }
-    // Each opening of the menu may offer something again.
-    if (!ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu)) ScreenManager::Instance->ShowScrollMenu();
-    run.Wait(kWindowTime);
-    if (PopupManager::AnyWindowIsActive) PopupManager::Instance->CloseAllWindows();
-    run.Wait(kWindowTime);
-  }
+  TapThroughChestScreen(run);
+  if (!ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu)) ScreenManager::Instance->ShowScrollMenu();
+  WaitForMenu(run);
 }
 
 void PlayMatch(HeadlessRun& run, GameModeType mode) {
@@ -135,14 +120,21 @@ void CollectAll(HeadlessRun& run) {
   for (QuestPanel* row : rows) {
     row->Collect();
     run.Wait(kWindowTime);
+    TapThroughChestScreen(run);
   }
   for (int gift = 0; gift < Quests::Database::DailyRewardsCount; ++gift) {
     if (auto* panel = dynamic_cast<QuestsDailyReward*>(FindUnclipped(fmt::format("quests/gift_{}", gift)))) {
       panel->Click();
       run.Wait(kWindowTime);
+      TapThroughChestScreen(run);
     }
   }
   BackToMenu(run);
+  for (const auto& quest : DailyQuests()) {
+    if (quest->CanTakeReward()) {
+      throw std::runtime_error(fmt::format("The reward of {} stays in the quests window", quest->Task().Id));
+    }
+  }
 }
 
 struct Upgrade {
