@@ -39,10 +39,10 @@ bool TreeIsShown() {
 }
 
 // The collection can open under a full screen or a window, whose buttons the walk's locks would shut; it points only
-// at a collection that the player sees.
+// at a collection that the player sees, and not while another walk holds the menu.
 bool CollectionIsInFront() {
-  return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) && !PopupManager::AnyWindowIsActive &&
-         ScrollingMenu::Instance->CurrentPage() == ScrollingMenu::kCards;
+  return !TutorialController::IsActive && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) &&
+         !PopupManager::AnyWindowIsActive && ScrollingMenu::Instance->CurrentPage() == ScrollingMenu::kCards;
 }
 
 }  // namespace
