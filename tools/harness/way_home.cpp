@@ -99,8 +99,13 @@ void GoHome(HeadlessRun& game, float seconds) {
     } else if (hand && IsOffCanvas(hand->from)) {
       ScrollToward(game, hand->from);
     } else if (Game::GameStarted) {
-      // Giving up ends a match at once; where that is not offered, the bot plays it out.
-      if (const auto pause = Reachable("pause")) {
+      // The emote picker closes by the button that opened it, and may cover what the tutorial points at. Giving up
+      // ends a match at once; where that is not offered, the bot plays it out.
+      const auto emotes = Reachable("emote");
+      if (emotes && FindVisible("emote_0")) {
+        game.Tap(*emotes);
+        lastHand.reset();  // What the hand points at may be uncovered now.
+      } else if (const auto pause = Reachable("pause")) {
         game.Tap(*pause);
       } else if (const auto surrender = Reachable("surrender")) {
         game.Tap(*surrender);

@@ -8,6 +8,8 @@
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
 #include "progression/crafting/rune.h"
+#include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
 
 // The three short walks after the main tutorial. Each step switches on the one button that it needs, points at it,
 // waits for the player to use it, and gives the next step half a second.
@@ -34,6 +36,13 @@ void MakeUpRunesToBreak() {
 bool TreeIsShown() {
   using UI::Screens::Skills::SkillsScreen;
   return SkillsScreen::Instance && SkillsScreen::Instance->IsActive();
+}
+
+// The collection can open under a full screen or a window, whose buttons the walk's locks would shut; it points only
+// at a collection that the player sees, and not while another walk holds the menu.
+bool CollectionIsInFront() {
+  return !TutorialController::IsActive && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) &&
+         !PopupManager::AnyWindowIsActive && ScrollingMenu::Instance->CurrentPage() == ScrollingMenu::kCards;
 }
 
 }  // namespace
@@ -191,19 +200,24 @@ Routine TutorialController::DailyRewardsTutorial() {
 
 // The skill tree: opened, its entry skill chosen and learnt. Where the tree is put away before the skill is learnt, the
 // walk starts again from the button that opens it, which would otherwise stay locked with the hand on a hidden tree.
+// Each start waits, with nothing locked, until the collection lies in front.
 Routine TutorialController::SkillsTutorial() {
-  ScrollingMenu::SetScrollingState(false);
-  LockAllButtons();
-  co_await Seconds(kPoll);
-
   do {
+    if (!CollectionIsInFront()) {
+      UnlockAllButtons();
+      co_await PollUntil(CollectionIsInFront);
+    }
+    ScrollingMenu::SetScrollingState(false);
+    LockAllButtons();
+    co_await Seconds(kPoll);
     Steps._stOpenedSkills = false;
     Steps._stEntrySkillPanel = false;
     SwitchButton(skillsScreenBtn, true);
     popup.OpenSkillsScreen();
-    co_await PollUntil([] { return Steps._stOpenedSkills; });
+    co_await PollUntil([] { return Steps._stOpenedSkills || !CollectionIsInFront(); });
     popup.Hide();
     SwitchButton(skillsScreenBtn, false);
+    if (!Steps._stOpenedSkills) continue;
     co_await Seconds(kPoll);
 
     popup.OpenEntrySkillPanel();

@@ -305,6 +305,40 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialStartsAgainFromItsTabWhenTheTre
   EXPECT_FALSE(Blocked("skill_panel/close"));
 }
 
+// The collection can open under a full screen or a window: the walk locks nothing and points nowhere until the player
+// has closed them and sees the collection.
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsForTheCollectionToComeInFront) {
+  const std::array<std::pair<std::string_view, std::function<void()>>, 2> covers = {{
+      {"season pass", [] { ScreenManager::Instance->ShowSeasonPassScreen(); }},
+      {"card window", [] { PopupManager::Instance->ShowMenuCardWindow(PlayerData::AllCards.front(), false); }},
+  }};
+  for (const auto& [name, cover] : covers) {
+    SCOPED_TRACE(name);
+    ScrollingMenu::Instance->OpenFightMenu();
+    Wait(1);
+    cover();
+    Wait(1);
+    OpenCollection();
+    ASSERT_TRUE(Tutorial::SkillsTutorialActive);
+    Wait(kNextStep);
+    EXPECT_FALSE(ShownGesture());
+    ASSERT_FALSE(Blocked("close")) << "the cover can be closed";
+    TapAndWait("close");
+    EXPECT_TRUE(WaitForHandOn("skills_tab"));
+    EXPECT_TRUE(Blocked("cards_tab"));
+    if (name == covers.back().first) break;
+    // Covered again before the tree opens: the walk lets go and waits once more.
+    cover();
+    Wait(kNextStep);
+    EXPECT_FALSE(Blocked("close"));
+    TapAndWait("close");
+  }
+  Follow("skills_tab");
+  Follow("tree/damage");
+  Follow("skill_panel/learn");
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+}
+
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsUntilTheEntrySkillCanBeLearntAndRunsOnce) {
   PlayerData::Skills->Points = 5;
   OpenCollection();

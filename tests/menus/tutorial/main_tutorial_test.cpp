@@ -9,6 +9,7 @@
 #include "harness/inspection.h"
 #include "harness/matches.h"
 #include "harness/tutorial_hand.h"
+#include "harness/way_home.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "menus/tutorial/tutorial_pointer.h"
@@ -172,6 +173,17 @@ TEST_F(MainTutorialTest, AFirstMatchLostEarlyStillLeadsOnAndSkipsTheRewardsThatN
       << "without the win neither the first step of the path to glory nor the season's first level is reached";
   EXPECT_FALSE(Tutorial::Steps.openedPathToGlory);
   EXPECT_FALSE(Tutorial::Steps.openedSeasonPass);
+}
+
+// The emote picker, opened at the step that asks for the hero, covers the hero; the way home closes it by its button.
+TEST_F(MainTutorialTest, TheWayHomeClosesTheEmotePickerThatCoversTheHero) {
+  FollowUntil(hero);
+  Tap("emote");
+  Wait(0.5f);
+  ASSERT_TRUE(FindVisible("emote_0"));
+  ASSERT_FALSE(Reachable("player/hero")) << "the picker lies over the hero";
+  GoHome(*this, kMatchPatience);
+  EXPECT_TRUE(IsHome());
 }
 
 TEST_F(MainTutorialTest, AGiftTakenAlreadyCountsAsDoneAndTheWalkSkipsAMissingSeason) {
