@@ -51,7 +51,7 @@ TEST_F(Popups, AWindowShownOverAnotherHidesItsPanelAndRibbonUntilItCloses) {
 
 TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {
   const std::pair<void (PopupManager::*)(), std::string_view> windows[] = {
-      {&PopupManager::ShowAdChestInfoWindow, "ad_chest_info"},
+      {&PopupManager::ShowAdChestInfoWindow, "message"},
       {&PopupManager::ShowMoneyboxInfo, "moneybox_info"},
       {&PopupManager::ShowRunesInfoWindow, "information"},
       {&PopupManager::ShowEqualityInfoWindow, "equality_info"},
@@ -64,10 +64,28 @@ TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {
     popups.CloseAllWindows();
     Wait(0.6f);
   }
+  const auto picture = [] { return dynamic_cast<const Image&>(*RequireVisible("message/picture").node).GetPicture(); };
   popups.ShowAdChestInfoWindow();
   Wait(0.6f);
-  EXPECT_EQ(dynamic_cast<const Image&>(*RequireVisible("ad_chest_info/picture").node).GetPicture(),
-            Picture("chests/ad"));
+  EXPECT_EQ(picture(), Picture("chests/ad"));
+  popups.CloseAllWindows();
+  Wait(0.6f);
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  EXPECT_EQ(picture(), Picture("icons/warning")) << "the shared message window must not keep the chest";
+}
+
+TEST_F(Popups, TheVideoChestInfoIsAMessageAndKeepsTheMessagesClickCallback) {
+  int clicks = 0;
+  popups.ShowNoInternetWindow([&clicks] { ++clicks; });
+  Wait(0.6f);
+  popups.CloseAllWindows();
+  Wait(0.6f);
+  popups.ShowAdChestInfoWindow();
+  Wait(0.6f);
+  EXPECT_THAT(TextsOf(*RequireVisible("message/title").node), testing::ElementsAre("Video chest"));
+  Tap("message/ok");
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Popups, AClosingWindowSwallowsThePointerButNoneOfItsButtonsFires) {
