@@ -1,3 +1,4 @@
+#include "platform/platform.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/buttons.h"
 #include "support/game_test.h"
@@ -47,6 +48,24 @@ TEST_F(Popups, AWindowShownOverAnotherHidesItsPanelAndRibbonUntilItCloses) {
   popups.ShowMoneyboxInfo();
   Wait(0.6f);
   EXPECT_TRUE(FindVisible("moneybox_info/title")) << "it came back whole after being closed while covered";
+}
+
+TEST_F(Popups, TheStoresSheetLeavesTheWindowThatSellsInSight) {
+  popups.ShowMoneyboxInfo();
+  Wait(0.6f);
+  Platform::Instance->purchaseSheet.Open({.id = "moneybox", .localizedPriceString = "$1.99"}, [](bool) {});
+  Wait(0.6f);
+  ASSERT_TRUE(FindVisible("purchase_sheet/buy"));
+  EXPECT_TRUE(FindVisible("moneybox_info/title")) << "the player would lose sight of what is being bought";
+
+  // A window shown while the sheet is up still covers the one below it, and the sheet's closing uncovers nothing.
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  EXPECT_FALSE(FindVisible("moneybox_info/title"));
+  Platform::Instance->purchaseSheet.Cancel();
+  Wait(0.6f);
+  EXPECT_FALSE(FindVisible("moneybox_info/title"));
+  EXPECT_TRUE(FindVisible("message/title"));
 }
 
 TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {
