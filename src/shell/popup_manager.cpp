@@ -79,9 +79,11 @@ void PopupManager::UpdateActivity() {
   inputReceiver_.catchesInput = AnyWindowIsActive;
 }
 
-void PopupManager::ShowMessage(std::string_view textKey, std::string_view captionKey, Action clickCallback) {
-  ShowWindow(WindowIn<MessageWindow>(Slot::message, Look{.picture = "icons/warning"}), std::move(clickCallback),
-             captionKey, textKey);
+void PopupManager::ShowMessage(std::string_view textKey, std::string_view captionKey, Action clickCallback,
+                               const Picture& picture) {
+  auto& window = WindowIn<MessageWindow>(Slot::message, Look{.picture = picture});
+  window.SetPicture(picture);
+  ShowWindow(window, std::move(clickCallback), captionKey, textKey);
 }
 
 void PopupManager::ShowInformation(std::string_view textKey) {
@@ -152,8 +154,7 @@ void PopupManager::ShowMoneyboxInfo() {
 
 // It explains the chest, so it shows the chest itself.
 void PopupManager::ShowAdChestInfoWindow() {
-  const Look look{.picture = "chests/ad", .captionKey = "Ad_Chest_Info_Caption_Key", .textKey = "Ad_Chest_Info_Key"};
-  ShowWindow(WindowIn<MessageWindow>(Slot::ad_chest_info, look));
+  ShowMessage("Ad_Chest_Info_Key", "Ad_Chest_Info_Caption_Key", {}, "chests/ad");
 }
 
 void PopupManager::ShowEqualityInfoWindow() {

@@ -70,15 +70,14 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
     equality_info,
     reset_skills,
     pick_a_card,
-    ad_chest_info,
   };
   BOOST_DESCRIBE_NESTED_ENUM(Slot, message, matchmaking, card, hero, not_enough_coins, not_enough_crystals, rate_app,
                              restore_games, chest, daily_rewards, quests, rank_update, settings, profile, change_name,
                              update_required, cloud_save, save_differences, logout_info, connection_error, language,
                              event_reward, sign_in_for_events, change_log, information, cancel_craft, guest,
                              season_level_up, moneybox_info, ban, gift, equality_quests, equality_info, reset_skills,
-                             pick_a_card, ad_chest_info)
-  static constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::ad_chest_info) + 1;
+                             pick_a_card)
+  static constexpr std::size_t kSlotCount = static_cast<std::size_t>(Slot::pick_a_card) + 1;
   static constexpr std::size_t kPromotionSlotCount = 17;
 
   // From the moment a window begins to show until the last one has finished hiding.
@@ -216,7 +215,8 @@ class PopupManager : public PanelGroup, public Single<PopupManager> {
   void OnStart() override;
   // Null until it is first shown.
   PopupWindow* Existing(Slot slot) const { return windows_[static_cast<std::size_t>(slot)]; }
-  void ShowMessage(std::string_view textKey, std::string_view captionKey = "Message", Action clickCallback = {});
+  void ShowMessage(std::string_view textKey, std::string_view captionKey = "Message", Action clickCallback = {},
+                   const Picture& picture = "icons/warning");
   void ShowInformation(std::string_view textKey);
   void UpdateActivity();
   void LoadPromotionHistory();

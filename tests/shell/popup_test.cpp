@@ -1,3 +1,4 @@
+#include "platform/platform.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/buttons.h"
 #include "support/game_test.h"
@@ -49,9 +50,27 @@ TEST_F(Popups, AWindowShownOverAnotherHidesItsPanelAndRibbonUntilItCloses) {
   EXPECT_TRUE(FindVisible("moneybox_info/title")) << "it came back whole after being closed while covered";
 }
 
+TEST_F(Popups, TheStoresSheetLeavesTheWindowThatSellsInSight) {
+  popups.ShowMoneyboxInfo();
+  Wait(0.6f);
+  Platform::Instance->purchaseSheet.Open({.id = "moneybox", .localizedPriceString = "$1.99"}, [](bool) {});
+  Wait(0.6f);
+  ASSERT_TRUE(FindVisible("purchase_sheet/buy"));
+  EXPECT_TRUE(FindVisible("moneybox_info/title")) << "the player would lose sight of what is being bought";
+
+  // A window shown while the sheet is up still covers the one below it, and the sheet's closing uncovers nothing.
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  EXPECT_FALSE(FindVisible("moneybox_info/title"));
+  Platform::Instance->purchaseSheet.Cancel();
+  Wait(0.6f);
+  EXPECT_FALSE(FindVisible("moneybox_info/title"));
+  EXPECT_TRUE(FindVisible("message/title"));
+}
+
 TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {
   const std::pair<void (PopupManager::*)(), std::string_view> windows[] = {
-      {&PopupManager::ShowAdChestInfoWindow, "ad_chest_info"},
+      {&PopupManager::ShowAdChestInfoWindow, "message"},
       {&PopupManager::ShowMoneyboxInfo, "moneybox_info"},
       {&PopupManager::ShowRunesInfoWindow, "information"},
       {&PopupManager::ShowEqualityInfoWindow, "equality_info"},
@@ -64,10 +83,28 @@ TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {
     popups.CloseAllWindows();
     Wait(0.6f);
   }
+  const auto picture = [] { return dynamic_cast<const Image&>(*RequireVisible("message/picture").node).GetPicture(); };
   popups.ShowAdChestInfoWindow();
   Wait(0.6f);
-  EXPECT_EQ(dynamic_cast<const Image&>(*RequireVisible("ad_chest_info/picture").node).GetPicture(),
-            Picture("chests/ad"));
+  EXPECT_EQ(picture(), Picture("chests/ad"));
+  popups.CloseAllWindows();
+  Wait(0.6f);
+  popups.ShowNotEnoughRunesWindow();
+  Wait(0.6f);
+  EXPECT_EQ(picture(), Picture("icons/warning")) << "the shared message window must not keep the chest";
+}
+
+TEST_F(Popups, TheVideoChestInfoIsAMessageAndKeepsTheMessagesClickCallback) {
+  int clicks = 0;
+  popups.ShowNoInternetWindow([&clicks] { ++clicks; });
+  Wait(0.6f);
+  popups.CloseAllWindows();
+  Wait(0.6f);
+  popups.ShowAdChestInfoWindow();
+  Wait(0.6f);
+  EXPECT_THAT(TextsOf(*RequireVisible("message/title").node), testing::ElementsAre("Video chest"));
+  Tap("message/ok");
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(Popups, AClosingWindowSwallowsThePointerButNoneOfItsButtonsFires) {

@@ -7,7 +7,7 @@ MessageWindow::MessageWindow(const Look& look)
     : PopupWindow({.captionKey = look.captionKey, .width = 620, .hasCloseButton = look.hasCloseButton}) {
   auto& emblem = Body().Add(At::Size(kFill, 150));
   emblem.Add<Sunburst>(At::Center(250, 250));
-  emblem.Add<Image>(At::Center(128, 128).Named("picture"), look.picture);
+  picture_ = &emblem.Add<Image>(At::Center(128, 128).Named("picture"), look.picture);
 
   AddMessageInWell(look.textKey);
 
@@ -17,3 +17,5 @@ MessageWindow::MessageWindow(const Look& look)
           *this, look.staysOpen ? look.onClick : [this] { Click(); });
   SetClickCallback(look.onClick);
 }
+
+void MessageWindow::SetPicture(const Picture& picture) { picture_->SetPicture(picture); }

@@ -19,4 +19,10 @@ class MessageWindow : public PopupWindow {
   };
 
   explicit MessageWindow(const Look& look);
+
+  // The shared message window wears the picture of whatever it says this time.
+  void SetPicture(const Picture& picture);
+
+ private:
+  Image* picture_ = nullptr;
 };

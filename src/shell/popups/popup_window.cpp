@@ -33,7 +33,8 @@ Column& AddBody(Widget& transform, const PopupWindow::Frame& frame) {
 PopupWindow::PopupWindow(const Frame& frame)
     : blocker_(Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0))),
       transform_(Add(At::Center(frame.width, kAuto))),
-      body_(AddBody(transform_, frame)) {
+      body_(AddBody(transform_, frame)),
+      coversOthers_(frame.coversOthers) {
   blocker_.blocksPointer = true;
   if (frame.hasPanel) {
     const Place place = At::Top(frame.width - 2 * kCloseSize, Ribbon::kHeight).Offset(0, -Ribbon::kHeight / 2);
@@ -59,7 +60,7 @@ PopupWindow::PopupWindow(const Frame& frame)
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PopupWindow::Show(Action showCallback, Action hideCallback) {
   BringToFront();
-  CoverTheOthers();
+  if (coversOthers_) CoverTheOthers();
   coverAnimation_.Stop();
   transform_.opacity = 1;
   SetActive(true);

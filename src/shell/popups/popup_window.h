@@ -24,6 +24,9 @@ class PopupWindow : public PanelGroup {
     // A menu's button in place of the plain one, so that the tutorial can lock it; such a window never opens in a
     // match, where menu buttons are silenced.
     bool lockableClose = false;
+    // False for a sheet that stands in for one the device draws over the game, which leaves the windows below it
+    // in sight.
+    bool coversOthers = true;
   };
 
   explicit PopupWindow(const Frame& frame);
@@ -77,5 +80,6 @@ class PopupWindow : public PanelGroup {
   Tween blockerAnimation_;
   Tween coverAnimation_;
   bool isOpened_ = false;
+  bool coversOthers_ = true;
   CustomUIButton* lockableClose_ = nullptr;
 };

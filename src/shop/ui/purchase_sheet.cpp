@@ -12,7 +12,8 @@ constexpr float kButtonWidth = 260;
 
 }  // namespace
 
-PurchaseSheet::PurchaseSheet() : PopupWindow({.captionKey = "Store_Sheet_Title_Key", .width = kWidth}) {
+PurchaseSheet::PurchaseSheet()
+    : PopupWindow({.captionKey = "Store_Sheet_Title_Key", .width = kWidth, .coversOthers = false}) {
   name = "purchase_sheet";
   auto& emblem = Body().Add(At::Size(kFill, kEmblemHeight));
   emblem.Add<Sunburst>(At::Center(250, 250));

@@ -40,10 +40,11 @@ RogueLikeGameEndAnimation::RogueLikeGameEndAnimation()
 void RogueLikeGameEndAnimation::AddRuneSlots() {
   runesPanel_ = &Rows().Add<Image>(At::Size(kFill, kRunesPanelHeight), "ui/tile");
   auto& row = runesPanel_->Add<Row>(At::Fill(), Theme::kGap * 2);
-  for (RuneSlot& rune : _runes) {
-    rune.slot = &row.Add<Row>(At::Size(kAuto, kRuneSize).Named("rune"), 8);
-    rune.logo = &rune.slot->Add<Image>(At::Size(kRuneSize, kRuneSize).Named("logo"));
-    rune.count = &rune.slot->Add<Label>(At::Size(kAuto, kRuneSize).Named("count"), "", Theme::kValue.Sized(42).Left());
+  for (std::size_t i = 0; i < _runes.size(); ++i) {
+    runeSlots_[i] = &row.Add<Row>(At::Size(kAuto, kRuneSize).Named("rune"), 8);
+    _runes[i] = &runeSlots_[i]->Add<Image>(At::Size(kRuneSize, kRuneSize).Named("logo"));
+    _runeAmounts[i] =
+        &runeSlots_[i]->Add<Label>(At::Size(kAuto, kRuneSize).Named("count"), "", Theme::kValue.Sized(42).Left());
   }
 }
 
@@ -63,10 +64,10 @@ void RogueLikeGameEndAnimation::PlayAnimation(bool result) {
 void RogueLikeGameEndAnimation::ShowRunes(const RuneCounts& runes) {
   runesPanel_->SetActive(!runes.empty());
   for (std::size_t i = 0; i < _runes.size(); ++i) {
-    _runes[i].slot->SetActive(i < runes.size());
+    runeSlots_[i]->SetActive(i < runes.size());
     if (i >= runes.size()) continue;
-    _runes[i].logo->SetPicture(runes[i].rune->Logo);
-    _runes[i].count->SetText(std::to_string(runes[i].count));
+    _runes[i]->SetPicture(runes[i].rune->Logo);
+    _runeAmounts[i]->SetText(std::to_string(runes[i].count));
   }
 }
 

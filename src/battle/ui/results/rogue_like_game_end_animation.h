@@ -33,13 +33,10 @@ class RogueLikeGameEndAnimation final : public GameEndAnimation {
   Widget* _bonusLogo = nullptr;
   Widget* _x2GoldBonus = nullptr;
   Widget* runesPanel_ = nullptr;
-  // A rune and how many of it the run brought, side by side.
-  struct RuneSlot {
-    Widget* slot = nullptr;
-    Image* logo = nullptr;
-    Label* count = nullptr;
-  };
-  std::array<RuneSlot, 6> _runes{};
+  // A rune and how many of it the run brought, side by side in one slot.
+  std::array<Widget*, 6> runeSlots_{};
+  std::array<Image*, 6> _runes{};
+  std::array<Label*, 6> _runeAmounts{};
 };
 
 }  // namespace Interface
