@@ -62,6 +62,38 @@ std::optional<Vec2> Reachable(std::string_view path) {
   return found ? PointReaching(*found) : std::nullopt;
 }
 
+[[noreturn]] void Stranded() {
+  Bot::SetPlaying(false);
+  const auto hand = ShownGesture();
+  const std::string pointing =
+      hand ? fmt::format(" (the tutorial's hand points at {:.0f} {:.0f})", hand->from.x, hand->from.y) : "";
+  throw std::runtime_error(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
+}
+
+void Follow(HeadlessRun& game, const HandGesture& hand) {
+  if (hand.to) {
+    game.Drag(hand.from, *hand.to, 0.1f);
+  } else {
+    game.Tap(hand.from);
+  }
+}
+
+// The emote picker closes by the button that opened it, and may cover what the tutorial points at. Giving up ends a
+// match at once; where that is not offered, the bot plays it out.
+void LeaveTheMatch(HeadlessRun& game, std::optional<HandGesture>& lastHand) {
+  const auto emotes = Reachable("emote");
+  if (emotes && FindVisible("emote_0")) {
+    game.Tap(*emotes);
+    lastHand.reset();  // What the hand points at may be uncovered now.
+  } else if (const auto pause = Reachable("pause")) {
+    game.Tap(*pause);
+  } else if (const auto surrender = Reachable("surrender")) {
+    game.Tap(*surrender);
+  } else {
+    Bot::SetPlaying(true);
+  }
+}
+
 }  // namespace
 
 bool IsHome() {
@@ -74,44 +106,21 @@ void GoHome(HeadlessRun& game, float seconds) {
   std::optional<HandGesture> lastHand;
   int sameHand = 0;
   for (float left = seconds; !IsHome(); left -= kStep) {
-    if (left <= 0) {
-      Bot::SetPlaying(false);
-      const auto hand = ShownGesture();
-      const std::string pointing =
-          hand ? fmt::format(" (the tutorial's hand points at {:.0f} {:.0f})", hand->from.x, hand->from.y) : "";
-      throw std::runtime_error(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
-    }
+    if (left <= 0) Stranded();
     const auto hand = ShownGesture();
     sameHand = hand && hand == lastHand ? sameHand + 1 : 0;
     lastHand = hand;
     // The hand first; but one that has been followed in vain points at what something else covers.
     const bool followsHand =
         hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
-    const auto out = followsHand ? std::nullopt : WayOut();
-    if (followsHand) {
-      if (hand->to) {
-        game.Drag(hand->from, *hand->to, 0.1f);
-      } else {
-        game.Tap(hand->from);
-      }
-    } else if (out) {
+    if (followsHand && hand) {
+      Follow(game, *hand);
+    } else if (const auto out = WayOut()) {
       game.Tap(*out);
     } else if (hand && IsOffCanvas(hand->from)) {
       ScrollToward(game, hand->from);
     } else if (Game::GameStarted) {
-      // The emote picker closes by the button that opened it, and may cover what the tutorial points at. Giving up
-      // ends a match at once; where that is not offered, the bot plays it out.
-      const auto emotes = Reachable("emote");
-      if (emotes && FindVisible("emote_0")) {
-        game.Tap(*emotes);
-        lastHand.reset();  // What the hand points at may be uncovered now.
-      } else if (const auto pause = Reachable("pause")) {
-        game.Tap(*pause);
-      } else if (const auto surrender = Reachable("surrender")) {
-        game.Tap(*surrender);
-      } else {
-        Bot::SetPlaying(true);
-      }
+      LeaveTheMatch(game, lastHand);
     }
     game.Wait(kStep);
   }
