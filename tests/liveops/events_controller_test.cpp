@@ -11,6 +11,7 @@
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 #include "services/backend_controller.h"
+#include "support/backend_nodes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -34,19 +35,8 @@ class EventsControllerTest : public GameTest {
     Put("events_players", "null");
   }
 
-  static DatabaseReference Node(std::string_view path) {
-    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
-  }
-  void Put(std::string_view path, std::string_view json) {
-    Node(path).Set(DatabaseValue::FromJson(json));
-    Frames(3);
-  }
-  DatabaseValue Read(std::string_view path) {
-    DatabaseValue value;
-    Node(path).Get({*Platform::Instance, [&](const Result<DatabaseValue>& read) { value = *read; }});
-    Frames(3);
-    return value;
-  }
+  void Put(std::string_view path, std::string_view json) { PutNode(*this, path, json); }
+  DatabaseValue Read(std::string_view path) { return ReadNode(*this, path); }
   std::string Row(std::string_view event) { return fmt::format("events_players/{}/players/{}", event, uid); }
 
   // Inactive, so that the backend starts nothing of its own from them.

@@ -23,6 +23,7 @@
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
+#include "support/backend_nodes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -348,13 +349,7 @@ class EventsPagesOnTheBackend : public EventsPages {
     ASSERT_EQ(EventsController::EventsCurrent.size(), 4);
   }
 
-  static DatabaseReference Node(std::string_view path) {
-    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
-  }
-  void Put(std::string_view path, std::string_view json) {
-    Node(path).Set(DatabaseValue::FromJson(json));
-    Frames(3);
-  }
+  void Put(std::string_view path, std::string_view json) { PutNode(*this, path, json); }
   void Reload() {
     EventsController::LoadActualData(true, {});
     Frames(12);

@@ -20,6 +20,7 @@
 #include "progression/crafting/player_crafting.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
+#include "support/backend_nodes.h"
 #include "support/game_test.h"
 
 namespace {
@@ -195,13 +196,7 @@ class Gifts : public GameTest {
 
   void SetUp() override { ASSERT_TRUE(WaitUntil(BackendController::Authenticated, kPatience)); }
 
-  static DatabaseReference Node(const std::string& path) {
-    return DatabaseReference(Platform::Instance->database).Child(path);
-  }
-  void Put(const std::string& path, const std::string& json) {
-    Node(path).Set(Json(json));
-    Frames(2);
-  }
+  void Put(const std::string& path, const std::string& json) { PutNode(*this, path, json); }
   void PutGlobal(const std::string& key, const std::string& json) { Put("global_rewards/" + key, json); }
   void PutPersonal(const std::string& key, const std::string& json) {
     Put("players_data/" + BackendController::UID() + "/Rewards/" + key, json);

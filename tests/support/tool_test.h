@@ -10,6 +10,7 @@
 #include "harness/scene_search.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
+#include "support/backend_nodes.h"
 
 // One of the operators' tools in place of the game, on a backend whose nodes each test lays out and reads back.
 class ToolTest : public testing::Test, public HeadlessRun {
@@ -18,14 +19,8 @@ class ToolTest : public testing::Test, public HeadlessRun {
 
   void TearDown() override { Close(); }
 
-  static DatabaseReference Ref(std::string_view path) {
-    return DatabaseReference(Platform::Instance->database).Child(std::string(path));
-  }
-  // Writes as an operator's other tools would, and lets the answer arrive.
-  void Put(std::string_view path, std::string_view json) {
-    Ref(path).Set(DatabaseValue::FromJson(json));
-    Frames(3);
-  }
+  static DatabaseReference Ref(std::string_view path) { return BackendNode(path); }
+  void Put(std::string_view path, std::string_view json) { PutNode(*this, path, json); }
   // As a player's drag would, so that a widget below the fold can be tapped.
   void ScrollTo(std::string_view path) {
     auto* const widget = dynamic_cast<Widget*>(FindUnclipped(path));
@@ -35,12 +30,7 @@ class ToolTest : public testing::Test, public HeadlessRun {
     }
     Frames();
   }
-  DatabaseValue Read(std::string_view path) {
-    DatabaseValue value;
-    Ref(path).Get({*Platform::Instance, [&](const Result<DatabaseValue>& read) { value = *read; }});
-    Frames(3);
-    return value;
-  }
+  DatabaseValue Read(std::string_view path) { return ReadNode(*this, path); }
 
  private:
   static RunOptions OptionsFor(std::string_view tool) {
