@@ -26,7 +26,8 @@ constexpr std::string_view kWaysOut[] = {"close",      "back",    "cancel",     
                                          "open_again", "open"};
 constexpr float kStep = 0.5f;       // Seconds for a tap to take effect, or for the scene to move on.
 constexpr float kMostScroll = 500;  // Canvas pixels a drag moves a list.
-constexpr int kMostTriesOfOneGesture = 4;
+// A hand that stays put may still be right: the runes tutorial asks for five taps on one rune.
+constexpr int kMostTriesOfOneGesture = 6;
 
 // The way out in front, the surest of those; nothing when none can be reached.
 std::optional<Vec2> WayOut() {
