@@ -95,6 +95,26 @@ void LeaveTheMatch(HeadlessRun& game, std::optional<HandGesture>& lastHand) {
   }
 }
 
+// One step toward the main menu. The hand first; but one that has been followed in vain, sameHand steps in a row,
+// points at what something else covers.
+void StepHome(HeadlessRun& game, std::optional<HandGesture>& lastHand, int& sameHand) {
+  const auto hand = ShownGesture();
+  sameHand = hand && hand == lastHand ? sameHand + 1 : 0;
+  lastHand = hand;
+  const bool followsHand =
+      hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
+  if (followsHand && hand) {
+    Follow(game, *hand);
+  } else if (const auto out = WayOut()) {
+    game.Tap(*out);
+  } else if (hand && IsOffCanvas(hand->from)) {
+    ScrollToward(game, hand->from);
+  } else if (Game::GameStarted) {
+    LeaveTheMatch(game, lastHand);
+  }
+  game.Wait(kStep);
+}
+
 }  // namespace
 
 bool IsHome() {
@@ -108,22 +128,7 @@ void GoHome(HeadlessRun& game, float seconds) {
   int sameHand = 0;
   for (float left = seconds; !IsHome(); left -= kStep) {
     if (left <= 0) Stranded();
-    const auto hand = ShownGesture();
-    sameHand = hand && hand == lastHand ? sameHand + 1 : 0;
-    lastHand = hand;
-    // The hand first; but one that has been followed in vain points at what something else covers.
-    const bool followsHand =
-        hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
-    if (followsHand && hand) {
-      Follow(game, *hand);
-    } else if (const auto out = WayOut()) {
-      game.Tap(*out);
-    } else if (hand && IsOffCanvas(hand->from)) {
-      ScrollToward(game, hand->from);
-    } else if (Game::GameStarted) {
-      LeaveTheMatch(game, lastHand);
-    }
-    game.Wait(kStep);
+    StepHome(game, lastHand, sameHand);
   }
   Bot::SetPlaying(false);
 }
