@@ -16,8 +16,6 @@ constexpr float kBodyGap = 20;
 constexpr float kRibbonRoom = 76;
 constexpr float kCloseSize = 76;
 constexpr float kCoverTime = 0.2f;
-// The window below comes back once the closing one has mostly shrunk, so that their panels do not show together.
-constexpr float kUncoverDelay = 0.3f;
 
 // The open windows, the last shown on top.
 std::vector<Handle<PopupWindow>> openWindows;
@@ -82,9 +80,7 @@ void PopupWindow::Hide() {
   const bool wasOnTop = !openWindows.empty() && openWindows.back() == this;
   std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
   if (wasOnTop && !openWindows.empty()) {
-    PopupWindow& below = *openWindows.back();
-    below.SetCovered(false, blocker_.color.a);
-    below.coverAnimation_.Delayed(kUncoverDelay);
+    openWindows.back()->SetCovered(false, blocker_.color.a);
     blocker_.color.a = 0;
   }
   // It still swallows the pointer, but a second tap must not pay or grant again.
