@@ -116,7 +116,7 @@ void PopupManager::ShowNotEnoughCrystalsWindow() {
 }
 
 void PopupManager::ShowUpdateRequiredWindow() {
-  const Look look{.picture = "icons/refresh",
+  const Look look{.picture = "icons/update",
                   .textKey = "Update_Required_Key",
                   .buttonKey = "Update_Game_Key",
                   .onClick = GameVersionChecker::OpenGameInStore,
@@ -158,6 +158,6 @@ void PopupManager::ShowAdChestInfoWindow() {
 }
 
 void PopupManager::ShowEqualityInfoWindow() {
-  ShowWindow(WindowIn<MessageWindow>(Slot::equality_info, Look{.picture = "icons/hourglass"}), {},
+  ShowWindow(WindowIn<MessageWindow>(Slot::equality_info, Look{.picture = "icons/equality"}), {},
              "Equality_Info_Caption_Key", "Equality_Info_Message_Key");
 }

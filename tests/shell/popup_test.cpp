@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "platform/platform.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/buttons.h"
@@ -48,6 +50,42 @@ TEST_F(Popups, AWindowShownOverAnotherHidesItsPanelAndRibbonUntilItCloses) {
   popups.ShowMoneyboxInfo();
   Wait(0.6f);
   EXPECT_TRUE(FindVisible("moneybox_info/title")) << "it came back whole after being closed while covered";
+}
+
+// How much of the screen's light the dimming of these windows takes away, from 0 to 1.
+float DimmingOf(std::initializer_list<std::string_view> windows) {
+  float light = 1;
+  for (const std::string_view window : windows) {
+    const Node* const dim = FindUnclipped(fmt::format("{}/dim", window));
+    if (!dim) continue;
+    float alpha = dim->color.a;
+    for (const Node* step = dim; step; step = step->Parent()) alpha *= step->opacity;
+    light *= 1 - alpha;
+  }
+  return 1 - light;
+}
+
+TEST_F(Popups, TheScreenStaysAsDarkWhileAWindowComesOverAnotherAndGoes) {
+  popups.ShowMoneyboxInfo();
+  Wait(0.6f);
+  const float dimmed = DimmingOf({"moneybox_info"});
+  ASSERT_GT(dimmed, 0.7f);
+
+  popups.ShowNotEnoughRunesWindow();
+  for (int step = 1; step <= 12; ++step) {
+    Wait(0.05f);
+    EXPECT_NEAR(DimmingOf({"moneybox_info", "message"}), dimmed, 0.01f) << "opening, after " << step * 50 << " ms";
+  }
+  Tap("message/ok");
+  for (int step = 1; step <= 12; ++step) {
+    Wait(0.05f);
+    EXPECT_NEAR(DimmingOf({"moneybox_info", "message"}), dimmed, 0.01f) << "closing, after " << step * 50 << " ms";
+  }
+  EXPECT_TRUE(FindVisible("moneybox_info/title")) << "the window below is back";
+
+  Tap("moneybox_info/ok");
+  Wait(0.6f);
+  EXPECT_LT(DimmingOf({"moneybox_info", "message"}), 0.01f) << "the last window to close takes the dimming with it";
 }
 
 TEST_F(Popups, TheStoresSheetLeavesTheWindowThatSellsInSight) {

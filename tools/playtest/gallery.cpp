@@ -30,7 +30,7 @@ void AddTabs(Widget& page) {
 
   auto& menu = page.Add<DynamicHorizontalMenu>(At::Size(kFill, 84));
   menu.AddTab("icons/star", "Moneybox_Key");
-  menu.AddTab("icons/hourglass", "Equality_Info_Caption_Key");
+  menu.AddTab("icons/equality", "Equality_Info_Caption_Key");
   menu.AddTab("icons/video", "Ad_Chest_Info_Caption_Key");
   menu.SelectItem(0, true);
 }

@@ -33,7 +33,7 @@ constexpr float kLeaving = 1.45f;
 constexpr float kGone = 1.7f;
 
 Picture EmblemOf(GameModeType mode) {
-  static constexpr std::array kEmblems{"icons/swords", "icons/friendship", "icons/hourglass", "icons/shield"};
+  static constexpr std::array kEmblems{"icons/swords", "icons/friendship", "icons/solo", "icons/equality"};
   return kEmblems.at(static_cast<std::size_t>(mode));
 }
 

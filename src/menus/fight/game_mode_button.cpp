@@ -21,7 +21,7 @@ std::string_view TitleKeyOf(GameModeType mode) {
 Picture EmblemOf(GameModeType mode) {
   if (mode == GameModeType::PVP) return "icons/swords";
   if (mode == GameModeType::PVE) return "monsters/forest_normal";
-  return mode == GameModeType::ROGUE_LIKE ? "bosses/icy" : "icons/hourglass";
+  return mode == GameModeType::ROGUE_LIKE ? "icons/solo" : "icons/equality";
 }
 
 GameModeButton::GameModeButton(const Look& look)

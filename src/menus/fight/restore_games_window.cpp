@@ -30,7 +30,7 @@ RestoreGamesWindow::RestoreGamesWindow() : PopupWindow({.captionKey = "No_Games_
   auto& stage = Body().Add(At::Size(kFill, 190));
   stage.Add<Sunburst>(At::Center(300, 300));
   emblem_ = &stage.Add<Image>(At::Center(176, 176));
-  emblem_->Add<Image>(At::BottomRight(72, 72).Offset(24, 4), "icons/refresh");
+  emblem_->Add<Image>(At::BottomRight(72, 72).Offset(24, 4), "icons/plus");
 
   auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
   well.SetPadding(20);

@@ -86,8 +86,8 @@ void ProfileWindow::BuildStatistics() {
   auto& grid = Body().Add<Grid>(At::Size(kFill, kAuto), 2, Vec2(298, 88), Vec2(Theme::kGap, 10));
   wonCount = &AddStatistic(grid, "wins", "icons/swords", "Profile_Wins_Key");
   lossesCount = &AddStatistic(grid, "losses", "icons/skull", "Profile_Losses_Key");
-  winRate = &AddStatistic(grid, "win_rate", "icons/target", "Profile_Win_Rate_Key");
-  _winStreak = &AddStatistic(grid, "win_streak", "icons/burst", "Fight_Win_Streak_Key");
+  winRate = &AddStatistic(grid, "win_rate", "icons/win_rate", "Profile_Win_Rate_Key");
+  _winStreak = &AddStatistic(grid, "win_streak", "icons/win_streak", "Fight_Win_Streak_Key");
   maxRating = &AddStatistic(grid, "best_rating", "icons/trophy", "Profile_Best_Rating_Key");
   cardsFound = &AddStatistic(grid, "cards_found", "icons/cards", "Profile_Cards_Found_Key");
   maxWave = &AddStatistic(grid, "best_wave", "icons/flag", "Fight_Best_Wave_Key");

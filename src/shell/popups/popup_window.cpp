@@ -31,7 +31,7 @@ Column& AddBody(Widget& transform, const PopupWindow::Frame& frame) {
 }  // namespace
 
 PopupWindow::PopupWindow(const Frame& frame)
-    : blocker_(Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0))),
+    : blocker_(Add<ColorBox>(At::Fill().Named("dim"), Theme::kDim.WithAlpha(0))),
       transform_(Add(At::Center(frame.width, kAuto))),
       body_(AddBody(transform_, frame)),
       coversOthers_(frame.coversOthers) {
@@ -60,7 +60,8 @@ PopupWindow::PopupWindow(const Frame& frame)
 // NOLINTNEXTLINE(performance-unnecessary-value-param)
 void PopupWindow::Show(Action showCallback, Action hideCallback) {
   BringToFront();
-  if (coversOthers_) CoverTheOthers();
+  // Over another window the screen is dark already: this one takes the dimming over where that one leaves it.
+  if (coversOthers_) blocker_.color.a = std::max(blocker_.color.a, CoverTheOthers());
   coverAnimation_.Stop();
   transform_.opacity = 1;
   SetActive(true);
@@ -78,7 +79,10 @@ void PopupWindow::Hide() {
   isOpened_ = false;
   const bool wasOnTop = !openWindows.empty() && openWindows.back() == this;
   std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
-  if (wasOnTop && !openWindows.empty()) openWindows.back()->SetCovered(false);
+  if (wasOnTop && !openWindows.empty()) {
+    openWindows.back()->SetCovered(false, blocker_.color.a);
+    blocker_.color.a = 0;
+  }
   // It still swallows the pointer, but a second tap must not pay or grant again.
   interactable = false;
   SetBlockerState(false);
@@ -97,8 +101,7 @@ void PopupWindow::OnHideAnimationEnded() {
 void PopupWindow::ComeToFront() {
   BringToFront();
   if (!isOpened_ || openWindows.back() == this) return;
-  CoverTheOthers();
-  SetCovered(false);
+  SetCovered(false, CoverTheOthers());
 }
 
 void PopupWindow::Click() {
@@ -124,19 +127,27 @@ LocalizedText& PopupWindow::AddMessageInWell(std::string_view textKey) {
   return *message;
 }
 
-void PopupWindow::CoverTheOthers() {
+float PopupWindow::CoverTheOthers() {
   std::erase_if(openWindows, [this](const Handle<PopupWindow>& window) { return !window || window == this; });
-  if (!openWindows.empty()) openWindows.back()->SetCovered(true);
+  float dimming = 0;
+  if (!openWindows.empty()) {
+    PopupWindow& below = *openWindows.back();
+    dimming = below.blocker_.color.a;
+    below.SetCovered(true);
+  }
   openWindows.emplace_back(*this);
+  return dimming;
 }
 
-void PopupWindow::SetCovered(bool isCovered) {
+void PopupWindow::SetCovered(bool isCovered, float dimming) {
   // Covering and uncovering may follow each other within one frame.
   coverAnimation_.Stop();
   coverAnimation_ = Tween::Fade(transform_, isCovered ? 0 : 1, kCoverTime);
-  // The window over it dims the screen in its place.
+  // One window at a time dims the screen, the one on top, and the dimming passes between them within a frame: two
+  // fading at once would let the screen below light up for a moment.
   blockerAnimation_.Stop();
-  blockerAnimation_ = Tween::Alpha(blocker_, isCovered ? 0 : kBlockerAlpha, kCoverTime);
+  blocker_.color.a = isCovered ? 0 : dimming;
+  if (!isCovered) blockerAnimation_ = Tween::Alpha(blocker_, kBlockerAlpha, kCoverTime);
 }
 
 void PopupWindow::SetBlockerState(bool isVisible) {

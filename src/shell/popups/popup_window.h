@@ -67,10 +67,11 @@ class PopupWindow : public PanelGroup {
  private:
   void SetBlockerState(bool isVisible);
   // A window that another one is shown over fades away, ribbon and dimming too, and comes back when that one hides,
-  // so that two panels never show on top of each other.
-  void SetCovered(bool isCovered);
-  // Goes on top of the open windows, covering the one that was.
-  void CoverTheOthers();
+  // so that two panels never show on top of each other. Uncovered, it dims the screen on from `dimming` (0 to 1),
+  // where the window that was over it left it.
+  void SetCovered(bool isCovered, float dimming = 0);
+  // Goes on top of the open windows, covering the one that was. Returns how far that one had dimmed the screen.
+  float CoverTheOthers();
 
   ColorBox& blocker_;
   Widget& transform_;

@@ -133,7 +133,7 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
   auto& panel = column.Add<Image>(At::Size(kFill, kFill), "ui/panel");
 
   _infoPanel = &panel.Add<Column>(At::Fill({32, 28}).Named("rules"), 16, Align::Center);
-  _infoPanel->Add<Image>(At::Size(128, 128), "icons/hourglass");
+  _infoPanel->Add<Image>(At::Size(128, 128), "icons/equality");
   _infoPanel->Add<LocalizedText>(At::Size(kFill, kAuto), "Equality_Info_Message_Key", Theme::kBody.Sized(25));
 
   _leaderboard = &panel.Add<Column>(At::Fill({20, 18}).Named("leaderboard"), 8);

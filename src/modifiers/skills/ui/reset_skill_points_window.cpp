@@ -18,7 +18,7 @@ class ResetSkillPointsWindow final : public PopupWindow {
     auto& emblem = Body().Add(At::Size(kFill, 150));
     emblem.Add<Sunburst>(At::Center(250, 250));
     emblem.Add<Image>(At::Center(128, 128), "icons/skill_point");
-    emblem.Add<Image>(At::Center(68, 68).Offset(56, 40), "icons/refresh");
+    emblem.Add<Image>(At::Center(68, 68).Offset(56, 40), "icons/reset");
     AddMessageInWell("Skills_Reset_Info_Key");
     confirm_ = &Body().Add<TextButton>(At::Size(340, 120).Named("confirm"), Theme::kBuyButton, "Skills_Reset_Key");
     confirm_->OnClick.Connect(*this, &ResetSkillPointsWindow::Confirm);

@@ -88,7 +88,7 @@ CraftingTable::CraftingTable() : Column(Theme::kGap, Align::Center) {
   auto& actions = Add<Row>(At::Size(kFill, kActionsHeight).Named("actions"), Theme::kGap);
   _craftBtn = &actions.Add<TextButton>(At::Size(380, kFill).Named("craft"), Theme::kIdleButton, "Craft_Key");
   _craftBtn->OnClick.Connect(*this, &CraftingTable::StartCraft);
-  auto& reset = actions.Add<IconButton>(At::Size(100, 100).Named("reset"), Theme::kSelectButton, "icons/refresh");
+  auto& reset = actions.Add<IconButton>(At::Size(100, 100).Named("reset"), Theme::kSelectButton, "icons/reset");
   reset.OnClick.Connect(*this, [this] { ResetTable(true); });
   _resetTableBtn = &reset;
   _recieveBtn = &actions.Add<TextButton>(At::Size(380, kFill).Named("receive"), Theme::kBuyButton, "Craft_Receive_Key");

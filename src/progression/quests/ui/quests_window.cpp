@@ -63,7 +63,7 @@ void QuestsWindow::OnDataLoaded() {
 void QuestsWindow::BuildTabs() {
   tabs_ = &Body().Add<DynamicHorizontalMenu>(At::Size(kFill, kTabsHeight).Named("tabs"));
   auto& daily = tabs_->AddTab("icons/scroll", "Quests_Daily_Key");
-  auto& weekly = tabs_->AddTab("icons/trophy", "Quests_Weekly_Key");
+  auto& weekly = tabs_->AddTab("icons/weekly", "Quests_Weekly_Key");
   TutorialController::Mark(TutorialElement::weeklyQuestsTab, weekly);
   dailyBadge_ = &daily.Add<NumberPanel>(At::TopRight().Offset(-2, -6).Named("badge"));
   weeklyBadge_ = &weekly.Add<NumberPanel>(At::TopRight().Offset(-2, -6).Named("badge"));

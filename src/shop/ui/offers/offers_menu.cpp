@@ -41,7 +41,7 @@ OffersMenu::OffersMenu() : Column(Theme::kGap) {
   newOfferTimer->OnTimerEnd.Connect(*this, &OffersMenu::OnTimerEnd);
   _resetBtn = &header.Add<CustomUIButton>(At::Size(200, 88).Named("offers_redraw"), Theme::kSpecialButton);
   auto& available = _resetBtn->Add<Row>(At::Fill({12, 8, 12, 16}), 6);
-  available.Add<Image>(At::Size(40, 40), "icons/refresh");
+  available.Add<Image>(At::Size(40, 40), "icons/reroll");
   available.Add<Image>(At::Size(36, 36), "icons/crystal");
   _resetPrice = &available.Add<Label>(At::Size().Named("price"), std::to_string(ResetPrice), Theme::kHeading);
   _resetButtonPanels[0] = &available;
