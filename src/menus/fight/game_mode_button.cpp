@@ -18,10 +18,11 @@ std::string_view TitleKeyOf(GameModeType mode) {
   return mode == GameModeType::ROGUE_LIKE ? "Mode_Rogue_Like_Key" : "Equality_Info_Caption_Key";
 }
 
+// The modes against monsters show one of them: co-op its goblins, the solo run one of its bosses.
 Picture EmblemOf(GameModeType mode) {
   if (mode == GameModeType::PVP) return "icons/swords";
   if (mode == GameModeType::PVE) return "monsters/forest_normal";
-  return mode == GameModeType::ROGUE_LIKE ? "icons/solo" : "icons/equality";
+  return mode == GameModeType::ROGUE_LIKE ? "bosses/icy" : "icons/equality";
 }
 
 GameModeButton::GameModeButton(const Look& look)
