@@ -1,9 +1,12 @@
 #include "gamedata/save/local_save_manager.h"
 
+#include <unordered_map>
+
 #include "core/data_folder.h"
 #include "core/files.h"
 #include "core/json.h"
 #include "core/log.h"
+#include "core/reset_each_run.h"
 #include "gamedata/save/string_extensions.h"
 
 namespace {
@@ -35,6 +38,22 @@ std::optional<std::string> TryRead(const fs::path& file) {
   }
 }
 
+// What each file held when this run last wrote or read it, by its full path. A full save mostly repeats what the
+// files already hold, and creating a draft and renaming it over the file is nearly all of a save's cost when the disk
+// is busy, so a file whose content is the same is left alone.
+std::unordered_map<std::string, std::string> known;
+const ResetEachRun reset(known);
+
+// The memory is only a hint: the file itself must still hold the content, whole, for a write to be skipped, so that
+// one deleted, cut short or replaced behind the game's back is written again.
+bool HoldsAlready(const fs::path& file, const std::string& content) {
+  const auto entry = known.find(file.string());
+  if (entry == known.end() || entry->second != content) return false;
+  std::error_code error;
+  if (fs::file_size(file, error) != content.size() || error) return false;
+  return TryRead(file) == content;
+}
+
 }  // namespace
 
 bool LocalSaveManager::Exists(std::string_view path) {
@@ -48,7 +67,13 @@ void LocalSaveManager::KeepDamaged(std::string_view name, const std::string& con
 
 void LocalSaveManager::Write(const TypeInfo& type, const void* record, std::string_view path) {
   try {
-    WriteFileAtomically(FullPath(path), StringExtensions::Encrypt(WriteJson(type, record)));
+    const fs::path file = FullPath(path);
+    std::string content = StringExtensions::Encrypt(WriteJson(type, record));
+    if (HoldsAlready(file, content)) return;
+    // Forgotten first: a write that fails may leave either content.
+    known.erase(file.string());
+    WriteFileAtomically(file, content);
+    known.insert_or_assign(file.string(), std::move(content));
   } catch (const std::exception& error) {
     Log::Error("Saving is not completed: {}", error.what());
   }
@@ -56,8 +81,12 @@ void LocalSaveManager::Write(const TypeInfo& type, const void* record, std::stri
 
 bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view path) {
   if (!Exists(path)) return false;
+  const fs::path file = FullPath(path);
+  known.erase(file.string());
   try {
-    ReadJson(StringExtensions::Decrypt(ReadFile(FullPath(path))), type, record, JsonRules::Saved);
+    std::string content = ReadFile(file);
+    ReadJson(StringExtensions::Decrypt(content), type, record, JsonRules::Saved);
+    known.insert_or_assign(file.string(), std::move(content));
     return true;
   } catch (const std::exception& error) {
     Log::Error("Loading of object {} is not completed: {}", type.name, error.what());
