@@ -173,17 +173,28 @@ TEST_F(LocalSaveTest, AFileThatAlreadyHoldsTheRecordIsNotWrittenAgain) {
   EXPECT_NE(Inode(), first);
   EXPECT_EQ(LocalSaveManager::LoadObject<StatsData>(kPath)->PVPWon, 4);
 
-  // What a load read counts as written: a file put there by an earlier run is kept while the record stays the same,
-  // and one in another form of the same record (here with a byte-order mark) is written in the game's own.
-  for (const std::string& json : {ToJson(stats), "\xEF\xBB\xBF" + ToJson(stats)}) {
+  // What a load read counts as written: a file put there by an earlier run is kept while its record stays the same,
+  // even in another form of the same text (with a byte-order mark), but an older text of the record, without the
+  // members that were added since, is written in full.
+  const std::pair<std::string, bool> stored[] = {
+      {ToJson(stats), true}, {"\xEF\xBB\xBF" + ToJson(stats), true}, {R"({"PVPWon": 3})", false}};
+  for (const auto& [json, isKept] : stored) {
     SCOPED_TRACE(json);
     WriteFileAtomically(file, StringExtensions::Encrypt(json));
+    const std::string before = ReadFile(file);
     const ino_t loaded = Inode();
     ASSERT_EQ(LocalSaveManager::LoadObject<StatsData>(kPath)->PVPWon, 3);
     LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-    EXPECT_EQ(Inode() == loaded, json == ToJson(stats));
-    EXPECT_EQ(ReadFile(file), written);
+    EXPECT_EQ(Inode() == loaded, isKept);
+    EXPECT_EQ(ReadFile(file), isKept ? before : written);
   }
+
+  // The same record under another key is another content.
+  EncryptionData::IV[0] ^= 1;
+  const ino_t underTheOldKey = Inode();
+  LocalSaveManager::EncodeAndSaveObject(stats, kPath);
+  EXPECT_NE(Inode(), underTheOldKey);
+  EXPECT_EQ(LocalSaveManager::LoadObject<StatsData>(kPath)->PVPWon, 3);
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
   EXPECT_THAT(log.errors, IsEmpty());
 }
