@@ -58,8 +58,8 @@ std::unordered_map<std::string, Known> known;
 const ResetEachRun reset(known);
 
 void Remember(const fs::path& file, std::string text, std::string content) {
-  known.insert_or_assign(file.string(), Known{std::move(text), EncryptionData::Key, EncryptionData::IV,
-                                              std::move(content)});
+  known.insert_or_assign(file.string(),
+                         Known{std::move(text), EncryptionData::Key, EncryptionData::IV, std::move(content)});
 }
 
 // The memory is only a hint: the file itself must still hold those bytes, whole, for a write to be skipped, so that
