@@ -143,7 +143,8 @@ Real Finite(Real number) {
 
 // Nothing is changed through `value`; the descriptions simply serve readers and writers alike.
 Json Write(const TypeInfo& type, void* value) {
-  Json json = type.kind == Kind::List ? Json::array() : Json::object();
+  // Made only for the kinds that fill it: an empty object costs an allocation, and a record has many plain values.
+  Json json;
   switch (type.kind) {
     case Kind::Bool: return As<bool>(value);
     case Kind::Int32: return As<int>(value);
@@ -160,12 +161,15 @@ Json Write(const TypeInfo& type, void* value) {
       return number;
     }
     case Kind::List:
+      json = Json::array();
       for (std::size_t i = 0; i < type.size(value); ++i) json.push_back(Write(type.element(), type.at(value, i)));
       break;
     case Kind::Map:
+      json = Json::object();
       for (const std::string& key : type.keys(value)) json[key] = Write(type.element(), type.entry(value, key));
       break;
     case Kind::Record:
+      json = Json::object();
       for (const auto& field : type.fields) json[std::string(field.name)] = Write(field.type(), field.in(value));
       break;
   }

@@ -27,7 +27,8 @@ class LocalSaveManager {
   static constexpr std::string_view EqualityPath = "data/eq866";
   static constexpr std::string_view SkillsPath = "data/sk716";
 
-  // Never throws. A failure is logged and, like a crash, leaves the file's old content.
+  // Never throws. A failure is logged and, like a crash, leaves the file's old content. A file that still holds
+  // exactly what this run last wrote or read there, and what the record would write, is left as it is.
   template <class Record>
   static void EncodeAndSaveObject(const Record& record, std::string_view path) {
     Write(TypeOf<Record>(), &record, path);
