@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -61,6 +62,7 @@ class AdsManager final : public Component, public Single<AdsManager>, private Re
 
  private:
   void OnStart() override;
+  void OnUpdate() override;
 
   void OnInitializationFinished(const std::vector<std::string>& errors) override;
   void OnRewardedVideoShowFailed() override { OnVideoGone(); }
@@ -80,4 +82,6 @@ class AdsManager final : public Component, public Single<AdsManager>, private Re
   // The reward waits here from the request until the video has been watched, and runs only once.
   Action _rewardCallback;
   std::string _rewardName;
+  // When the interface was locked for a video that the service has not yet said it shows or cannot show.
+  std::optional<double> awaitedSince_;
 };
