@@ -43,10 +43,14 @@ TEST_F(Popups, AWindowShownOverAnotherHidesItsPanelAndRibbonUntilItCloses) {
   EXPECT_TRUE(FindVisible("moneybox_info/title"));
   EXPECT_FALSE(FindVisible("message/title"));
 
+  // Closing them all closes the one on top first; the one below must not come back only to close.
   popups.ShowNotEnoughRunesWindow();
   Wait(0.6f);
   popups.CloseAllWindows();
-  Wait(0.6f);
+  for (int step = 1; step <= 12; ++step) {
+    Wait(0.05f);
+    EXPECT_FALSE(FindVisible("moneybox_info/title")) << "closing, after " << step * 50 << " ms";
+  }
   popups.ShowMoneyboxInfo();
   Wait(0.6f);
   EXPECT_TRUE(FindVisible("moneybox_info/title")) << "it came back whole after being closed while covered";

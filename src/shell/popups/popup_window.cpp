@@ -83,6 +83,12 @@ void PopupWindow::Hide() {
     openWindows.back()->SetCovered(false, blocker_.color.a);
     blocker_.color.a = 0;
   }
+  // A panel that is covered, or only coming back from under another, fades away rather than back: closing every
+  // window uncovers each in turn just before it closes too.
+  if (transform_.opacity < 1) {
+    coverAnimation_.Stop();
+    coverAnimation_ = Tween::Fade(transform_, 0, kCoverTime);
+  }
   // It still swallows the pointer, but a second tap must not pay or grant again.
   interactable = false;
   SetBlockerState(false);
