@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +30,6 @@ using testing::ThrowsMessage;
 
 constexpr std::string_view kPath = LocalSaveManager::StatsPath;
 
-std::optional<std::string> ContentIfAny(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) return std::nullopt;
-  return ReadFile(file);
-}
-
 class LocalSaveTest : public testing::Test {
  protected:
   LocalSaveTest() { EncryptionData().Init(); }
@@ -51,13 +45,6 @@ class LocalSaveTest : public testing::Test {
                     EncryptionData::Key.size() * 8, hex(EncryptionData::Key), hex(EncryptionData::IV), command);
     EXPECT_EQ(std::system(line.c_str()), 0) << command;
     return ReadFile(folder.Path() / "output");
-  }
-
-  // A write puts a new file in the old one's place, so this tells whether the file was written since.
-  ino_t Inode() const {
-    struct stat status {};
-    EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
-    return status.st_ino;
   }
 
   TemporaryFolder temporary;
@@ -159,74 +146,6 @@ TEST_F(LocalSaveTest, EachDamagedContentIsKeptOnceAndAMissingFileIsNoError) {
   EXPECT_EQ(ReadFile(file.string() + ".damaged-1"), "first");
   EXPECT_EQ(ReadFile(file.string() + ".damaged-2"), "second");
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".damaged-3"));
-}
-
-TEST_F(LocalSaveTest, AFileThatAlreadyHoldsTheRecordIsNotWrittenAgain) {
-  const StatsData stats{.PVPWon = 3};
-  LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-  const std::string written = ReadFile(file);
-  const ino_t first = Inode();
-  LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-  EXPECT_EQ(Inode(), first);
-
-  LocalSaveManager::EncodeAndSaveObject(StatsData{.PVPWon = 4}, kPath);
-  EXPECT_NE(Inode(), first);
-  EXPECT_EQ(LocalSaveManager::LoadObject<StatsData>(kPath)->PVPWon, 4);
-
-  // What a load read counts as written: a file put there by an earlier run is kept while its record stays the same,
-  // even in another form of the same text (with a byte-order mark), but an older text of the record, without the
-  // members that were added since, is written in full.
-  const std::pair<std::string, bool> stored[] = {
-      {ToJson(stats), true}, {"\xEF\xBB\xBF" + ToJson(stats), true}, {R"({"PVPWon": 3})", false}};
-  for (const auto& [json, isKept] : stored) {
-    SCOPED_TRACE(json);
-    WriteFileAtomically(file, StringExtensions::Encrypt(json));
-    const std::string before = ReadFile(file);
-    const ino_t loaded = Inode();
-    ASSERT_EQ(LocalSaveManager::LoadObject<StatsData>(kPath)->PVPWon, 3);
-    LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-    EXPECT_EQ(Inode() == loaded, isKept);
-    EXPECT_EQ(ReadFile(file), isKept ? before : written);
-  }
-
-  // The same record under another key is another content.
-  EncryptionData::IV[0] ^= 1;
-  const ino_t underTheOldKey = Inode();
-  LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-  EXPECT_NE(Inode(), underTheOldKey);
-  EXPECT_EQ(LocalSaveManager::LoadObject<StatsData>(kPath)->PVPWon, 3);
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
-  EXPECT_THAT(log.errors, IsEmpty());
-}
-
-TEST_F(LocalSaveTest, AFileLostOrChangedBehindTheGameIsWrittenAgainByTheSameRecord) {
-  const StatsData stats{.PVPWon = 3, .WinStreak = 2};
-  LocalSaveManager::EncodeAndSaveObject(StatsData{.PVPWon = 1}, kPath);
-  const std::string older = ReadFile(file);
-  const std::pair<const char*, std::function<void()>> losses[] = {
-      {"deleted", [&] { std::filesystem::remove(file); }},
-      {"folder deleted", [&] { std::filesystem::remove_all(file.parent_path()); }},
-      {"cut short", [&] { std::filesystem::resize_file(file, 10); }},
-      {"emptied", [&] { std::filesystem::resize_file(file, 0); }},
-      {"overwritten in place at the same length",
-       [&] {
-         std::FILE* same = std::fopen(file.c_str(), "r+b");
-         ASSERT_TRUE(same);
-         std::fputs("garbage", same);
-         std::fclose(same);
-       }},
-      {"replaced by an older save", [&] { WriteFileAtomically(file, older); }},
-  };
-  for (const auto& [loss, cause] : losses) {
-    SCOPED_TRACE(loss);
-    LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-    const std::string whole = ReadFile(file);
-    cause();
-    ASSERT_NE(ContentIfAny(file), whole);
-    LocalSaveManager::EncodeAndSaveObject(stats, kPath);
-    EXPECT_EQ(ContentIfAny(file), whole);
-  }
-  EXPECT_THAT(log.errors, IsEmpty());
 }
 
 TEST_F(LocalSaveTest, AKeyFileOfTheWrongLengthIsRefusedByName) {

@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include <sstream>
 
 #include "core/files.h"
@@ -114,47 +112,6 @@ TEST_F(PlayerSavesTest, AllTheChangesOfAFrameCostOneSave) {
   PlayerData::PlusFriendshipPoints(0);
   Frames();
   EXPECT_EQ(saves(), 1);
-}
-
-TEST_F(PlayerSavesTest, AFullSaveWritesTheFilesThatChangedAndThoseThatWereLost) {
-  // A write puts a new file in the old one's place, so a file's inode tells whether it was written.
-  const auto files = [&] {
-    std::map<std::string, ino_t> inodes;
-    for (const auto& entry : std::filesystem::directory_iterator(DataPath() / "data")) {
-      struct stat status {};
-      EXPECT_EQ(stat(entry.path().c_str(), &status), 0);
-      inodes[entry.path().filename().string()] = status.st_ino;
-    }
-    return inodes;
-  };
-  const auto written = [&](const std::map<std::string, ino_t>& before) {
-    std::vector<std::string> names;
-    for (const auto& [name, inode] : files()) {
-      if (!before.contains(name) || before.at(name) != inode) names.push_back(name);
-    }
-    return names;
-  };
-  MakeProgress();
-  PlayerData::Save();
-  const auto saved = files();
-  EXPECT_GE(saved.size(), 12u);
-  PlayerData::Save();
-  EXPECT_THAT(written(saved), testing::IsEmpty());
-
-  PlayerData::PlusCoins(5);
-  PlayerData::Stats->PVPWon += 1;
-  Frames();
-  EXPECT_THAT(written(saved), ElementsAre("g001", "sz002"));
-
-  const auto progress = State();
-  const std::string lost = "t402";
-  std::filesystem::remove(DataPath() / "data" / lost);
-  std::filesystem::resize_file(DataPath() / "data" / "r322", 3);
-  const auto before = files();
-  PlayerData::Save();
-  EXPECT_THAT(written(before), ElementsAre("r322", lost));
-  Restart();
-  EXPECT_EQ(State(), progress);
 }
 
 TEST_F(PlayerSavesTest, ADamagedFileCostsOneErrorLineAndOnlyItsOwnRecord) {

@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -12,10 +11,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/scene/scene.h"
 #include "gamedata/card_type.h"
-#include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "harness/headless_run.h"
-#include "progression/rank/player_rank.h"
 
 namespace {
 
@@ -75,33 +72,16 @@ void Measure(int monsters, std::optional<int> firstKind, HeavyScene::Mode mode) 
   }
   const double allocationsPerFrame = static_cast<double>(CountAllocations() - allocationsBefore) / kMeasuredFrames;
 
-  // Every sub-record's local file and then the general record, as at the end of a frame that asked for it. First as
-  // after a match, whose coins, stats and rating change, so that three files are written and the rest compared with
-  // what they hold; then with every file changed on the disk behind the game's back, so that all are written.
-  const auto fullSave = [] { PlayerData::Save(); };
+  // Every sub-record's local file and then the general record, as at the end of a frame that asked for it.
   std::vector<double> saves(kMeasuredSaves);
-  for (double& save : saves) {
-    PlayerData::Coins += 1;
-    PlayerData::Stats->PVPPlayed += 1;
-    PlayerData::Rank->Points += 1;
-    save = MillisecondsFor(fullSave);
-  }
-  std::vector<double> rewrites(kMeasuredSaves);
-  for (double& save : rewrites) {
-    for (const auto& file : std::filesystem::directory_iterator(run->DataPath() / "data")) {
-      if (file.is_regular_file() && file.file_size() > 0) std::filesystem::resize_file(file, file.file_size() - 1);
-    }
-    save = MillisecondsFor(fullSave);
-  }
+  for (double& save : saves) save = MillisecondsFor([] { PlayerData::Save(); });
 
   fmt::print(R"({{"update_ms_p50": {:.3f}, "update_ms_p99": {:.3f}, "draw_list_ms_p99": {:.3f}, "draw_calls": {}, )"
              R"("allocations_per_frame": {:.2f}, "main_scene_ready_ms": {:.0f}, "full_save_ms_p50": {:.3f}, )"
-             R"("full_save_ms_max": {:.3f}, "every_file_save_ms_p50": {:.3f}, "every_file_save_ms_max": {:.3f}, )"
-             R"("peak_rss_mb": {:.0f}}})"
+             R"("full_save_ms_max": {:.3f}, "peak_rss_mb": {:.0f}}})"
              "\n",
              Percentile(updates, 50), Percentile(updates, 99), Percentile(draws, 99), mostDrawCalls,
-             allocationsPerFrame, mainSceneReady, Percentile(saves, 50), Percentile(saves, 100),
-             Percentile(rewrites, 50), Percentile(rewrites, 100), PeakMegabytes());
+             allocationsPerFrame, mainSceneReady, Percentile(saves, 50), Percentile(saves, 100), PeakMegabytes());
   if (const int rasterised = drawList.PicturesRasterised() - rasterisedBefore; rasterised > 0) {
     fmt::print(stderr, "{} pictures were rasterised after the warm-up\n", rasterised);
   }

@@ -27,8 +27,7 @@ class LocalSaveManager {
   static constexpr std::string_view EqualityPath = "data/eq866";
   static constexpr std::string_view SkillsPath = "data/sk716";
 
-  // Never throws. A failure is logged and, like a crash, leaves the file's old content. A file that still holds
-  // exactly what this run last wrote or read there, and what the record would write, is left as it is.
+  // Never throws. A failure is logged and, like a crash, leaves the file's old content.
   template <class Record>
   static void EncodeAndSaveObject(const Record& record, std::string_view path) {
     Write(TypeOf<Record>(), &record, path);
