@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
 #include "gamedata/player_data.h"
+#include "menus/fight/game_mode_button.h"
 #include "progression/passes/season_pass_progress.h"
 #include "shell/widgets/sunburst.h"
 
@@ -31,11 +32,6 @@ constexpr float kArrival = 0.35f;
 constexpr float kClash = 0.5f;
 constexpr float kLeaving = 1.45f;
 constexpr float kGone = 1.7f;
-
-Picture EmblemOf(GameModeType mode) {
-  static constexpr std::array kEmblems{"icons/swords", "icons/friendship", "icons/solo", "icons/equality"};
-  return kEmblems.at(static_cast<std::size_t>(mode));
-}
 
 }  // namespace
 

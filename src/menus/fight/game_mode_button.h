@@ -7,7 +7,7 @@ class Column;
 class Label;
 class Row;
 
-// The name and the picture by which the menus show a mode.
+// The name and the picture by which the menus and the match intro show a mode.
 std::string_view TitleKeyOf(GameModeType mode);
 Picture EmblemOf(GameModeType mode);
 
