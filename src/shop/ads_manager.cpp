@@ -6,7 +6,6 @@
 #include "core/log.h"
 #include "core/main_thread.h"
 #include "core/record.h"
-#include "core/time.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
@@ -28,9 +27,9 @@
 namespace {
 
 constexpr std::size_t kAppIdLength = 48;
-// Seconds that a locked interface waits for the service to show the video or refuse it. A service that never answers
+// Real time that a locked interface waits for the service to show the video or refuse it. A service that never answers
 // would otherwise keep every button locked until the game is closed; a video that still comes pays as usual.
-constexpr double kVideoPatience = 10;
+constexpr int kVideoPatienceMilliseconds = 10000;
 
 // Supplied with the build, in assets/data/rewarded_videos.json.
 struct Settings {
@@ -88,22 +87,22 @@ void AdsManager::Request(Action reward, std::string_view placement) {
   RewardedVideos& videos = Platform::Instance->rewardedVideos;
   if (videos.IsLoaded()) {
     _rewardCallback = std::move(reward);
-    awaitedSince_ = Time::Real();
+    Restart(awaitedVideo_, AwaitVideo());
     return videos.Show();
   }
   PopupManager::Instance->ShowNoAdsForAMomentWindow();
   CustomUIButton::SetGlobalInteractable(true);
 }
 
-void AdsManager::OnUpdate() {
-  if (!awaitedSince_ || Time::Real() - *awaitedSince_ < kVideoPatience) return;
+Routine AdsManager::AwaitVideo() {
+  co_await RealMilliseconds(kVideoPatienceMilliseconds);
   Log::Warning("[Ads]: the video of {} went unanswered for {} s; the interface is unlocked", _rewardName,
-               kVideoPatience);
+               kVideoPatienceMilliseconds / 1000);
   OnVideoGone();
 }
 
 void AdsManager::OnVideoGone() {
-  if (Instance) Instance->awaitedSince_.reset();
+  if (Instance) Instance->awaitedVideo_.Stop();
   CustomUIButton::SetGlobalInteractable(true);
   SoundsManager::FixAfterAdWatched();
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/math.h"
+#include "core/routine.h"
 #include "core/signal.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
@@ -62,7 +62,6 @@ class AdsManager final : public Component, public Single<AdsManager>, private Re
 
  private:
   void OnStart() override;
-  void OnUpdate() override;
 
   void OnInitializationFinished(const std::vector<std::string>& errors) override;
   void OnRewardedVideoShowFailed() override { OnVideoGone(); }
@@ -73,6 +72,9 @@ class AdsManager final : public Component, public Single<AdsManager>, private Re
   void OnRewardedVideoExpired() override { OnVideoGone(); }
 
   void Request(Action reward, std::string_view placement);
+  // The interface stays locked for a video that the service has not yet said it shows or cannot show, but not for
+  // ever.
+  Routine AwaitVideo();
   // The interface is unlocked and the sound put right, whether or not the video was watched.
   static void OnVideoGone();
   void OnVideoWatched();
@@ -82,6 +84,5 @@ class AdsManager final : public Component, public Single<AdsManager>, private Re
   // The reward waits here from the request until the video has been watched, and runs only once.
   Action _rewardCallback;
   std::string _rewardName;
-  // When the interface was locked for a video that the service has not yet said it shows or cannot show.
-  std::optional<double> awaitedSince_;
+  RoutineHandle awaitedVideo_;
 };
