@@ -14,6 +14,7 @@ import glob
 import json
 import os
 import random
+import re
 import signal
 import subprocess
 import sys
@@ -23,6 +24,9 @@ import time
 PROFILES = ["veteran", "collector", "champion", "signed_in", "newcomer", "daily_player"]
 # The game's seconds between the restart and the look at what it loaded.
 SETTLE = 3
+# A key of the local database: its moment, which the seed and the clock repeat, then the signature of the game that
+# made it, which nothing repeats, so that two games never make the same key.
+DATABASE_KEY = re.compile(r'"(k[0-9a-f]{16})[0-9a-f]{8}"')
 
 
 def command(playtest, folder, script, seed, profile=None, utc=None):
@@ -42,7 +46,7 @@ class Trace:
         self.done = {}  # gesture -> (index into progress, UTC)
         for line in text.splitlines():
             if line.startswith("progress "):
-                self.progress.append(line[len("progress "):])
+                self.progress.append(DATABASE_KEY.sub(r'"\1"', line[len("progress "):]))
             elif line.startswith("done "):
                 _, gesture, utc = line.split(" ", 2)
                 self.done[int(gesture)] = (len(self.progress) - 1, utc)
