@@ -222,4 +222,37 @@ TEST_F(CloudSave, TheAppliedGameIsWhatTheNextStartWithoutTheCloudShows) {
   }
 }
 
+// A save that the cloud never got, because the game was killed while uploading it or the cloud was out of reach, is
+// kept at the next start and sent; a device whose saves all reached the cloud takes the newer game of another.
+TEST_F(CloudSave, TheNextStartKeepsWhatNeverReachedTheCloud) {
+  for (const auto outage : {&HeadlessRun::HangService, &HeadlessRun::FailService}) {
+    SCOPED_TRACE(outage == &HeadlessRun::HangService ? "killed while uploading" : "out of reach");
+    SignInAtStart();
+    const int coins = PlayerData::Coins + 10;
+    (this->*outage)("saved-games");
+    PlayerData::PlusCoins(10);
+    Wait(0.2f);
+    RestoreService("saved-games");
+    Restart();
+    Wait(kStartUpTime);
+    ASSERT_TRUE(Authentification::Authenticated);
+    EXPECT_EQ(PlayerData::Coins, coins);
+    EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] The local data is newer"), 1);
+    EXPECT_EQ(CoinsInCloud(), coins);
+    log.lines.clear();
+  }
+
+  const std::string inStep = options.game.dataDir;
+  SignInAtStart();
+  PlayerData::PlusCoins(5);
+  const int coinsElsewhere = PlayerData::Coins;
+  Wait(0.2f);
+  options.game.dataDir = inStep;
+  log.lines.clear();
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_EQ(PlayerData::Coins, coinsElsewhere);
+  EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] Data Exists"), 1);
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "gamedata/save/save_controller.h"
 
 #include "core/log.h"
+#include "core/preferences.h"
 #include "core/reset_each_run.h"
 #include "gamedata/player/player_frequencies.h"
 #include "gamedata/player/player_stats.h"
@@ -76,9 +77,24 @@ auto SnapshotOf(const Source& owner) {
   return owner ? Shared(owner->GetSaveSnapshot()) : nullptr;
 }
 
+constexpr const char* kCloudBehindKey = "CloudBehind";
+
 }  // namespace
 
-const ResetEachRun SaveController::reset_(SaveData, _saveScheduled);
+const ResetEachRun SaveController::reset_(SaveData, _saveScheduled, requests_);
+
+void SaveController::ScheduleSave() {
+  _saveScheduled = true;
+  ++requests_;
+  // Only a state that a read has settled descends from the cloud game, and may later take its place.
+  if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) SetCloudBehind(true);
+}
+
+bool SaveController::IsCloudBehind() { return Preferences::GetInt(kCloudBehindKey) != 0; }
+
+void SaveController::SetCloudBehind(bool isBehind) {
+  if (IsCloudBehind() != isBehind) Preferences::SetInt(kCloudBehindKey, isBehind ? 1 : 0);
+}
 
 void SaveController::OnEndOfFrame() {
   const bool mustWait = Authentification::Authenticated && (_saveInProcess || areUploadsHeld_);
@@ -100,6 +116,7 @@ void SaveController::OnSaveResponse(const Opened& game) {
   Log::Info("[Save_Controller_OnSaveResponse]: Success!");
   _saveInProcess = Attempt("The upload", [&] {
     const AllSaveData snapshot = CollectAllData();
+    requestsCarried_ = requests_;
     Log::Info("[Save_Controller_OnSaveResponse]: RawData. Rank. Points: {}. Max: {}", snapshot.RatingPoints,
               snapshot.MaxRaitngPoints);
     Platform::Instance->savedGames.Commit(*game, ToNrbf(snapshot, kLibrary), {*this, &SaveController::SaveCallback});
@@ -111,6 +128,7 @@ void SaveController::SaveCallback(const Result<>& status) {
   _saveInProcess = false;
   if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
   Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
+  if (requests_ == requestsCarried_) SetCloudBehind(false);
 }
 
 AllSaveData SaveController::CollectAllData() {
@@ -185,7 +203,11 @@ void SaveController::ApplyCloudData(std::shared_ptr<AllSaveData> snapshot) {
 
   Log::Info("[Save_Controller_ApplyCloudData] Reason: {}", static_cast<int>(_loadReason));
   AnalyticsController::OnCloudSaveLoaded();
-  if (SaveData) {
+  if (SaveData && IsCloudBehind()) {
+    Log::Info("[Save_Controller_ApplyCloudData] The local data is newer");
+    PlayerData::CastOnDataLoadedEvent();
+    ScheduleSave();
+  } else if (SaveData) {
     Log::Info("[Save_Controller_ApplyCloudData] Data Exists");
     PlayerData::Load(*SaveData);
   } else {

@@ -13,7 +13,10 @@ struct AllSaveData;
 // Carries the player state to and from the cloud saved game, one upload at a time.
 //
 // The cloud game is never replaced unread: uploads are held until a read has settled which state the player goes on
-// with. A read that fails settles nothing, and the run goes on as a guest's.
+// with. A read that fails settles nothing, and the run goes on as a guest's. A device that has saved progress since
+// its last upload reached the cloud keeps that progress at the next start and sends it, rather than take the older
+// game from the cloud; a game killed between a save and its upload, or played while the cloud could not be reached,
+// loses nothing.
 class SaveController final : public Component, public Single<SaveController> {
  public:
   // At start-up a snapshot replaces the local state at once; from the settings, the player chooses.
@@ -23,8 +26,8 @@ class SaveController final : public Component, public Single<SaveController> {
   // Stored snapshots name it, so it never changes.
   static constexpr const char* kLibrary = "Mergehold";
 
-  // Asks for an upload at the end of the frame. A guest's request is dropped.
-  static void ScheduleSave() { _saveScheduled = true; }
+  // Asks for an upload at the end of the frame, of what has just been saved. A guest's request is dropped.
+  static void ScheduleSave();
   // Does nothing for a guest. At start-up it always ends in `PlayerData::OnDataLoaded`.
   static void Load(LoadReason reason);
   // The player has chosen between the two states after a read from the settings.
@@ -49,9 +52,15 @@ class SaveController final : public Component, public Single<SaveController> {
   void LoadCallback(const Result<std::string>& content);
   void ApplyCloudData(std::shared_ptr<AllSaveData> snapshot);
   void OnReadFailed() const;
+  // Kept in the preferences, for it must outlive the run.
+  static bool IsCloudBehind();
+  static void SetCloudBehind(bool isBehind);
 
   static const class ResetEachRun reset_;
   static inline bool _saveScheduled = false;
+  // Counts the requests, so that an upload knows whether a save came after what it carries.
+  static inline int requests_ = 0;
+  int requestsCarried_ = 0;
   bool _saveInProcess = false;
   bool areUploadsHeld_ = true;
   LoadReason _loadReason = LoadReason::StartUp;
