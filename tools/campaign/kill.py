@@ -99,11 +99,15 @@ def trial(playtest, root, number, seed, profile, gestures, rng):
     span = time.monotonic() - started
 
     wait = rng.uniform(0.2, span)
-    killed = subprocess.Popen(command(playtest, os.path.join(folder, "killed"), script, seed, profile),
-                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
-    time.sleep(wait)
-    killed.send_signal(signal.SIGKILL)
-    output = killed.communicate()[0]
+    # To a file rather than a pipe, which would fill up unread and stop the game there until the kill.
+    with open(os.path.join(folder, "killed.out"), "w+", encoding="utf-8") as trace:
+        killed = subprocess.Popen(command(playtest, os.path.join(folder, "killed"), script, seed, profile),
+                                  stdout=trace, stderr=subprocess.DEVNULL, text=True)
+        time.sleep(wait)
+        killed.send_signal(signal.SIGKILL)
+        killed.wait()
+        trace.seek(0)
+        output = trace.read()
     played = Trace(output)
     gesture = played.last_done()
     utc = played.done[gesture][1] if gesture else None
