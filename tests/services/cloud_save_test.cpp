@@ -222,8 +222,8 @@ TEST_F(CloudSave, TheAppliedGameIsWhatTheNextStartWithoutTheCloudShows) {
   }
 }
 
-// A save that the cloud never got, because the game was killed while uploading it or the cloud was out of reach, is
-// kept at the next start and sent; a device whose saves all reached the cloud takes the newer game of another.
+// A save that the cloud never got, because the game was killed while uploading it or the cloud went out of reach after
+// the read, is kept at the next start and sent; so is the game chosen over the cloud's in the settings.
 TEST_F(CloudSave, TheNextStartKeepsWhatNeverReachedTheCloud) {
   for (const auto outage : {&HeadlessRun::HangService, &HeadlessRun::FailService}) {
     SCOPED_TRACE(outage == &HeadlessRun::HangService ? "killed while uploading" : "out of reach");
@@ -242,17 +242,46 @@ TEST_F(CloudSave, TheNextStartKeepsWhatNeverReachedTheCloud) {
     log.lines.clear();
   }
 
-  const std::string inStep = options.game.dataDir;
-  SignInAtStart();
-  PlayerData::PlusCoins(5);
-  const int coinsElsewhere = PlayerData::Coins;
+  StartAsGuest();
+  PlayerData::PlusCoins(77 - PlayerData::Coins);
   Wait(0.2f);
-  options.game.dataDir = inStep;
-  log.lines.clear();
+  SignInFromSettings();
+  HangService("saved-games");
+  Choose("current");
+  RestoreService("saved-games");
   Restart();
   Wait(kStartUpTime);
-  EXPECT_EQ(PlayerData::Coins, coinsElsewhere);
-  EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] Data Exists"), 1);
+  EXPECT_EQ(PlayerData::Coins, 77);
+}
+
+// Unsent progress gives way when the cloud holds another game than the one it followed, or a file of it is damaged;
+// a device whose saves all reached the cloud takes the newer game of another.
+TEST_F(CloudSave, TheCloudGameWinsOverUnsentProgressThatDidNotFollowIt) {
+  enum class Device { InStep, Unsent, UnsentAndDamaged };
+  for (const Device device : {Device::InStep, Device::Unsent, Device::UnsentAndDamaged}) {
+    SCOPED_TRACE(static_cast<int>(device));
+    SignInAtStart();
+    const std::string first = options.game.dataDir;
+    if (device != Device::InStep) HangService("saved-games");
+    PlayerData::PlusCoins(10);
+    Wait(0.2f);
+    RestoreService("saved-games");
+    int cloudCoins = PlayerData::Coins - 10;
+    if (device == Device::UnsentAndDamaged) {
+      WriteFileAtomically(DataPath() / "data/sz002", "not a record");
+    } else {
+      SignInAtStart();
+      PlayerData::PlusCoins(5);
+      Wait(0.2f);
+      cloudCoins = PlayerData::Coins;
+    }
+    options.game.dataDir = first;
+    log.lines.clear();
+    Restart();
+    Wait(kStartUpTime);
+    EXPECT_EQ(PlayerData::Coins, cloudCoins);
+    EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] Data Exists"), 1);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/json.h"
 #include "core/log.h"
+#include "core/reset_each_run.h"
 #include "gamedata/save/string_extensions.h"
 
 namespace {
@@ -37,6 +38,8 @@ std::optional<std::string> TryRead(const fs::path& file) {
 
 }  // namespace
 
+const ResetEachRun LocalSaveManager::reset_(HasFoundDamage);
+
 bool LocalSaveManager::Exists(std::string_view path) {
   std::error_code ignored;
   return fs::exists(FullPath(path), ignored);
@@ -62,6 +65,7 @@ bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view
   } catch (const std::exception& error) {
     Log::Error("Loading of object {} is not completed: {}", type.name, error.what());
   }
+  HasFoundDamage = true;
   try {
     KeepCopy(FullPath(path), TryRead(FullPath(path)));
   } catch (const std::exception& error) {

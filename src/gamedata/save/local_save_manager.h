@@ -43,10 +43,13 @@ class LocalSaveManager {
   }
 
   static bool Exists(std::string_view path);
+  // Whether this run has found a file that exists but cannot be read.
+  static inline bool HasFoundDamage = false;
   // Puts content that could not be read into the data folder, as "<name>.damaged-N". Throws when it cannot.
   static void KeepDamaged(std::string_view name, const std::string& content);
 
  private:
+  static const class ResetEachRun reset_;
   static void Write(const TypeInfo& type, const void* record, std::string_view path);
   static bool Read(const TypeInfo& type, void* record, std::string_view path);
 };

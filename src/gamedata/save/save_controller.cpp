@@ -77,23 +77,36 @@ auto SnapshotOf(const Source& owner) {
   return owner ? Shared(owner->GetSaveSnapshot()) : nullptr;
 }
 
-constexpr const char* kCloudBehindKey = "CloudBehind";
+constexpr const char* kUnsentKey = "UnsentAfterCloudGame";
+
+// Services may pad what they store with zeros.
+std::string DigestOf(std::string_view content) {
+  while (!content.empty() && content.back() == '\0') content.remove_suffix(1);
+  std::uint64_t hash = 14695981039346656037ULL;  // 64-bit FNV-1a.
+  for (const char byte : content) hash = (hash ^ static_cast<unsigned char>(byte)) * 1099511628211ULL;
+  return fmt::format("{:016x}-{}", hash, content.size());
+}
 
 }  // namespace
 
-const ResetEachRun SaveController::reset_(SaveData, _saveScheduled, requests_);
+const ResetEachRun SaveController::reset_(SaveData, _saveScheduled, requests_, cloudDigest_);
 
 void SaveController::ScheduleSave() {
   _saveScheduled = true;
   ++requests_;
   // Only a state that a read has settled descends from the cloud game, and may later take its place.
-  if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) SetCloudBehind(true);
+  if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) NoteUnsentAfter(cloudDigest_);
 }
 
-bool SaveController::IsCloudBehind() { return Preferences::GetInt(kCloudBehindKey) != 0; }
+void SaveController::NoteUnsentAfter(const std::string& cloudDigest) {
+  if (Preferences::GetString(kUnsentKey) == cloudDigest) return;
+  if (cloudDigest.empty()) return Preferences::DeleteKey(kUnsentKey);
+  Preferences::SetString(kUnsentKey, cloudDigest);
+}
 
-void SaveController::SetCloudBehind(bool isBehind) {
-  if (IsCloudBehind() != isBehind) Preferences::SetInt(kCloudBehindKey, isBehind ? 1 : 0);
+bool SaveController::KeepsLocalOver(const std::string& cloudContent) {
+  const std::string unsentAfter = Preferences::GetString(kUnsentKey);
+  return !unsentAfter.empty() && unsentAfter == DigestOf(cloudContent) && !LocalSaveManager::HasFoundDamage;
 }
 
 void SaveController::OnEndOfFrame() {
@@ -119,7 +132,9 @@ void SaveController::OnSaveResponse(const Opened& game) {
     requestsCarried_ = requests_;
     Log::Info("[Save_Controller_OnSaveResponse]: RawData. Rank. Points: {}. Max: {}", snapshot.RatingPoints,
               snapshot.MaxRaitngPoints);
-    Platform::Instance->savedGames.Commit(*game, ToNrbf(snapshot, kLibrary), {*this, &SaveController::SaveCallback});
+    std::string bytes = ToNrbf(snapshot, kLibrary);
+    uploadDigest_ = DigestOf(bytes);
+    Platform::Instance->savedGames.Commit(*game, std::move(bytes), {*this, &SaveController::SaveCallback});
     Log::Info("[Save_Controller_OnSaveResponse_UpdateCommited]");
   });
 }
@@ -128,7 +143,8 @@ void SaveController::SaveCallback(const Result<>& status) {
   _saveInProcess = false;
   if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
   Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
-  if (requests_ == requestsCarried_) SetCloudBehind(false);
+  cloudDigest_ = uploadDigest_;
+  NoteUnsentAfter(requests_ == requestsCarried_ ? "" : cloudDigest_);
 }
 
 AllSaveData SaveController::CollectAllData() {
@@ -186,13 +202,15 @@ void SaveController::LoadCallback(const Result<std::string>& content) {
   // What cannot be decoded may be replaced, but only once a copy of it is safe.
   const Action keepCopy = [&] { LocalSaveManager::KeepDamaged(_cloudSaveName, *content); };
   if (content->empty() || Attempt("Decoding the snapshot", decode) || Attempt("Copying the snapshot", keepCopy)) {
-    ApplyCloudData(std::move(snapshot));
+    const bool keepsLocal = KeepsLocalOver(*content);
+    cloudDigest_ = DigestOf(*content);
+    ApplyCloudData(std::move(snapshot), keepsLocal);
   } else {
     OnReadFailed();
   }
 }
 
-void SaveController::ApplyCloudData(std::shared_ptr<AllSaveData> snapshot) {
+void SaveController::ApplyCloudData(std::shared_ptr<AllSaveData> snapshot, bool keepsLocal) {
   Log::Info("[Save_Controller_ApplyCloudData]");
   SaveData = std::move(snapshot);
   if (SaveData) {
@@ -203,7 +221,7 @@ void SaveController::ApplyCloudData(std::shared_ptr<AllSaveData> snapshot) {
 
   Log::Info("[Save_Controller_ApplyCloudData] Reason: {}", static_cast<int>(_loadReason));
   AnalyticsController::OnCloudSaveLoaded();
-  if (SaveData && IsCloudBehind()) {
+  if (SaveData && keepsLocal) {
     Log::Info("[Save_Controller_ApplyCloudData] The local data is newer");
     PlayerData::CastOnDataLoadedEvent();
     ScheduleSave();

@@ -15,8 +15,9 @@ struct AllSaveData;
 // The cloud game is never replaced unread: uploads are held until a read has settled which state the player goes on
 // with. A read that fails settles nothing, and the run goes on as a guest's. A device that has saved progress since
 // its last upload reached the cloud keeps that progress at the next start and sends it, rather than take the older
-// game from the cloud; a game killed between a save and its upload, or played while the cloud could not be reached,
-// loses nothing.
+// game from the cloud, as long as the cloud still holds the very game that the progress followed and the device's own
+// files were read whole: a game killed between a save and its upload, or cut off from the cloud after its read, loses
+// nothing, and the newer game of another device or account is still taken.
 class SaveController final : public Component, public Single<SaveController> {
  public:
   // At start-up a snapshot replaces the local state at once; from the settings, the player chooses.
@@ -50,17 +51,22 @@ class SaveController final : public Component, public Single<SaveController> {
 
   void OnLoadResponse(const Opened& game);
   void LoadCallback(const Result<std::string>& content);
-  void ApplyCloudData(std::shared_ptr<AllSaveData> snapshot);
+  // At start-up the device's own state stays when `keepsLocal`.
+  void ApplyCloudData(std::shared_ptr<AllSaveData> snapshot, bool keepsLocal);
   void OnReadFailed() const;
-  // Kept in the preferences, for it must outlive the run.
-  static bool IsCloudBehind();
-  static void SetCloudBehind(bool isBehind);
+  // What the device has saved since its last upload is kept in the preferences, for it must outlive the run, as the
+  // digest of the cloud game that it follows; empty when every save has reached the cloud.
+  static void NoteUnsentAfter(const std::string& cloudDigest);
+  static bool KeepsLocalOver(const std::string& cloudContent);
 
   static const class ResetEachRun reset_;
   static inline bool _saveScheduled = false;
   // Counts the requests, so that an upload knows whether a save came after what it carries.
   static inline int requests_ = 0;
   int requestsCarried_ = 0;
+  // Of the cloud game as this run last read or wrote it.
+  static inline std::string cloudDigest_;
+  std::string uploadDigest_;
   bool _saveInProcess = false;
   bool areUploadsHeld_ = true;
   LoadReason _loadReason = LoadReason::StartUp;

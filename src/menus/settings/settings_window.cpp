@@ -181,9 +181,10 @@ void SettingsWindow::SaveDataLoaded(bool dataExists) {
   SaveCurrentData();
 }
 
+// Once the choice has released the uploads, so that the upload of the chosen game counts as unsent until it is done.
 void SettingsWindow::SaveCurrentData() {
-  SaveController::ScheduleSave();
   EndChoice();
+  SaveController::ScheduleSave();
 }
 
 void SettingsWindow::ApplyCloudData() {
