@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """Kills the game at random moments of play and holds that it starts again with its progress.
 
-    tools/campaign/kill.py build/dev/bin/playtest --trials 40 --jobs 4
+    tools/campaign/kill.py build/dev/bin/playtest --trials 40
 
 A trial plays `monkey N trace` from a prepared player on a data folder of its own, once to the end and once until a
 SIGKILL at a random moment, and then starts the game again on what the killed run left. The game must start without
-an error and without finding a damaged file, and the progress it loads (currencies, cards, heroes, decks, rank, quests,
-runes, passes, skills, purchases) must be one that the uninterrupted run showed at or after the last gesture that the
-killed run completed: what was done is never lost, and nothing half-done or made up appears. A seed repeats exactly,
-so the two runs agree up to the kill. The exit status is the number of failed trials."""
+an error and without finding a damaged file, and the progress it loads (currencies, cards, heroes, decks, rank,
+quests, runes, passes, skills, purchases) must be one that the uninterrupted run showed at or after the last gesture
+that the killed run completed: what was done is never lost, and nothing half-done or made up appears. Inside a match
+the game keeps what the match has counted for the quests only from its last save, and the next start pays the
+friendship points of a PVE match that never ended. A seed repeats exactly, so the two runs agree up to the kill. The
+exit status is the number of failed trials."""
 import argparse
 import glob
 import json
@@ -27,6 +29,7 @@ SETTLE = 3
 # A key of the local database: its moment, which the seed and the clock repeat, then the signature of the game that
 # made it, which nothing repeats, so that two games never make the same key.
 DATABASE_KEY = re.compile(r'"(k[0-9a-f]{16})[0-9a-f]{8}"')
+FRIENDSHIP = "General/FriendshipPoints"
 
 
 def command(playtest, folder, script, seed, profile=None, utc=None):
@@ -38,27 +41,65 @@ def command(playtest, folder, script, seed, profile=None, utc=None):
     return line + [script]
 
 
+class Moment:
+    """One progress that a traced run showed, and the match that ran then: where it began in the trace, and the
+    friendship points that the next start pays for it if it never ends."""
+
+    def __init__(self, progress, match_began, owed):
+        self.progress = progress
+        self.match_began = match_began
+        self.owed = owed
+
+
 class Trace:
-    """What a traced run printed: each progress in order, and for each completed gesture the progress then."""
+    """What a traced run printed: each progress in order, and for each completed gesture the moment then."""
 
     def __init__(self, text):
-        self.progress = []
-        self.done = {}  # gesture -> (index into progress, UTC)
+        self.moments = []
+        self.done = {}  # gesture -> (index into moments, UTC)
+        match_began, owed = None, 0
         for line in text.splitlines():
             if line.startswith("progress "):
-                self.progress.append(DATABASE_KEY.sub(r'"\1"', line[len("progress "):]))
+                progress = DATABASE_KEY.sub(r'"\1"', line[len("progress "):])
+                self.moments.append(Moment(progress, match_began, owed))
+            elif line.startswith("match ") and self.moments:
+                running, owed = (int(word) for word in line.split()[1:])
+                if not running:
+                    match_began = None
+                elif match_began is None:
+                    match_began = len(self.moments) - 1
+                self.moments.append(Moment(self.moments[-1].progress, match_began, owed))
             elif line.startswith("done "):
                 _, gesture, utc = line.split(" ", 2)
-                self.done[int(gesture)] = (len(self.progress) - 1, utc)
+                self.done[int(gesture)] = (len(self.moments) - 1, utc)
 
     def last_done(self):
         return max(self.done) if self.done else None
 
+    def last(self):
+        return self.moments[-1].progress
+
     def allowed_after(self, gesture):
-        """The progress at that gesture's end and every one shown before the next gesture ended."""
+        """The moment at that gesture's end and every one shown before the next gesture ended."""
         first = self.done[gesture][0]
-        last = self.done[gesture + 1][0] if gesture + 1 in self.done else len(self.progress) - 1
-        return self.progress[first:last + 1]
+        last = self.done[gesture + 1][0] if gesture + 1 in self.done else len(self.moments) - 1
+        return range(first, last + 1)
+
+    def restarted_from(self, index):
+        """The progress that a start after a kill at that moment may load, as paths and the values each may have.
+
+        A match saves what it counts for the quests only at its end, so that after a kill inside one they hold what
+        was last saved since the match began; and the next start pays for a PVE match that never ended."""
+        moment = self.moments[index]
+        allowed = {path: [value] for path, value in flatten(moment.progress).items()}
+        if moment.match_began is not None:
+            for earlier in self.moments[moment.match_began:index]:
+                for path, value in flatten(earlier.progress).items():
+                    if path.startswith("Quests/") and value not in allowed.get(path, [value]):
+                        allowed[path].append(value)
+        if moment.owed:
+            allowed[FRIENDSHIP] = [value + moment.owed for value in allowed[FRIENDSHIP]]
+        return allowed
 
 
 def flatten(text):
@@ -75,8 +116,11 @@ def flatten(text):
     return found
 
 
+def fits(loaded, allowed):
+    return loaded.keys() == allowed.keys() and all(value in allowed[path] for path, value in loaded.items())
+
+
 def differences(had, got):
-    had, got = flatten(had), flatten(got)
     return ", ".join(f"{path}: {had.get(path)} -> {got.get(path)}" for path in sorted(set(had) | set(got))
                      if had.get(path) != got.get(path))
 
@@ -123,15 +167,16 @@ def trial(playtest, root, number, seed, profile, gestures, rng):
         return f"{where}: damaged files {damaged}"
     if gesture is None:
         return "ok, killed before the first gesture ended"
-    loaded = Trace(look.stdout).progress[-1]
+    loaded = flatten(Trace(look.stdout).last())
     expected = Trace(reference.stdout)
     if gesture not in expected.done:
         return f"{where}: the uninterrupted run went otherwise"
-    if loaded not in expected.allowed_after(gesture):
-        before = expected.progress[expected.done[gesture][0]]
-        return f"{where}: the restart changed the progress played: {differences(before, loaded)}"
-    changes = expected.done[gesture][0]
-    return f"ok, {where}, after {changes} changes of the progress"
+    fitting = [index for index in expected.allowed_after(gesture) if fits(loaded, expected.restarted_from(index))]
+    if not fitting:
+        before = expected.moments[expected.done[gesture][0]].progress
+        return f"{where}: the restart changed the progress played: {differences(flatten(before), loaded)}"
+    inside = " inside a match" if expected.moments[fitting[0]].match_began is not None else ""
+    return f"ok, {where}{inside}, after {expected.done[gesture][0]} changes of the progress"
 
 
 def main():

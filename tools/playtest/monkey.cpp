@@ -5,10 +5,15 @@
 
 #include <stdexcept>
 
+#include "battle/game.h"
+#include "battle/waves/wave_controller.h"
 #include "core/clock.h"
 #include "core/random.h"
 #include "core/time.h"
 #include "engine/ui/canvas.h"
+#include "gamedata/player/player_stats.h"
+#include "gamedata/player_data.h"
+#include "gamedata/save/stats_data.h"
 #include "harness/headless_run.h"
 #include "harness/player_state.h"
 #include "harness/scene_search.h"
@@ -114,7 +119,8 @@ void RequireNoNegativeAmount() {
   }
 }
 
-// Prints each change of the player's progress as it happens, frame by frame.
+// Prints each change of the player's progress as it happens, frame by frame, and whether a match runs with the
+// friendship points that the next start would pay if it never ended.
 class Tracer {
  public:
   Tracer(HeadlessRun& game, bool isOn) : game_(game) {
@@ -133,10 +139,16 @@ class Tracer {
     std::string digest = ProgressDigest();
     if (digest != last_) fmt::print("progress {}\n", digest);
     last_ = std::move(digest);
+    const int waves = PlayerData::Stats ? PlayerData::Stats->GetSaveSnapshot().PVEWavesCompleted : 0;
+    std::string match =
+        fmt::format("{} {}", Game::GameStarted ? 1 : 0, waves > 0 ? WaveController::EarnedFriendshipPoints(waves) : 0);
+    if (match != lastMatch_) fmt::print("match {}\n", match);
+    lastMatch_ = std::move(match);
   }
 
   HeadlessRun& game_;
   std::string last_;
+  std::string lastMatch_ = "0 0";
 };
 
 }  // namespace
