@@ -31,3 +31,5 @@ add_check(campaign/monkey ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campai
           --actions 600 --seeds 1 --jobs 3 --profiles ,veteran,newcomer)
 add_check(campaign/kill ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py $<TARGET_FILE:playtest>
           --trials 2 --gestures 20 --profiles veteran,collector)
+add_check(campaign/kill_in_match ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py
+          $<TARGET_FILE:playtest> --trials 2 --gestures 20 --match pve --first-seed 508 --profiles champion,signed_in)

@@ -9,8 +9,8 @@ an error and without finding a damaged file, and the progress it loads (currenci
 quests, runes, passes, skills, purchases) must be one that the uninterrupted run showed at or after the last gesture
 that the killed run completed: what was done is never lost, and nothing half-done or made up appears. Inside a match
 the game keeps what the match has counted for the quests only from its last save, and the next start pays the
-friendship points of a PVE match that never ended. A seed repeats exactly, so the two runs agree up to the kill. The
-exit status is the number of failed trials."""
+friendship points of a PVE match that never ended unless it takes the cloud's game. A seed repeats exactly, so the
+two runs agree up to the kill. The exit status is the number of failed trials."""
 import argparse
 import glob
 import json
@@ -30,6 +30,8 @@ SETTLE = 3
 # made it, which nothing repeats, so that two games never make the same key.
 DATABASE_KEY = re.compile(r'"(k[0-9a-f]{16})[0-9a-f]{8}"')
 FRIENDSHIP = "General/FriendshipPoints"
+STARTED = "[Application] Started with seed"
+CLOUD_GAME_TAKEN = "[Save_Controller_ApplyCloudData] Data Exists"
 
 
 def command(playtest, folder, script, seed, profile=None, utc=None):
@@ -85,11 +87,12 @@ class Trace:
         last = self.done[gesture + 1][0] if gesture + 1 in self.done else len(self.moments) - 1
         return range(first, last + 1)
 
-    def restarted_from(self, index):
+    def restarted_from(self, index, took_cloud_game):
         """The progress that a start after a kill at that moment may load, as paths and the values each may have.
 
         A match saves what it counts for the quests only at its end, so that after a kill inside one they hold what
-        was last saved since the match began; and the next start pays for a PVE match that never ended."""
+        was last saved since the match began; and the next start pays for a PVE match that never ended, unless the
+        cloud's game then takes the place of the device's, which pays nothing."""
         moment = self.moments[index]
         allowed = {path: [value] for path, value in flatten(moment.progress).items()}
         if moment.match_began is not None:
@@ -97,7 +100,7 @@ class Trace:
                 for path, value in flatten(earlier.progress).items():
                     if path.startswith("Quests/") and value not in allowed.get(path, [value]):
                         allowed[path].append(value)
-        if moment.owed:
+        if moment.owed and not took_cloud_game:
             allowed[FRIENDSHIP] = [value + moment.owed for value in allowed[FRIENDSHIP]]
         return allowed
 
@@ -116,6 +119,13 @@ def flatten(text):
     return found
 
 
+def last_start(log):
+    """What the game logged since it last started."""
+    with open(log, encoding="utf-8", errors="replace") as file:
+        text = file.read()
+    return text[text.rfind(STARTED):]
+
+
 def fits(loaded, allowed):
     return loaded.keys() == allowed.keys() and all(value in allowed[path] for path, value in loaded.items())
 
@@ -125,12 +135,14 @@ def differences(had, got):
                      if had.get(path) != got.get(path))
 
 
-def trial(playtest, root, number, seed, profile, gestures, rng):
+def trial(playtest, root, number, seed, profile, gestures, match, rng):
     folder = os.path.join(root, str(number))
     script = os.path.join(folder, "play.txt")
     os.makedirs(os.path.join(folder, "reference"))
     os.makedirs(os.path.join(folder, "killed"))
     with open(script, "w", encoding="utf-8") as file:
+        if match:
+            file.write(f"autoplay on\nmatch {match}\n")
         file.write(f"monkey {gestures} trace\n")
     with open(os.path.join(folder, "look.txt"), "w", encoding="utf-8") as file:
         file.write(f"wait {SETTLE}\nprogress\n")
@@ -171,7 +183,9 @@ def trial(playtest, root, number, seed, profile, gestures, rng):
     expected = Trace(reference.stdout)
     if gesture not in expected.done:
         return f"{where}: the uninterrupted run went otherwise"
-    fitting = [index for index in expected.allowed_after(gesture) if fits(loaded, expected.restarted_from(index))]
+    took_cloud_game = CLOUD_GAME_TAKEN in last_start(os.path.join(data, "log.txt"))
+    fitting = [index for index in expected.allowed_after(gesture)
+               if fits(loaded, expected.restarted_from(index, took_cloud_game))]
     if not fitting:
         before = expected.moments[expected.done[gesture][0]].progress
         return f"{where}: the restart changed the progress played: {differences(flatten(before), loaded)}"
@@ -186,6 +200,8 @@ def main():
     parser.add_argument("--gestures", type=int, default=40, help="for each trial")
     parser.add_argument("--first-seed", type=int, default=1)
     parser.add_argument("--profiles", default=",".join(PROFILES))
+    parser.add_argument("--match", choices=["pvp", "pve", "rogue", "equality"],
+                        help="each trial starts in a match of that mode, which a bot plays beside the gestures")
     arguments = parser.parse_args()
 
     profiles = arguments.profiles.split(",")
@@ -195,7 +211,8 @@ def main():
         for number in range(arguments.trials):
             seed = arguments.first_seed + number
             profile = profiles[number % len(profiles)]
-            verdict = trial(arguments.playtest, root, number, seed, profile, arguments.gestures, random.Random(seed))
+            verdict = trial(arguments.playtest, root, number, seed, profile, arguments.gestures, arguments.match,
+                            random.Random(seed))
             failed = not verdict.startswith("ok")
             print(f"{profile:<14}seed {seed:<5}{'FAILED: ' if failed else ''}{verdict}", flush=True)
             failures += failed
