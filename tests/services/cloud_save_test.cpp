@@ -1,6 +1,8 @@
+#include "battle/waves/wave_controller.h"
 #include "core/files.h"
 #include "core/log.h"
 #include "core/preferences.h"
+#include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/save_controller.h"
@@ -228,6 +230,7 @@ TEST_F(CloudSave, TheNextStartKeepsWhatNeverReachedTheCloud) {
   for (const auto outage : {&HeadlessRun::HangService, &HeadlessRun::FailService}) {
     SCOPED_TRACE(outage == &HeadlessRun::HangService ? "killed while uploading" : "out of reach");
     SignInAtStart();
+    log.lines.clear();
     const int coins = PlayerData::Coins + 10;
     (this->*outage)("saved-games");
     PlayerData::PlusCoins(10);
@@ -239,7 +242,6 @@ TEST_F(CloudSave, TheNextStartKeepsWhatNeverReachedTheCloud) {
     EXPECT_EQ(PlayerData::Coins, coins);
     EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] The local data is newer"), 1);
     EXPECT_EQ(CoinsInCloud(), coins);
-    log.lines.clear();
   }
 
   StartAsGuest();
@@ -252,6 +254,43 @@ TEST_F(CloudSave, TheNextStartKeepsWhatNeverReachedTheCloud) {
   Restart();
   Wait(kStartUpTime);
   EXPECT_EQ(PlayerData::Coins, 77);
+}
+
+// So is what a run plays while its start-up read never answers or fails: it goes on from the game that the device's
+// files were in step with.
+TEST_F(CloudSave, WhatIsPlayedWithoutTheStartsReadIsKept) {
+  for (const auto outage : {&HeadlessRun::HangService, &HeadlessRun::FailService}) {
+    SCOPED_TRACE(outage == &HeadlessRun::HangService ? "the read never answers" : "the read fails");
+    SignInAtStart();
+    const int coins = PlayerData::Coins + 10;
+    (this->*outage)("saved-games");
+    Restart();
+    Wait(kStartUpTime);
+    PlayerData::PlusCoins(10);
+    Wait(0.2f);
+    RestoreService("saved-games");
+    log.lines.clear();
+    Restart();
+    Wait(kStartUpTime);
+    EXPECT_EQ(PlayerData::Coins, coins);
+    EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] The local data is newer"), 1);
+    EXPECT_EQ(CoinsInCloud(), coins);
+  }
+}
+
+// The start pays for a PVE match that never ended before it reads the cloud, whose game still holds the match: the
+// payment stays, once.
+TEST_F(CloudSave, AMatchCutShortIsPaidOnceAtTheNextStart) {
+  SignInAtStart();
+  const int points = PlayerData::FriendshipPoints + WaveController::EarnedFriendshipPoints(6);
+  PlayerData::Stats->OnNewPVEWave(6);
+  Wait(0.2f);
+  for (int start = 1; start <= 2; ++start) {
+    SCOPED_TRACE(start);
+    Restart();
+    Wait(kStartUpTime);
+    EXPECT_EQ(PlayerData::FriendshipPoints, points);
+  }
 }
 
 // Unsent progress gives way when the cloud holds another game than the one it followed, or a file of it is damaged;

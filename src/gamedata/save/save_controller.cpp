@@ -78,6 +78,7 @@ auto SnapshotOf(const Source& owner) {
 }
 
 constexpr const char* kUnsentKey = "UnsentAfterCloudGame";
+constexpr const char* kInStepKey = "InStepWithCloudGame";
 
 // Services may pad what they store with zeros.
 std::string DigestOf(std::string_view content) {
@@ -94,8 +95,22 @@ const ResetEachRun SaveController::reset_(SaveData, _saveScheduled, requests_, c
 void SaveController::ScheduleSave() {
   _saveScheduled = true;
   ++requests_;
-  // Only a state that a read has settled descends from the cloud game, and may later take its place.
-  if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) NoteUnsentAfter(cloudDigest_);
+  if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) {
+    NoteUnsentAfter(cloudDigest_);
+  } else if (Preferences::GetString(kUnsentKey).empty()) {
+    // Before a read has settled the state, or in a run without one, the files go on from the game that they were last
+    // in step with: the start's own payments, or what is played while the cloud is out of reach.
+    NoteUnsentAfter(Preferences::GetString(kInStepKey));
+  }
+}
+
+void SaveController::ReleaseUploads() {
+  Instance->areUploadsHeld_ = false;
+  NoteInStepWith(cloudDigest_);
+}
+
+void SaveController::NoteInStepWith(const std::string& cloudDigest) {
+  if (Preferences::GetString(kInStepKey) != cloudDigest) Preferences::SetString(kInStepKey, cloudDigest);
 }
 
 void SaveController::NoteUnsentAfter(const std::string& cloudDigest) {
@@ -144,6 +159,7 @@ void SaveController::SaveCallback(const Result<>& status) {
   if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
   Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
   cloudDigest_ = uploadDigest_;
+  NoteInStepWith(cloudDigest_);
   NoteUnsentAfter(requests_ == requestsCarried_ ? "" : cloudDigest_);
 }
 

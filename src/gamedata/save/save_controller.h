@@ -16,8 +16,8 @@ struct AllSaveData;
 // with. A read that fails settles nothing, and the run goes on as a guest's. A device that has saved progress since
 // its last upload reached the cloud keeps that progress at the next start and sends it, rather than take the older
 // game from the cloud, as long as the cloud still holds the very game that the progress followed and the device's own
-// files were read whole: a game killed between a save and its upload, or cut off from the cloud after its read, loses
-// nothing, and the newer game of another device or account is still taken.
+// files were read whole: a game killed between a save and its upload, before the start's read, or played while the
+// cloud was out of reach, loses nothing, and the newer game of another device or account is still taken.
 class SaveController final : public Component, public Single<SaveController> {
  public:
   // At start-up a snapshot replaces the local state at once; from the settings, the player chooses.
@@ -31,8 +31,9 @@ class SaveController final : public Component, public Single<SaveController> {
   static void ScheduleSave();
   // Does nothing for a guest. At start-up it always ends in `PlayerData::OnDataLoaded`.
   static void Load(LoadReason reason);
-  // The player has chosen between the two states after a read from the settings.
-  static void ReleaseUploads() { Instance->areUploadsHeld_ = false; }
+  // A read has settled the state: at start-up, or by the player's choice between the two after a read from the
+  // settings.
+  static void ReleaseUploads();
   // The whole player state as it stands, as an upload would send it.
   static AllSaveData CollectAllData();
 
@@ -57,6 +58,9 @@ class SaveController final : public Component, public Single<SaveController> {
   // What the device has saved since its last upload is kept in the preferences, for it must outlive the run, as the
   // digest of the cloud game that it follows; empty when every save has reached the cloud.
   static void NoteUnsentAfter(const std::string& cloudDigest);
+  // And of the cloud game that the device's files last matched, or went on from: at a read that settled the state and
+  // at each upload.
+  static void NoteInStepWith(const std::string& cloudDigest);
   static bool KeepsLocalOver(const std::string& cloudContent);
 
   static const class ResetEachRun reset_;
