@@ -323,4 +323,77 @@ TEST_F(CloudSave, TheCloudGameWinsOverUnsentProgressThatDidNotFollowIt) {
   }
 }
 
+// A start that takes another device's or another account's game leaves no mark of the device's own behind: what a
+// later run plays without the cloud follows the game taken, and the other account's game never goes up to the first.
+TEST_F(CloudSave, ATakenGameLeavesNoMarkOfTheOneItReplaced) {
+  SignInAtStart();
+  const std::string first = options.game.dataDir;
+  SignInAtStart();
+  PlayerData::PlusCoins(5);
+  Wait(0.2f);
+  options.game.dataDir = first;
+  Restart();
+  Wait(kStartUpTime);
+  ASSERT_EQ(PlayerData::Coins, kCloudCoins + 5);
+  FailService("saved-games");
+  Restart();
+  Wait(kStartUpTime);
+  PlayerData::PlusCoins(10);
+  Wait(0.2f);
+  RestoreService("saved-games");
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_EQ(PlayerData::Coins, kCloudCoins + 15);
+
+  const std::string account = options.game.platform.account;
+  options.game.platform.account = "someone_else";
+  SignInAtStart();
+  PlayerData::PlusCoins(999 - PlayerData::Coins);
+  Wait(0.2f);
+  options.game.dataDir = first;
+  Restart();
+  Wait(kStartUpTime);
+  ASSERT_EQ(PlayerData::Coins, 999);
+  options.game.platform.account = account;
+  log.lines.clear();
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] Data Exists"), 1);
+  EXPECT_EQ(PlayerData::Coins, kCloudCoins + 15);
+}
+
+// A record found damaged in a run without a read starts from its defaults, which are then saved whole: the next read
+// brings back the cloud's whole game rather than send those defaults up.
+TEST_F(CloudSave, ARecordFoundDamagedWithoutAReadNeverReplacesTheClouds) {
+  SignInAtStart();
+  PlayerData::Rank->AddPoints(650);
+  Wait(0.2f);
+  WriteFileAtomically(DataPath() / "data/r322", "not a record");
+  FailService("saved-games");
+  Restart();
+  Wait(kStartUpTime);
+  ASSERT_EQ(PlayerData::Rank->Points, 0);
+  AskForUpload();
+  RestoreService("saved-games");
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_EQ(PlayerData::Rank->Points, 650);
+}
+
+// An upload can reach the cloud and the game be killed before the answer: what was saved after it is kept.
+TEST_F(CloudSave, AnUploadThatLandedUnansweredStillCounts) {
+  SignInAtStart();
+  const int coins = PlayerData::Coins + 15;
+  log.lines.clear();
+  PlayerData::PlusCoins(10);
+  for (int frame = 0; frame < 200 && Logged("[Save_Controller_OnSaveResponse_UpdateCommited]") == 0; ++frame) Frames(1);
+  ASSERT_EQ(Logged("Data saved to cloud successfully!"), 0);
+  PlayerData::PlusCoins(5);
+  Frames(1);
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_EQ(PlayerData::Coins, coins);
+  EXPECT_EQ(CoinsInCloud(), coins);
+}
+
 }  // namespace

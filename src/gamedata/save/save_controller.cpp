@@ -79,6 +79,15 @@ auto SnapshotOf(const Source& owner) {
 
 constexpr const char* kUnsentKey = "UnsentAfterCloudGame";
 constexpr const char* kInStepKey = "InStepWithCloudGame";
+// An upload whose answer has not come back may have reached the cloud all the same.
+constexpr const char* kUploadingKey = "UploadingCloudGame";
+
+// Writes the preferences only when the digest changes; an empty one removes the key.
+void Remember(const char* key, const std::string& digest) {
+  if (Preferences::GetString(key) == digest) return;
+  if (digest.empty()) return Preferences::DeleteKey(key);
+  Preferences::SetString(key, digest);
+}
 
 // Services may pad what they store with zeros.
 std::string DigestOf(std::string_view content) {
@@ -97,6 +106,10 @@ void SaveController::ScheduleSave() {
   ++requests_;
   if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) {
     NoteUnsentAfter(cloudDigest_);
+  } else if (LocalSaveManager::HasFoundDamage) {
+    // A record that started from its defaults follows no cloud game: the next read must bring the whole one back.
+    NoteInStepWith("");
+    NoteUnsentAfter("");
   } else if (Preferences::GetString(kUnsentKey).empty()) {
     // Before a read has settled the state, or in a run without one, the files go on from the game that they were last
     // in step with: the start's own payments, or what is played while the cloud is out of reach.
@@ -104,24 +117,23 @@ void SaveController::ScheduleSave() {
   }
 }
 
+// The state is now the read's game with whatever is still due: no mark of an earlier game or upload outlives it.
 void SaveController::ReleaseUploads() {
   Instance->areUploadsHeld_ = false;
   NoteInStepWith(cloudDigest_);
+  NoteUnsentAfter(_saveScheduled ? cloudDigest_ : "");
+  Preferences::DeleteKey(kUploadingKey);
 }
 
-void SaveController::NoteInStepWith(const std::string& cloudDigest) {
-  if (Preferences::GetString(kInStepKey) != cloudDigest) Preferences::SetString(kInStepKey, cloudDigest);
-}
+void SaveController::NoteInStepWith(const std::string& cloudDigest) { Remember(kInStepKey, cloudDigest); }
 
-void SaveController::NoteUnsentAfter(const std::string& cloudDigest) {
-  if (Preferences::GetString(kUnsentKey) == cloudDigest) return;
-  if (cloudDigest.empty()) return Preferences::DeleteKey(kUnsentKey);
-  Preferences::SetString(kUnsentKey, cloudDigest);
-}
+void SaveController::NoteUnsentAfter(const std::string& cloudDigest) { Remember(kUnsentKey, cloudDigest); }
 
 bool SaveController::KeepsLocalOver(const std::string& cloudContent) {
   const std::string unsentAfter = Preferences::GetString(kUnsentKey);
-  return !unsentAfter.empty() && unsentAfter == DigestOf(cloudContent) && !LocalSaveManager::HasFoundDamage;
+  const std::string cloud = DigestOf(cloudContent);
+  const bool follows = unsentAfter == cloud || Preferences::GetString(kUploadingKey) == cloud;
+  return !unsentAfter.empty() && follows && !LocalSaveManager::HasFoundDamage;
 }
 
 void SaveController::OnEndOfFrame() {
@@ -149,6 +161,7 @@ void SaveController::OnSaveResponse(const Opened& game) {
               snapshot.MaxRaitngPoints);
     std::string bytes = ToNrbf(snapshot, kLibrary);
     uploadDigest_ = DigestOf(bytes);
+    Preferences::SetString(kUploadingKey, uploadDigest_);
     Platform::Instance->savedGames.Commit(*game, std::move(bytes), {*this, &SaveController::SaveCallback});
     Log::Info("[Save_Controller_OnSaveResponse_UpdateCommited]");
   });
@@ -156,6 +169,7 @@ void SaveController::OnSaveResponse(const Opened& game) {
 
 void SaveController::SaveCallback(const Result<>& status) {
   _saveInProcess = false;
+  Preferences::DeleteKey(kUploadingKey);
   if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
   Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
   cloudDigest_ = uploadDigest_;

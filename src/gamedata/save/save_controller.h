@@ -15,9 +15,10 @@ struct AllSaveData;
 // The cloud game is never replaced unread: uploads are held until a read has settled which state the player goes on
 // with. A read that fails settles nothing, and the run goes on as a guest's. A device that has saved progress since
 // its last upload reached the cloud keeps that progress at the next start and sends it, rather than take the older
-// game from the cloud, as long as the cloud still holds the very game that the progress followed and the device's own
-// files were read whole: a game killed between a save and its upload, before the start's read, or played while the
-// cloud was out of reach, loses nothing, and the newer game of another device or account is still taken.
+// game from the cloud, as long as the cloud still holds the very game that the progress followed (or the upload that
+// was on its way when the game stopped) and the device's own files were read whole: a game killed between a save and
+// its upload, before the start's read, or played while the cloud was out of reach, loses nothing, and the newer game of
+// another device or account is still taken.
 class SaveController final : public Component, public Single<SaveController> {
  public:
   // At start-up a snapshot replaces the local state at once; from the settings, the player chooses.
