@@ -5,6 +5,7 @@
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/save/save_controller.h"
 #include "harness/profiles.h"
 #include "menus/settings/settings_window.h"
@@ -378,6 +379,24 @@ TEST_F(CloudSave, ARecordFoundDamagedWithoutAReadNeverReplacesTheClouds) {
   Restart();
   Wait(kStartUpTime);
   EXPECT_EQ(PlayerData::Rank->Points, 650);
+}
+
+// A new player who signs in has no game on the device until the first match ends, only in the cloud: a game killed
+// before that takes the cloud's at the next start.
+TEST_F(CloudSave, ADeviceWithoutAGameOfItsOwnTakesTheClouds) {
+  options.game.platform.account = "Newcomer";
+  options.game.dataDir = "new_device";
+  Restart();
+  Wait(kStartUpTime);
+  Tap("games_services");
+  Wait(kStartUpTime);
+  const std::string name = PlayerData::Name;
+  ASSERT_FALSE(LocalSaveManager::Exists(LocalSaveManager::GeneralPath));
+  log.lines.clear();
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_EQ(Logged("[Save_Controller_ApplyCloudData] Data Exists"), 1);
+  EXPECT_EQ(PlayerData::Name, name);
 }
 
 // An upload can reach the cloud and the game be killed before the answer: what was saved after it is kept.

@@ -101,6 +101,8 @@ std::string DigestOf(std::string_view content) {
 
 const ResetEachRun SaveController::reset_(SaveData, _saveScheduled, requests_, cloudDigest_);
 
+SaveController::SaveController() : hadStoredGame_(LocalSaveManager::Exists(LocalSaveManager::GeneralPath)) {}
+
 void SaveController::ScheduleSave() {
   _saveScheduled = true;
   ++requests_;
@@ -129,11 +131,11 @@ void SaveController::NoteInStepWith(const std::string& cloudDigest) { Remember(k
 
 void SaveController::NoteUnsentAfter(const std::string& cloudDigest) { Remember(kUnsentKey, cloudDigest); }
 
-bool SaveController::KeepsLocalOver(const std::string& cloudContent) {
+bool SaveController::KeepsLocalOver(const std::string& cloudContent) const {
   const std::string unsentAfter = Preferences::GetString(kUnsentKey);
   const std::string cloud = DigestOf(cloudContent);
   const bool follows = unsentAfter == cloud || Preferences::GetString(kUploadingKey) == cloud;
-  return !unsentAfter.empty() && follows && !LocalSaveManager::HasFoundDamage;
+  return !unsentAfter.empty() && follows && hadStoredGame_ && !LocalSaveManager::HasFoundDamage;
 }
 
 void SaveController::OnEndOfFrame() {

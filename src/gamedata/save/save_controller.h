@@ -24,6 +24,8 @@ class SaveController final : public Component, public Single<SaveController> {
   // At start-up a snapshot replaces the local state at once; from the settings, the player chooses.
   enum class LoadReason { StartUp, Settings };
 
+  SaveController();
+
   static constexpr const char* _cloudSaveName = "qtlnw_sv";
   // Stored snapshots name it, so it never changes.
   static constexpr const char* kLibrary = "Mergehold";
@@ -62,7 +64,7 @@ class SaveController final : public Component, public Single<SaveController> {
   // And of the cloud game that the device's files last matched, or went on from: at a read that settled the state and
   // at each upload.
   static void NoteInStepWith(const std::string& cloudDigest);
-  static bool KeepsLocalOver(const std::string& cloudContent);
+  bool KeepsLocalOver(const std::string& cloudContent) const;
 
   static const class ResetEachRun reset_;
   static inline bool _saveScheduled = false;
@@ -74,5 +76,8 @@ class SaveController final : public Component, public Single<SaveController> {
   std::string uploadDigest_;
   bool _saveInProcess = false;
   bool areUploadsHeld_ = true;
+  // Whether the device held a game of its own when the run began: without one, such as a new player's before the end
+  // of the first match, it has nothing to keep over the cloud's.
+  bool hadStoredGame_ = false;
   LoadReason _loadReason = LoadReason::StartUp;
 };
