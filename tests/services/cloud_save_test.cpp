@@ -6,6 +6,7 @@
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/local_save_manager.h"
+#include "gamedata/save/persistence.h"
 #include "gamedata/save/save_controller.h"
 #include "harness/profiles.h"
 #include "menus/settings/settings_window.h"
@@ -14,6 +15,7 @@
 #include "services/authentification.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
+#include "shop/offers_save_data.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/special_offer_data.h"
 #include "support/game_test.h"
@@ -413,6 +415,62 @@ TEST_F(CloudSave, AnUploadThatLandedUnansweredStillCounts) {
   Wait(kStartUpTime);
   EXPECT_EQ(PlayerData::Coins, coins);
   EXPECT_EQ(CoinsInCloud(), coins);
+}
+
+// The shop's offers file is read only when the shop first needs it; a damaged one still counts at the start's read, so
+// that an upload never drops the cloud's offers.
+TEST_F(CloudSave, ADamagedOffersFileCountsAtTheStartsRead) {
+  SignInAtStart();
+  Persistence::Save(OffersSaveData{.CurrentOfferId = 2, .OfferBought = true}, LocalSaveManager::OffersPath, true);
+  Wait(0.4f);
+  SignInAtStart();
+  ASSERT_TRUE(SaveController::SaveData && SaveController::SaveData->Offers);
+  HangService("saved-games");
+  PlayerData::PlusCoins(10);
+  Wait(0.2f);
+  RestoreService("saved-games");
+  WriteFileAtomically(DataPath() / LocalSaveManager::OffersPath, "not a record");
+  Restart();
+  Wait(kStartUpTime + 0.5f);
+  SignInAtStart();
+  ASSERT_TRUE(SaveController::SaveData && SaveController::SaveData->Offers);
+  EXPECT_TRUE(SaveController::SaveData->Offers->OfferBought);
+}
+
+// A game killed while another account's game is being written to its files keeps no mark of its own account's game,
+// which the next start of that account therefore takes whole.
+TEST_F(CloudSave, AKillWhileAnotherAccountsGameIsAppliedLeavesNoMark) {
+  SignInAtStart();
+  const std::string first = options.game.dataDir;
+  HangService("saved-games");
+  PlayerData::PlusCoins(10);
+  Wait(0.2f);
+  RestoreService("saved-games");
+  const std::string account = options.game.platform.account;
+  options.game.platform.account = "someone_else";
+  SignInAtStart();
+  PlayerData::PlusCoins(999 - PlayerData::Coins);
+  Wait(0.3f);
+
+  options.game.dataDir = first;
+  Restart();
+  std::string preferencesAtTheKill;
+  PlayerData::OnDataLoaded.Connect(*SaveController::Instance, [&] {
+    if (PlayerData::Coins == 999 && preferencesAtTheKill.empty()) {
+      preferencesAtTheKill = ReadFile(DataPath() / "preferences.json");
+    }
+  });
+  Wait(kStartUpTime);
+  ASSERT_FALSE(preferencesAtTheKill.empty());
+  Close();
+  WriteFileAtomically(DataPath() / "preferences.json", preferencesAtTheKill);
+
+  options.game.platform.account = account;
+  Restart();
+  Wait(kStartUpTime);
+  EXPECT_NE(PlayerData::Coins, 999);
+  Wait(0.3f);
+  EXPECT_EQ(CoinsInCloud(), kCloudCoins);
 }
 
 }  // namespace

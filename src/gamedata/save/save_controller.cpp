@@ -122,8 +122,14 @@ void SaveController::ScheduleSave() {
 // The state is now the read's game with whatever is still due: no mark of an earlier game or upload outlives it.
 void SaveController::ReleaseUploads() {
   Instance->areUploadsHeld_ = false;
-  NoteInStepWith(cloudDigest_);
   NoteUnsentAfter(_saveScheduled ? cloudDigest_ : "");
+  NoteInStepWith(cloudDigest_);
+  Preferences::DeleteKey(kUploadingKey);
+}
+
+void SaveController::ForgetMarks() {
+  NoteUnsentAfter("");
+  NoteInStepWith("");
   Preferences::DeleteKey(kUploadingKey);
 }
 
@@ -169,14 +175,18 @@ void SaveController::OnSaveResponse(const Opened& game) {
   });
 }
 
+// The marks move on before the upload's own goes, so that a kill between them still finds the game in the cloud.
 void SaveController::SaveCallback(const Result<>& status) {
   _saveInProcess = false;
-  Preferences::DeleteKey(kUploadingKey);
-  if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
+  if (!status) {
+    Preferences::DeleteKey(kUploadingKey);
+    return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
+  }
   Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
   cloudDigest_ = uploadDigest_;
-  NoteInStepWith(cloudDigest_);
   NoteUnsentAfter(requests_ == requestsCarried_ ? "" : cloudDigest_);
+  NoteInStepWith(cloudDigest_);
+  Preferences::DeleteKey(kUploadingKey);
 }
 
 AllSaveData SaveController::CollectAllData() {
@@ -234,6 +244,8 @@ void SaveController::LoadCallback(const Result<std::string>& content) {
   // What cannot be decoded may be replaced, but only once a copy of it is safe.
   const Action keepCopy = [&] { LocalSaveManager::KeepDamaged(_cloudSaveName, *content); };
   if (content->empty() || Attempt("Decoding the snapshot", decode) || Attempt("Copying the snapshot", keepCopy)) {
+    // The offers' file is read only when the shop first needs it: read it now, so that damage in it counts too.
+    static_cast<void>(SpecialOffers::CloudSnapshot());
     const bool keepsLocal = KeepsLocalOver(*content);
     cloudDigest_ = DigestOf(*content);
     ApplyCloudData(std::move(snapshot), keepsLocal);
@@ -259,6 +271,7 @@ void SaveController::ApplyCloudData(std::shared_ptr<AllSaveData> snapshot, bool 
     ScheduleSave();
   } else if (SaveData) {
     Log::Info("[Save_Controller_ApplyCloudData] Data Exists");
+    ForgetMarks();
     PlayerData::Load(*SaveData);
   } else {
     Log::Info("[Save_Controller_ApplyCloudData] Data Not Exists");

@@ -37,6 +37,8 @@ class SaveController final : public Component, public Single<SaveController> {
   // A read has settled the state: at start-up, or by the player's choice between the two after a read from the
   // settings.
   static void ReleaseUploads();
+  // The files are about to take another game: no mark may point at the one that they held.
+  static void ForgetMarks();
   // The whole player state as it stands, as an upload would send it.
   static AllSaveData CollectAllData();
 

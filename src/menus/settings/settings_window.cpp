@@ -181,13 +181,14 @@ void SettingsWindow::SaveDataLoaded(bool dataExists) {
   SaveCurrentData();
 }
 
-// Once the choice has released the uploads, so that the upload of the chosen game counts as unsent until it is done.
+// Asked for before the choice releases the uploads, which then counts the chosen game as unsent until it is sent.
 void SettingsWindow::SaveCurrentData() {
-  EndChoice();
   SaveController::ScheduleSave();
+  EndChoice();
 }
 
 void SettingsWindow::ApplyCloudData() {
+  SaveController::ForgetMarks();
   PlayerData::Load(*SaveController::SaveData);
   --setup_._saveRestoreAmount;
   EndChoice();
