@@ -25,6 +25,7 @@ namespace {
 using testing::ElementsAre;
 
 constexpr int kCloudCoins = 4321;
+constexpr int kOtherCoins = 999;
 constexpr float kStartUpTime = 1.6f;
 constexpr float kWindowTime = 0.6f;
 
@@ -73,6 +74,15 @@ class CloudSave : public GameTest {
   void AskForUpload() {
     PlayerData::ScheduleSave();
     Wait(0.2f);
+  }
+
+  // Another account makes a game with `kOtherCoins` on a new device and goes on signing in, now on `device` again.
+  void MakeAnotherAccountsGame(const std::string& device) {
+    options.game.platform.account = "someone_else";
+    SignInAtStart();
+    PlayerData::PlusCoins(kOtherCoins - PlayerData::Coins);
+    Wait(0.3f);
+    options.game.dataDir = device;
   }
 
   int CoinsInCloud() {
@@ -349,14 +359,10 @@ TEST_F(CloudSave, ATakenGameLeavesNoMarkOfTheOneItReplaced) {
   EXPECT_EQ(PlayerData::Coins, kCloudCoins + 15);
 
   const std::string account = options.game.platform.account;
-  options.game.platform.account = "someone_else";
-  SignInAtStart();
-  PlayerData::PlusCoins(999 - PlayerData::Coins);
-  Wait(0.2f);
-  options.game.dataDir = first;
+  MakeAnotherAccountsGame(first);
   Restart();
   Wait(kStartUpTime);
-  ASSERT_EQ(PlayerData::Coins, 999);
+  ASSERT_EQ(PlayerData::Coins, kOtherCoins);
   options.game.platform.account = account;
   log.lines.clear();
   Restart();
@@ -447,16 +453,11 @@ TEST_F(CloudSave, AKillWhileAnotherAccountsGameIsAppliedLeavesNoMark) {
   Wait(0.2f);
   RestoreService("saved-games");
   const std::string account = options.game.platform.account;
-  options.game.platform.account = "someone_else";
-  SignInAtStart();
-  PlayerData::PlusCoins(999 - PlayerData::Coins);
-  Wait(0.3f);
-
-  options.game.dataDir = first;
+  MakeAnotherAccountsGame(first);
   Restart();
   std::string preferencesAtTheKill;
   PlayerData::OnDataLoaded.Connect(*SaveController::Instance, [&] {
-    if (PlayerData::Coins == 999 && preferencesAtTheKill.empty()) {
+    if (PlayerData::Coins == kOtherCoins && preferencesAtTheKill.empty()) {
       preferencesAtTheKill = ReadFile(DataPath() / "preferences.json");
     }
   });
@@ -468,7 +469,7 @@ TEST_F(CloudSave, AKillWhileAnotherAccountsGameIsAppliedLeavesNoMark) {
   options.game.platform.account = account;
   Restart();
   Wait(kStartUpTime);
-  EXPECT_NE(PlayerData::Coins, 999);
+  EXPECT_NE(PlayerData::Coins, kOtherCoins);
   Wait(0.3f);
   EXPECT_EQ(CoinsInCloud(), kCloudCoins);
 }
