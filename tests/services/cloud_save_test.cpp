@@ -3,6 +3,7 @@
 #include "core/log.h"
 #include "core/preferences.h"
 #include "gamedata/player/player_stats.h"
+#include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/local_save_manager.h"
@@ -421,6 +422,30 @@ TEST_F(CloudSave, AnUploadThatLandedUnansweredStillCounts) {
   Wait(kStartUpTime);
   EXPECT_EQ(PlayerData::Coins, coins);
   EXPECT_EQ(CoinsInCloud(), coins);
+}
+
+// A damaged record that its owner rewrites whole from its defaults at load, in a start that asks for no upload, leaves
+// no mark behind either.
+TEST_F(CloudSave, ADamagedRecordRewrittenAtLoadLeavesNoMark) {
+  SignInAtStart();
+  PlayerData::Timings->NoAdsActive = true;
+  PlayerData::Timings->Save(true);
+  Wait(0.4f);
+  HangService("saved-games");
+  PlayerData::PlusCoins(10);
+  Wait(0.2f);
+  RestoreService("saved-games");
+  Close();
+  WriteFileAtomically(DataPath() / LocalSaveManager::TimingsPath, "not a record");
+  HangService("saved-games");
+  FailService("database");
+  Open();
+  Wait(kStartUpTime);
+  Close();
+  RestoreService("saved-games");
+  Open();
+  Wait(kStartUpTime + 0.3f);
+  EXPECT_TRUE(PlayerData::Timings->NoAdsActive);
 }
 
 // The shop's offers file is read only when the shop first needs it; a damaged one still counts at the start's read, so

@@ -218,8 +218,9 @@ void PlayerData::CastOnDataLoadedEvent() {
 
 void PlayerData::Save() {
   Log::Info("[Player_Data_Save]");
-  WriteLocalFiles();
+  // Asked for before the files change, so that the cloud's mark of unsent progress is never behind them.
   SaveController::ScheduleSave();
+  WriteLocalFiles();
 }
 
 void PlayerData::WriteLocalFiles() {

@@ -23,8 +23,8 @@ class Persistence {
 
   template <class Record>
   static void Save(const Record& record, std::string_view path, bool saveToCloud) {
+    if (saveToCloud) ScheduleUpload();  // First, as in the full save.
     LocalSaveManager::EncodeAndSaveObject(record, path);
-    if (saveToCloud) ScheduleUpload();
   }
 
   // Records hold dates as text. A text that is absent, empty or not a date is no date.

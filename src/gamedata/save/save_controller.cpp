@@ -110,8 +110,7 @@ void SaveController::ScheduleSave() {
     NoteUnsentAfter(cloudDigest_);
   } else if (LocalSaveManager::HasFoundDamage) {
     // A record that started from its defaults follows no cloud game: the next read must bring the whole one back.
-    NoteInStepWith("");
-    NoteUnsentAfter("");
+    ForgetMarks();
   } else if (Preferences::GetString(kUnsentKey).empty()) {
     // Before a read has settled the state, or in a run without one, the files go on from the game that they were last
     // in step with: the start's own payments, or what is played while the cloud is out of reach.
@@ -145,6 +144,8 @@ bool SaveController::KeepsLocalOver(const std::string& cloudContent) const {
 }
 
 void SaveController::OnEndOfFrame() {
+  // A record that started from its defaults follows no cloud game, even when its owner saved it without an upload.
+  if (LocalSaveManager::HasFoundDamage && (areUploadsHeld_ || !Authentification::Authenticated)) ForgetMarks();
   const bool mustWait = Authentification::Authenticated && (_saveInProcess || areUploadsHeld_);
   if (!mustWait && std::exchange(_saveScheduled, false)) Save();
 }
@@ -178,10 +179,8 @@ void SaveController::OnSaveResponse(const Opened& game) {
 // The marks move on before the upload's own goes, so that a kill between them still finds the game in the cloud.
 void SaveController::SaveCallback(const Result<>& status) {
   _saveInProcess = false;
-  if (!status) {
-    Preferences::DeleteKey(kUploadingKey);
-    return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
-  }
+  // A failed answer may come from an upload that landed all the same, so it stays named until the next one.
+  if (!status) return Log::Error("[Save_Controller_SaveCallback]: Data saved to cloud error! ({})", status.Error());
   Log::Info("[Save_Controller_SaveCallback]: Data saved to cloud successfully!");
   cloudDigest_ = uploadDigest_;
   NoteUnsentAfter(requests_ == requestsCarried_ ? "" : cloudDigest_);

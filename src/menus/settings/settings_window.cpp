@@ -187,7 +187,9 @@ void SettingsWindow::SaveCurrentData() {
   EndChoice();
 }
 
+// The sign-in is remembered first, so that a game killed half-way through the writing reads the cloud's again.
 void SettingsWindow::ApplyCloudData() {
+  Authentification::SaveGamesServicesLoginMethod();
   SaveController::ForgetMarks();
   PlayerData::Load(*SaveController::SaveData);
   --setup_._saveRestoreAmount;
