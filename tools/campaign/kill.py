@@ -30,6 +30,8 @@ SETTLE = 3
 # made it, which nothing repeats, so that two games never make the same key.
 DATABASE_KEY = re.compile(r'"(k[0-9a-f]{16})[0-9a-f]{8}"')
 FRIENDSHIP = "General/FriendshipPoints"
+# The quests that a match counts, the player's own and those of the equality events: saved at the match's end.
+MATCH_QUEST = re.compile(r"(Quests|Equality/Events/\d+/Quests)/")
 STARTED = "[Application] Started with seed"
 CLOUD_GAME_TAKEN = "[Save_Controller_ApplyCloudData] Data Exists"
 
@@ -90,7 +92,7 @@ class Trace:
     def restarted_from(self, index, took_cloud_game):
         """The progress that a start after a kill at that moment may load, as paths and the values each may have.
 
-        A match saves what it counts for the quests only at its end, so that after a kill inside one they hold what
+        A match saves what it counts for the quests, and for an equality event's quests, only at its end, so that after a kill inside one they hold what
         was last saved since the match began; and the next start pays for a PVE match that never ended, unless the
         cloud's game then takes the place of the device's, which pays nothing."""
         moment = self.moments[index]
@@ -98,7 +100,7 @@ class Trace:
         if moment.match_began is not None:
             for earlier in self.moments[moment.match_began:index]:
                 for path, value in flatten(earlier.progress).items():
-                    if path.startswith("Quests/") and value not in allowed.get(path, [value]):
+                    if MATCH_QUEST.match(path) and value not in allowed.get(path, [value]):
                         allowed[path].append(value)
         if moment.owed and not took_cloud_game:
             allowed[FRIENDSHIP] = [value + moment.owed for value in allowed[FRIENDSHIP]]
