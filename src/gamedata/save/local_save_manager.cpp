@@ -66,6 +66,7 @@ bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view
     Log::Error("Loading of object {} is not completed: {}", type.name, error.what());
   }
   HasFoundDamage = true;
+  OnDamageFound.Raise();
   try {
     KeepCopy(FullPath(path), TryRead(FullPath(path)));
   } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/record.h"
+#include "core/signal.h"
 
 // The local save files, one for each owner of player state. A file holds its record as indented JSON, enciphered with
 // AES-CBC and written as one line of Base64. Paths are relative to the run's `DataFolder`.
@@ -45,6 +46,8 @@ class LocalSaveManager {
   static bool Exists(std::string_view path);
   // Whether this run has found a file that exists but cannot be read.
   static inline bool HasFoundDamage = false;
+  // Raised as such a file is found.
+  static inline Signal<> OnDamageFound;
   // Puts content that could not be read into the data folder, as "<name>.damaged-N". Throws when it cannot.
   static void KeepDamaged(std::string_view name, const std::string& content);
 

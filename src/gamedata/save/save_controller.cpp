@@ -101,16 +101,22 @@ std::string DigestOf(std::string_view content) {
 
 const ResetEachRun SaveController::reset_(SaveData, _saveScheduled, requests_, cloudDigest_);
 
-SaveController::SaveController() : hadStoredGame_(LocalSaveManager::Exists(LocalSaveManager::GeneralPath)) {}
+SaveController::SaveController() : hadStoredGame_(LocalSaveManager::Exists(LocalSaveManager::GeneralPath)) {
+  if (LocalSaveManager::HasFoundDamage) OnDamageFound();
+  LocalSaveManager::OnDamageFound.Connect(*this, &SaveController::OnDamageFound);
+}
+
+// A record that starts from its defaults follows no cloud game, whether or not its owner saves it with an upload:
+// unless a read has settled the state, the next one must bring the cloud's whole game back.
+void SaveController::OnDamageFound() {
+  if (areUploadsHeld_ || !Authentification::Authenticated) ForgetMarks();
+}
 
 void SaveController::ScheduleSave() {
   _saveScheduled = true;
   ++requests_;
   if (Instance && Authentification::Authenticated && !Instance->areUploadsHeld_) {
     NoteUnsentAfter(cloudDigest_);
-  } else if (LocalSaveManager::HasFoundDamage) {
-    // A record that started from its defaults follows no cloud game: the next read must bring the whole one back.
-    ForgetMarks();
   } else if (Preferences::GetString(kUnsentKey).empty()) {
     // Before a read has settled the state, or in a run without one, the files go on from the game that they were last
     // in step with: the start's own payments, or what is played while the cloud is out of reach.
@@ -144,8 +150,6 @@ bool SaveController::KeepsLocalOver(const std::string& cloudContent) const {
 }
 
 void SaveController::OnEndOfFrame() {
-  // A record that started from its defaults follows no cloud game, even when its owner saved it without an upload.
-  if (LocalSaveManager::HasFoundDamage && (areUploadsHeld_ || !Authentification::Authenticated)) ForgetMarks();
   const bool mustWait = Authentification::Authenticated && (_saveInProcess || areUploadsHeld_);
   if (!mustWait && std::exchange(_saveScheduled, false)) Save();
 }

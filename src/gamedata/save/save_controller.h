@@ -51,6 +51,7 @@ class SaveController final : public Component, public Single<SaveController> {
   using Opened = Result<SavedGames::Metadata>;
 
   void OnEndOfFrame() override;
+  void OnDamageFound();
   void Save();
   void OnSaveResponse(const Opened& game);
   void SaveCallback(const Result<>& status);
