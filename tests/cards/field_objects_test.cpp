@@ -552,6 +552,7 @@ TEST_F(RoadCards, BlackHolesAddUpToALimitAndLetGoWhenTheyLeave) {
   Begin({BLACK_HOLE, WIND});
   const float slow = Number(BLACK_HOLE, "Slow");
   const float& decrease = dummy->Movement.BlackHoleDecrease;
+  const Vec2 dummyPlace = dummy->WorldPosition();
   Cell& first = Lay(Mine(), 11, BLACK_HOLE);
   Cell& second = Lay(Mine(), 12, BLACK_HOLE);
   Frames(2);
@@ -561,12 +562,31 @@ TEST_F(RoadCards, BlackHolesAddUpToALimitAndLetGoWhenTheyLeave) {
   second.ResetCell(false);
   EXPECT_EQ(decrease, 0);
 
+  // A cell's area slows one walk once: the same cells laid again leave this unit be, until it starts anew.
   PowerUpUntil(BLACK_HOLE, "Slow", 60);
   for (const int index : {11, 12}) Lay(Mine(), index, BLACK_HOLE);
+  Frames(2);
+  EXPECT_EQ(decrease, 0);
+  Respawn()->SetWorldPosition(dummyPlace);
   Frames(2);
   EXPECT_EQ(decrease, 95);
   for (Cell* cell : Mine().GetCellsWithCards()) cell->ResetCell(false);
   EXPECT_EQ(decrease, 0);
+}
+
+TEST_F(RoadCards, ABlackHoleSlowsAWalkOnceThoughItLapsOrIsPushedBack) {
+  Begin({BLACK_HOLE}, {.mode = GameModeType::EQUALITY});
+  dummy->InstaKill();
+  Lay(Mine(), kRoadsideCell, BLACK_HOLE);
+  const Handle<Monster> walker = Spawn(Mine());
+  const float& decrease = walker->Movement.BlackHoleDecrease;
+  ASSERT_TRUE(WaitUntil([&] { return decrease > 0; }, kLongestWalk));
+  ASSERT_TRUE(WaitUntil([&] { return decrease == 0; }, kLongestWalk));
+  walker->Movement.ShiftToPreviousWaypoint();
+  Wait(1.5f);
+  walker->Movement.TeleportToStart(0.1f);
+  // Round the loop past the same cell again.
+  EXPECT_FALSE(WaitUntil([&] { return decrease > 0; }, 2 * kLongestWalk));
 }
 
 TEST_F(RoadCards, SwordsQuickenWithTheirLevelAloneAndWaitOutAStun) {
