@@ -225,6 +225,29 @@ TEST_F(RoadCards, AMineLaidAgainBlowsUpLikeANewOne) {
   EXPECT_EQ(first, second);
 }
 
+// A mine pushed off its side's full list fades, even when a unit has just lit its fuse.
+TEST_F(RoadCards, AMineSetOffAsANewerOnePushesItOutFadesUnexploded) {
+  Begin({GOBLIN_MINE});
+  dummy->InstaKill();
+  Put(Mine(), 7, GOBLIN_MINE, 6);
+  const float interval = Number(GOBLIN_MINE, "Mine_Interval");
+  const auto most = static_cast<size_t>(Number(GOBLIN_MINE, "Most_Mines"));
+  Wait(2 * interval + 0.2f);
+  const std::vector<Handle<Trap>> laid = OnRoad<Trap>();
+  ASSERT_EQ(laid.size(), most);
+
+  // The next round is due just after the oldest mine's fuse is lit.
+  Wait(interval - 0.3f);
+  const Handle<Trap> oldest = laid.front();
+  StandAt(Mine(), oldest->WorldPosition());
+  const auto blows = [&] {
+    const auto* smoke = oldest ? oldest->FindInChildren<Particles>() : nullptr;
+    return smoke && smoke->IsActive();
+  };
+  EXPECT_FALSE(WaitUntil(blows, 1));
+  EXPECT_FALSE(oldest);
+}
+
 TEST_F(RoadCards, ARuneHoldsAUnitUntilItFades) {
   Begin({MAGIC_RUNES});
   Put(Mine(), 7, MAGIC_RUNES);
