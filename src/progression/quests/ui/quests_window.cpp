@@ -230,7 +230,7 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
     _questPanelsPrefs.push_back(&list.Add<QuestPanel>(At::Size(kFill, QuestPanel::kHeight).Named(name)));
   }
 
-  // Rewards that wait come first.
+  // Rewards that wait come first, the last of them on top.
   Quests::ProgressList sorted = quests;
   std::ranges::stable_sort(sorted, std::greater(), &Quests::Progress::CanTakeReward);
   _questPanels.clear();
@@ -243,7 +243,8 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
     row.SetActive(shows);
     if (!shows) continue;
     row.SetData(sorted[i], *this);
-    _questPanels.push_back(&row);
+    // Each ready row in turn goes to the top, above those before it.
+    _questPanels.insert(sorted[i]->CanTakeReward() ? _questPanels.begin() : _questPanels.end(), &row);
   }
   // The ad chest stays on top, and the hint and the spare room at the bottom.
   int place = 1;
