@@ -52,6 +52,7 @@ QuestsWindow::QuestsWindow()
   emptyHint_ = &scroll_->Content().Add<LocalizedText>(At::Size(kFill, 120).Named("all_done"), "Quests_All_Done_Key",
                                                       Theme::kMessage.Colored(Theme::kLabelColor));
   collectedSpace_ = &scroll_->Content().Add(At::Size(kFill, 0));
+  QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
 }
 
 void QuestsWindow::OnStart() { PlayerData::OnDataLoaded.Connect(*this, &QuestsWindow::OnDataLoaded); }
@@ -221,7 +222,7 @@ void QuestsWindow::OnQuestRewardCollected() {
 void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
   _gridUpdating.Stop();
   _questsBeingCollected = 0;
-  collectedSpace_->SetHeight(0);
+  QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
   Widget& list = scroll_->Content();
   const int rowsNeeded = std::max(
       {Quests::Database::QuestsCountWithBonus, Quests::Database::WeeklyQuestsCount, static_cast<int>(quests.size())});
@@ -243,8 +244,7 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
     row.SetActive(shows);
     if (!shows) continue;
     row.SetData(sorted[i], *this);
-    // Each ready row in turn goes to the top, above those before it.
-    _questPanels.insert(sorted[i]->CanTakeReward() ? _questPanels.begin() : _questPanels.end(), &row);
+    QuestPanel::PlaceRow(_questPanels, row);
   }
   // The ad chest stays on top, and the hint and the spare room at the bottom.
   int place = 1;
@@ -311,7 +311,7 @@ Routine QuestsWindow::GridUpdating() {
   co_await QuestPanel::CloseCollectedRows(&_questPanels, collectedSpace_, kListGap);
   if (--_questsBeingCollected <= 0) {
     _questsBeingCollected = 0;
-    collectedSpace_->SetHeight(0);
+    QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
     emptyHint_->SetActive(_questPanels.empty());
   }
 }
