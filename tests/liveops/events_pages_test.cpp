@@ -158,7 +158,8 @@ TEST_F(EventsPages, TheOwnRowStandsWhereItsScoreWouldPutIt) {
 
   event->SetPlayerData(Row(BackendController::UID(), 250, PlayerData::Name), true);
   EventScreen::Get().LoadPlayers();
-  EXPECT_EQ(Text("own_row/place"), "16") << "Once on the board, the row shows its place there";
+  EXPECT_FALSE(FindVisible("own_row")) << "Once on the board, the player is found there, and only there";
+  EXPECT_EQ(static_cast<const Label&>(*Part(*EventScreen::Get().Rows().at(15), "nickname")).Text(), PlayerData::Name);
 
   ShowBoard(EventType::PVP_RATING_CHANGE,
             {Row("a", 30), Row("b", 20), Row("c", 10), Row("d", 9), Row("e", 8), Row("f", 7), Row("g", 6)});
@@ -417,8 +418,9 @@ TEST_F(EventsPagesOnTheBackend, AScoreKeptOnThisDeviceStandsOnTheBoardUntilItsRo
   EventScreen::Get().ShowEventDetails(event);
   Wait(kSettle);
   ASSERT_EQ(EventScreen::Get().Rows().size(), 3);
-  EXPECT_EQ(Text("own_row/place"), "2");
-  EXPECT_EQ(Text("own_row/score"), "70");
+  EXPECT_FALSE(FindVisible("own_row"));
+  EXPECT_EQ(Text("board/row#2/place"), "2");
+  EXPECT_EQ(Text("board/row#2/score"), "70");
   EXPECT_EQ(Text("board/row#2/nickname"), PlayerData::Name);
 
   // An equality event shows the best time of the equality record, and never a score kept for the other kinds.
@@ -436,7 +438,8 @@ TEST_F(EventsPagesOnTheBackend, AScoreKeptOnThisDeviceStandsOnTheBoardUntilItsRo
   Wait(kSettle);
   ASSERT_TRUE(equality->PlayerData);
   EXPECT_EQ(equality->PlayerData->Score, 95);
-  EXPECT_EQ(Text("equality_screen/own_row/score"), "01:35");
+  EXPECT_FALSE(FindVisible("equality_screen/own_row"));
+  EXPECT_EQ(Text("equality_screen/board/row#1/score"), "01:35");
 }
 
 TEST_F(EventsPagesOnTheBackend, AfterTheEndEachPlaceRewardIsTakenOnceAcrossRestarts) {
