@@ -16,9 +16,8 @@ constexpr const char* kOpeningState = "Открытие сундука";
 
 // Seconds. The chest lands as the screen has faded in.
 constexpr float kLandingTime = 0.62f;
-// The lid gives way soon after the tap, and the cards follow: the wait before the prompt comes after them.
-constexpr float kBurstTime = 0.45f;
-constexpr float kOpeningTime = 1;
+constexpr float kBurstTime = 0.75f;
+constexpr float kOpeningTime = 1.55f;
 constexpr float kItemInterval = 0.25f;
 constexpr float kPromptDelay = 2;
 
@@ -85,11 +84,11 @@ void OpenChestAnimations::AddClips() {
 
   chestAnimator.AddClip(kOpeningState, kOpeningTime)
       .Opacity(chestCg, {{kOpeningTime - 0.15f, 1}, {kOpeningTime, 0}})
-      .Position(chestImg, {{kBurstTime, {0, 0}}, {0.6f, {0, -70}, Ease::OutQuad}, {0.8f, {0, 0}, Ease::InQuad}})
+      .Position(chestImg, {{kBurstTime, {0, 0}}, {0.9f, {0, -70}, Ease::OutQuad}, {1.1f, {0, 0}, Ease::InQuad}})
       .Stretch(chestImg, {{0, rest},
                           {kBurstTime, {1.22f, 0.8f}, Ease::InQuad},
-                          {0.55f, {1.02f, 1.28f}, Ease::OutQuad},
-                          {0.85f, {1.1f, 1.1f}, Ease::OutBack}})
+                          {0.85f, {1.02f, 1.28f}, Ease::OutQuad},
+                          {1.25f, {1.1f, 1.1f}, Ease::OutBack}})
       .Track([this](float seconds) {
         const float strain = seconds < kBurstTime ? seconds / kBurstTime : 0;
         chestImg.rotation = 8 * strain * std::sin(60 * seconds);
