@@ -152,7 +152,7 @@ void SkillsScreen::BuildTree() {
 Skill& SkillsScreen::AddSkill(const ISkillProgress& progress, Vec2 center, Color groundColor) {
   const Vec2 corner = center - kButtonSize / 2;
   auto& button = skillsGrid->Add<Skill>(At::Box(corner.x, corner.y, kButtonSize, kButtonSize).Named(progress.Skill.Id),
-                                        groundColor);
+                                        progress.Skill, groundColor);
   button.SkillSelected.Connect(*this, &SkillsScreen::SkillSelected);
   _skillPrefabs.push_back(&button);
   return button;
@@ -170,7 +170,8 @@ void SkillsScreen::CloseScreen() {
   SetActive(false);
 }
 
-// The progress that the panel shows has been replaced.
+// The tree of progresses has been replaced. The widgets look theirs up each time, so a refresh that reaches the screen
+// before this one already reads the new tree.
 void SkillsScreen::OnDataLoaded() {
   if (skillPanel->Opened) skillPanel->ClosePanel();
   if (IsActive()) UpdateScreen();
@@ -180,7 +181,7 @@ void SkillsScreen::UpdateScreen() {
   if (skillPanel) {
     UpdateAdsStatus();
     buyOfferBtn->SetActive(!PlayerData::Skills->OfferBought);
-    RebuildSkills();
+    Highlight(_selectedSkill);
     mainScroll->SetOffset(0);
   }
   UpdateSkills();
@@ -194,7 +195,7 @@ void SkillsScreen::UpdateSkills() {
   skillsAvailableNumber->SetNumber(UpdateActionsNumber());
   for (Skill* button : _skillPrefabs) button->UpdateUI();
   for (const auto& [light, leadsTo] : lines) {
-    light->color = leadsTo->SkillProgress->Unlocked() ? Theme::kValueColor : kUnlitLine;
+    light->color = leadsTo->Progress().Unlocked() ? Theme::kValueColor : kUnlitLine;
   }
   skillPanel->UpdateUI();
 }
@@ -212,16 +213,10 @@ void SkillsScreen::UpdateAdsStatus() {
   watchAdBtn->content.caption.SetPlainText(fmt::format("{0} / {1}", leftToday, settings.adsAvailablePerDay));
 }
 
-// The tree's shape never changes, so the buttons stay where they are and only take the current progresses.
-void SkillsScreen::RebuildSkills() {
-  for (std::size_t i = 0; i < _skillPrefabs.size(); ++i) _skillPrefabs[i]->SetData(PlayerData::Skills->Skills[i]);
-  Highlight(_selectedSkill);
-}
-
 void SkillsScreen::SkillSelected(Skill& skill) {
   if (TutorialController::SkillsTutorialActive && &skill != _skillPrefabs.front()) return;
   Highlight(&skill);
-  skillPanel->ShowSkillData(skill.SkillProgress);
+  skillPanel->ShowSkillData(skill.Definition());
   TutorialController::OpenedEntrySkillPanel();
 }
 
