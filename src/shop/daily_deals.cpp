@@ -55,7 +55,7 @@ void DailyDeals::Load(const ShopSaveData* saved) {
 }
 
 void DailyDeals::Restore(const ShopSaveData& data) {
-  const std::optional<DateTime> date = Persistence::ReadDate(data.GenerationDate);
+  const std::optional<DateTime> date = Persistence::ReadPastLocal(data.GenerationDate);
   if (!date) return GeneratePromo(false, false);
   lastUpdateDate_ = date->Date();
   if (CheckTimeExpiration(false)) return;

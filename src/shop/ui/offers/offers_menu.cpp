@@ -113,9 +113,9 @@ void OffersMenu::Load(const OffersSaveData* data) {
         CurrentPack2Id = Random::Rules().Range(0, Count());
       } while (CurrentPack2Id == CurrentPackId);
     }
-    const std::optional<DateTime> date = DateTime::Parse(record.GenerationDate);
+    const std::optional<DateTime> date = Persistence::ReadPastLocal(record.GenerationDate);
     if (!date) return GenerateCurrentPack(false, false);
-    LastUpdateDate = *date;
+    LastUpdateDate = date->Date();
     if (CheckTimeExpiration(false)) return;
     _resetsCount = MaxResetsCount;
     SetCurrentPack();
