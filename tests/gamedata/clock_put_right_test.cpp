@@ -154,4 +154,37 @@ TEST_F(ClockPutRightTest, EveryTimerStartedWhileTheClockRanAheadEndsWithinItsInt
   }
 }
 
+// The shop's days end at the wall clock's midnight: on a summer-time day, and after a move to the west, where the day
+// that began in the east may already be over.
+TEST_F(ClockPutRightTest, TheShopsDaysEndAtTheWallClocksMidnightInWhateverZone) {
+  const auto takeTheDay = [] {
+    DailyDeals::Instance->FreeChestTaken();
+    SpecialOffers::RandomOfferBought = true;
+    SpecialOffers::Save(true);
+  };
+  const auto dayGoesOn = [] { return DailyDeals::Instance->FreeChestIsTaken() && SpecialOffers::RandomOfferBought; };
+  const auto renewed = [] { return !DailyDeals::Instance->FreeChestIsTaken() && !SpecialOffers::RandomOfferBought; };
+  const auto moveTo = [this](const char* utc) { MoveCalendar(*DateTime::Parse(utc) - DateTime::UtcNow()); };
+
+  // Berlin's 2027-03-28 is 23 hours long, from 03-27 23:00 to 03-28 22:00 UTC.
+  options.timeZone = "Europe/Berlin";
+  options.utc = DateTime::Parse("2027-03-27T23:30:00");
+  RestartWithTheShop();
+  takeTheDay();
+  EXPECT_NEAR(static_cast<double>(DailyDeals::Instance->SecondsToNextSet()), 22.5 * 3600 + 5, 2);
+  moveTo("2027-03-28T21:59:55");
+  RestartWithTheShop();
+  EXPECT_TRUE(dayGoesOn());
+  moveTo("2027-03-28T22:00:05");
+  RestartWithTheShop();
+  EXPECT_TRUE(renewed());
+
+  // Berlin's 03-29 began at 03-28 22:00 UTC, on New York's 03-28, which is over by 03-29 18:00 UTC.
+  takeTheDay();
+  moveTo("2027-03-29T18:00:00");
+  options.timeZone = "America/New_York";
+  RestartWithTheShop();
+  EXPECT_TRUE(renewed());
+}
+
 }  // namespace
