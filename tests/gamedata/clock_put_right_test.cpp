@@ -6,6 +6,9 @@
 
 #include "gamedata/card.h"
 #include "gamedata/player/player_timing.h"
+#include "gamedata/save/all_save_data.h"
+#include "gamedata/save/save_controller.h"
+#include "gamedata/save/timings_data.h"
 #include "menus/scrolling_menu.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
@@ -76,7 +79,7 @@ const std::vector<Timer>& Timers() {
          PlayerData::Coins = AnyRecipe().CraftCost;
          Crafts().StartCraft(AnyRecipe());
        },
-       [] { return Crafts().GetCraftDeadline(); }, [] { return TimeSpan::FromSeconds(Crafts().GetCraftDuration()); },
+       [] { return Crafts().GetCraftDeadline(); }, [] { return TimeSpan::FromSeconds(AnyRecipe().TimeToCraft); },
        [] { return !Crafts().IsCrafting() || Crafts().CraftingCompleted; }},
       {"daily deals", [] { DailyDeals::Instance->FreeChestTaken(); },
        [] { return DateTime::Now().AddSeconds(static_cast<double>(DailyDeals::Instance->SecondsToNextSet() - 5)); },
@@ -185,6 +188,27 @@ TEST_F(ClockPutRightTest, TheShopsDaysEndAtTheWallClocksMidnightInWhateverZone) 
   options.timeZone = "America/New_York";
   RestartWithTheShop();
   EXPECT_TRUE(renewed());
+}
+
+// The cloud game of a device whose clock ran ahead carries its moments to the account's other devices: each one is read
+// by the same rule, and the frame that read them writes them back.
+TEST_F(ClockPutRightTest, ACloudGameFromADeviceWhoseClockRanAheadCountsItsMomentsAsNow) {
+  MoveCalendar(TimeSpan::FromDays(7));
+  RestartWithTheShop();
+  for (const Timer& timer : Timers()) timer.start();
+  const AllSaveData ahead = SaveController::CollectAllData();
+
+  MoveCalendar(TimeSpan::FromDays(-7));
+  options.game.dataDir = "second-device";
+  RestartWithTheShop();
+  PlayerData::Load(ahead);
+  Frames(1);
+  for (const Timer& timer : Timers()) {
+    EXPECT_LE(timer.end() - DateTime::UtcNow(), timer.interval()) << timer.name;
+  }
+  const auto file = LocalSaveManager::LoadObject<TimingsData>(LocalSaveManager::TimingsPath);
+  ASSERT_TRUE(file && file->LastPVEGameDate);
+  EXPECT_LE(*DateTime::Parse(*file->LastPVEGameDate), DateTime::UtcNow()) << "written back";
 }
 
 }  // namespace
