@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "battle/game.h"
@@ -229,7 +230,9 @@ TEST_F(PlayerQuestsTest, AfterAMoveWestTheQuestsEndWithinADayOfTheirStart) {
   };
   for (const Case kept : {Case{"2027-01-15T01:00:00", 9 * 60, true, "2027-01-15T05:00:00"},
                           Case{"2027-01-15T14:00:00", 9 * 60, false, "2027-01-16T05:00:00"},
-                          Case{"2027-01-15T14:00:00", std::nullopt, true, "2027-01-16T05:00:00"}}) {
+                          Case{"2027-01-15T14:00:00", std::nullopt, true, "2027-01-16T05:00:00"},
+                          // An offset that no zone has is none.
+                          Case{"2027-01-15T14:00:00", std::numeric_limits<int>::min(), true, "2027-01-16T05:00:00"}}) {
     options.timeZone = "Asia/Tokyo";
     options.utc = DateTime::Parse(kept.moved);
     Restart();

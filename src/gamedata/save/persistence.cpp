@@ -51,7 +51,8 @@ std::optional<DateTime> Persistence::ReadLocalDay(const LocalDay& stored) {
   const std::optional<DateTime> local = DateTime::Parse(stored.date);
   if (!local || *local == DateTime::Min()) return local;
   // No zone is further than 14 hours from UTC; an offset beyond that is no offset.
-  const bool hasOffset = stored.offset && std::abs(*stored.offset) <= kFurthestOffsetMinutes;
+  const bool hasOffset =
+      stored.offset && *stored.offset >= -kFurthestOffsetMinutes && *stored.offset <= kFurthestOffsetMinutes;
   const DateTime began = hasOffset ? *local - TimeSpan::FromMinutes(*stored.offset) : local->LocalToUtc();
   return NotAfter(began, DateTime::UtcNow())->UtcToLocal().Date();
 }
