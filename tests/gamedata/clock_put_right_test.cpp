@@ -112,8 +112,6 @@ const std::vector<Timer>& Timers() {
 
 class ClockPutRightTest : public PlayerTest {
  protected:
-  ClockPutRightTest() { options.utc = DateTime::Parse("2027-01-15T06:00:00"); }
-
   void RestartWithTheShop() {
     Restart();
     ScrollingMenu::Instance->OpenShopMenu();  // The special offers are read when the shop first opens.
