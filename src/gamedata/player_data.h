@@ -157,6 +157,8 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void ApplyProgress(const GeneralData& general, Source source);
   static void WriteLocalFiles();
   static void KeepOnTheDevice();
+  // The records that keep files of their own, outside the full save.
+  static void WriteOwnersOwnFiles();
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
   static void OnPVEGameLost();
   static void OnRogueLikeGameLost();

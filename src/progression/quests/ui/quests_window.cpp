@@ -188,7 +188,7 @@ void QuestsWindow::ShowDailyView() {
   for (int i = 0; i < std::ssize(gifts_); ++i) {
     gifts_[i]->SetData(i < std::ssize(quests.DailyRewardsTaken) && quests.DailyRewardsTaken[i]);
   }
-  const TimeSpan left = quests.LastUpdateDate.AddDays(PlayerQuests::DailyQuestsDaysInterval) - DateTime::Now();
+  const TimeSpan left = quests.DailyQuestsDeadline() - DateTime::UtcNow();
   expirationTimer_->SetTimer(static_cast<std::int64_t>(left.TotalSeconds()));
 }
 
@@ -199,7 +199,7 @@ void QuestsWindow::ShowWeeklyView() {
   giftsPanel_->SetActive(false);
   scroll_->SetHeight(kWeeklyScrollHeight);
   ShowQuests(quests.WeeklyQuests);
-  const TimeSpan left = quests.LastWeeklyUpdateDate.AddDays(PlayerQuests::WeeklyQuestsDaysInterval) - DateTime::Now();
+  const TimeSpan left = quests.WeeklyQuestsDeadline() - DateTime::UtcNow();
   expirationTimer_->SetTimer(static_cast<std::int64_t>(left.TotalSeconds()));
 }
 
