@@ -437,6 +437,30 @@ TEST_F(Gifts, AGiftWhoseMarkDidNotLandIsNeverPaidAgainAndItsMarkGoesUntilItLands
   }
 }
 
+// The bonus has no mark in the backend: the date of its collection, saved before it is paid, is what travels.
+TEST_F(Gifts, TheAttendanceBonusIsPaidOnceForTheGameOnEveryDevice) {
+  PlayerData::Save();
+  Frames(5);
+  MoveCalendar(TimeSpan::FromDays(PlayerData::InitDataValues.AttendanceBonusInterval + 1));
+  Restart();
+  ASSERT_TRUE(PlayerData::GiveAttendanceBonus);
+  EXPECT_THAT(CollectAll(), ElementsAre(testing::StartsWith("The castle held out")));
+  const int coins = PlayerData::Coins;
+  Wait(1);  // The cloud game's upload.
+  for (const bool newDevice : {false, true}) {
+    SCOPED_TRACE(newDevice);
+    if (newDevice) options.game.dataDir = "new_device";
+    Restart();
+    if (newDevice) {
+      SkipTutorials();
+      Authentification::SaveGamesServicesLoginMethod();
+    }
+    EXPECT_THAT(CollectAll(), testing::IsEmpty());
+    EXPECT_EQ(PlayerData::Coins, coins);
+    EXPECT_FALSE(PlayerData::GiveAttendanceBonus);
+  }
+}
+
 TEST_F(Gifts, InTestModeACollectedGiftComesBackAtTheNextStart) {
   PutPersonal("p", GiftJson("again"));
   Restart();
