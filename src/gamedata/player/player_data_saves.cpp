@@ -202,6 +202,7 @@ void PlayerData::ApplyProgress(const GeneralData& general, Source source) {
   HasDonated = general.HasDonated;
   HasGotShareReward = general.HasGotShareReward;
   ApplyAttendance(Persistence::ReadPastLocal(general.LastAttendanceDate));
+  Paid.ids = {general.PaidGifts, general.PaidGlobalGifts, general.PaidEventPrizes};
   _rateAppData = {Persistence::ReadPastLocal(general.FirstMatchWinDate), general.HasShownRateAppWindow,
                   general.RateAppShownSinceLastWin, InitDataValues.RateAppAppearanceInterval};
 
@@ -256,7 +257,10 @@ GeneralData PlayerData::GetSaveSnapshot() {
                       .Heroes = SnapshotOf<GeneralData::Hero>(AllHeroes),
                       .Cards = SnapshotOf<GeneralData::Card>(AllCards),
                       .DeckId = _deckId,
-                      .LastAttendanceDate = Persistence::WriteDate(LastAttendanceDate)};
+                      .LastAttendanceDate = Persistence::WriteDate(LastAttendanceDate),
+                      .PaidGifts = Paid.ids[static_cast<int>(PaidRewards::Kind::Gift)],
+                      .PaidGlobalGifts = Paid.ids[static_cast<int>(PaidRewards::Kind::GlobalGift)],
+                      .PaidEventPrizes = Paid.ids[static_cast<int>(PaidRewards::Kind::EventPrize)]};
   if (!Decks.empty()) general.TotalCriticalDamage = CurrentDeck().GetTotalCriticalDamage();
   for (const Deck& deck : Decks) general.Decks.push_back(SnapshotOf(deck));
   return general;

@@ -202,6 +202,11 @@ void EventsController::ApplyOwnRow(EventCurrent& event, const DatabaseValue& row
   }
   if (own) {
     event.SetPlayerData(own, /*overrideScore=*/true);
+    if (event.PlayerData->GotReward) {
+      PlayerData::ForgetPaid(PaidRewards::Kind::EventPrize, event.Id);
+    } else {
+      PaidBefore(event);
+    }
   } else if (event.PlayerData && event.PlayerData->Id != uid) {
     event.PlayerData = nullptr;  // Another account's, who was signed in before.
   }
@@ -431,7 +436,49 @@ void EventsController::SendResult(const EventCurrent& event, const EventPlayer& 
   RowsOf(event.Id).Child(DatabasePath(row.Id)).Update(row.GetSaveData());
 }
 
+void EventsController::TakePlaceReward(EventCurrent& event) {
+  if (!event.PlayerData) return;
+  event.PlayerData->OnRewardGot();
+  PlayerData::RememberPaid(PaidRewards::Kind::EventPrize, event.Id);
+  SendGotRewardState(event);
+}
+
+bool EventsController::PaidBefore(EventCurrent& event) {
+  if (!PlayerData::Paid.Has(PaidRewards::Kind::EventPrize, event.Id)) return false;
+  if (event.PlayerData && !event.PlayerData->GotReward) {
+    Log::Info("[KRM]: The reward of event {} was paid before; its mark goes again", event.Id);
+    event.PlayerData->OnRewardGot();
+    SendGotRewardState(event);
+  }
+  return true;
+}
+
 void EventsController::SendGotRewardState(const EventCurrent& event) {
-  if (!BackendController::BackendActive || !event.PlayerData || event.PlayerData->Id.empty()) return;
-  RowsOf(event.Id).Child(DatabasePath(event.PlayerData->Id)).Update(event.PlayerData->GetRewardSaveData());
+  if (!Instance || !BackendController::BackendActive || !event.PlayerData || event.PlayerData->Id.empty()) return;
+  Instance->WriteGotReward(event.Id, event.PlayerData->Id);
+}
+
+void EventsController::WriteGotReward(const std::string& eventId, const std::string& uid) {
+  if (!marksOnTheirWay_.insert(eventId).second) return;
+  const auto onAnswer = [this, eventId, uid](const Result<>& answer) {
+    marksOnTheirWay_.erase(eventId);
+    if (answer) return PlayerData::ForgetPaid(PaidRewards::Kind::EventPrize, eventId);
+    Log::Error("[KRM]: The reward mark of event {} did not land: {}", eventId, answer.Error());
+    Start(WriteGotRewardLater(eventId, uid));
+  };
+  try {
+    RowsOf(eventId).Child(DatabasePath(uid)).Update({{"GotReward", 1}}, {*this, onAnswer});
+  } catch (const std::invalid_argument& error) {
+    marksOnTheirWay_.erase(eventId);
+    Log::Error("[KRM]: The reward mark of event {} cannot be written: {}", eventId, error.what());
+  }
+}
+
+// Only for the account that took it, and while the game still holds the prize: a cloud game that replaced it never
+// had it.
+Routine EventsController::WriteGotRewardLater(std::string eventId, std::string uid) {
+  co_await Seconds(kMarkRetryInterval);
+  if (uid == BackendController::UID() && PlayerData::Paid.Has(PaidRewards::Kind::EventPrize, eventId)) {
+    WriteGotReward(eventId, uid);
+  }
 }

@@ -185,7 +185,7 @@ void EventsMenu::CollectEarnedRewardsFrom(const EventsController::EventList& end
   for (const std::shared_ptr<EventCurrent>& event : ended) {
     if (!event || !event->Template) continue;
     const EventPlayer* own = event->PlayerData.get();
-    if (!own || own->GotReward || !own->HasPlace()) continue;
+    if (!own || own->GotReward || !own->HasPlace() || EventsController::PaidBefore(*event)) continue;
     EarnedRewards.emplace_back(event, event->Template->GetRewardForPlace(own->Place));
   }
   isGettingRewards_ = !EarnedRewards.empty();
@@ -193,6 +193,7 @@ void EventsMenu::CollectEarnedRewardsFrom(const EventsController::EventList& end
 
 // A reward that pays nothing, or less than one of anything, is never offered.
 void EventsMenu::SuggestOpenReward() {
+  std::erase_if(EarnedRewards, [](const EarnedReward& earned) { return EventsController::PaidBefore(*earned.first); });
   const auto next = std::ranges::find_if(EarnedRewards, [](const EarnedReward& earned) {
     return earned.second.Type != RewardType::NOTHING && earned.second.Amount >= 1;
   });
