@@ -33,3 +33,8 @@ add_check(campaign/kill ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign
           --trials 2 --gestures 20 --profiles veteran,collector)
 add_check(campaign/kill_in_match ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py
           $<TARGET_FILE:playtest> --trials 2 --gestures 20 --match pve --first-seed 508 --profiles champion,signed_in)
+# A start with a thousand live events within its budget of processor time, measured in the release build alone.
+if(TARGET bench_events AND CMAKE_BUILD_TYPE STREQUAL "Release")
+  add_check(bench/events ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/bench_events_test.py
+            $<TARGET_FILE:bench_events>)
+endif()

@@ -101,14 +101,15 @@ void EventsController::LoadCurrentEvents(int chain, OnComplete onComplete) {
   EventsEnded = {};
   auto running = std::make_shared<EventList>();
   auto ended = std::make_shared<EventList>();
+  auto templates = std::make_shared<const EventNodes::TemplateIndex>(EventNodes::IndexById(EventsTemplates));
   ReadForChain(
       BackendController::EventsCurrentRef, "event", chain,
       [this, onComplete = std::move(onComplete)](bool success) {
         onComplete(success);
         if (success) eventsDataLoaded = true;
       },
-      [running, ended](const std::string& id, const DatabaseValue& child) {
-        if (auto event = EventNodes::ReadEvent(id, child, EventsTemplates)) {
+      [running, ended, templates](const std::string& id, const DatabaseValue& child) {
+        if (auto event = EventNodes::ReadEvent(id, child, *templates)) {
           (event->Ongoing ? *running : *ended).push_back(std::move(event));
         }
       },
@@ -118,8 +119,9 @@ void EventsController::LoadCurrentEvents(int chain, OnComplete onComplete) {
       });
 }
 
-// A failed read, or a child that is malformed, reports failure and keeps nothing of the node; the answer of a reload
-// that a later one has taken over is dropped.
+// A failed read reports failure and keeps nothing of the node. A child that is malformed is logged and left out, so
+// that one slip in one template or event leaves all the others on the page, and the place rewards of those that have
+// ended still come. The answer of a reload that a later one has taken over is dropped.
 void EventsController::ReadForChain(const DatabaseReference& node, std::string_view kind, int chain,
                                     OnComplete onComplete, ChildReader readChild, Action keep) {
   if (!BackendController::BackendActive) return onComplete(false);
@@ -134,8 +136,7 @@ void EventsController::ReadForChain(const DatabaseReference& node, std::string_v
       try {
         readChild(id, child);
       } catch (const std::invalid_argument& error) {
-        Log::Error("[KRM]: The {} {} is malformed: {}", kind, id, error.what());
-        return onComplete(false);
+        Log::Error("[KRM]: The {} {} is malformed, and is left out: {}", kind, id, error.what());
       }
     }
     keep();
