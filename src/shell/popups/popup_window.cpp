@@ -19,8 +19,8 @@ constexpr float kCloseSize = 76;
 constexpr float kCoverTime = 0.2f;
 // What a window leaves free of the screen at most: above, room for the ribbon and the close button that stand out of
 // its top edge.
-constexpr Insets kScreenRoom{Theme::kMargin, std::max(Ribbon::kHeight, kCloseSize) / 2 + Theme::kMargin,
-                             Theme::kMargin, Theme::kMargin};
+constexpr Insets kScreenRoom{Theme::kMargin, std::max(Ribbon::kHeight, kCloseSize) / 2 + Theme::kMargin, Theme::kMargin,
+                             Theme::kMargin};
 
 // The open windows, the last shown on top.
 std::vector<Handle<PopupWindow>> openWindows;
