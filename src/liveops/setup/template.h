@@ -28,7 +28,7 @@ class Template {
   // The tool takes texts, or their keys, of at most so many characters, so that a text still fits where the game shows
   // it once shrunk: the name on its ribbon, the upcoming description on the name plate of the events page, the
   // description in the well of the event's screen.
-  static constexpr int kLongestName = 40;
+  static constexpr int kLongestName = 32;
   static constexpr int kLongestUpcomingDescription = 60;
   static constexpr int kLongestDescription = 200;
 
