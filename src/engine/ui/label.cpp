@@ -39,7 +39,7 @@ Vec2 Label::PreferredSize(float availableWidth) const {
 }
 
 std::optional<Rect> Label::Clip() const {
-  if (const auto clip = Widget::Clip()) return clip;
+  if (auto clip = Widget::Clip()) return clip;
   if (text_.empty() || Fits()) return std::nullopt;
   return LocalRect();
 }
