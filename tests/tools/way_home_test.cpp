@@ -1,8 +1,11 @@
 #include "harness/way_home.h"
 
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
 #include "battle/game.h"
 #include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
+#include "harness/bot.h"
 #include "harness/matches.h"
 #include "harness/player_state.h"
 #include "shell/popup_manager.h"
@@ -31,6 +34,22 @@ TEST_F(WayHome, LeadsBackFromAWindowAndFromAMatch) {
   GoHome(*this, 120);
   EXPECT_FALSE(Game::GameStarted);
   EXPECT_TRUE(IsHome());
+}
+
+// A script's autoplay lasts until the next restart, across trips home.
+TEST_F(WayHome, KeepsTheBotPlayingOnlyIfItWas) {
+  constexpr float kTimeToCast = 20;
+  for (const bool isPlaying : {true, false}) {
+    SCOPED_TRACE(isPlaying);
+    Bot::SetPlaying(isPlaying);
+    PopupManager::Instance->ShowSettingsWindow();
+    Wait(1);
+    GoHome(*this, 30);
+    StartMatch(*this, GameModeType::PVP);
+    Wait(kTimeToCast);
+    EXPECT_EQ(Game::GameField->PlayerSide->GetCellsWithCards().empty(), !isPlaying);
+    GoHome(*this, 120);
+  }
 }
 
 TEST_F(WayHome, TooLittleTimeToGetOutOfAMatchIsAnErrorThatDescribesTheScene) {

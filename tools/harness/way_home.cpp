@@ -124,11 +124,13 @@ bool IsHome() {
 }
 
 void GoHome(HeadlessRun& game, float seconds) {
+  // The bot may be called in to play a match out; once home, it plays again only if it did before.
+  const bool wasPlaying = Bot::IsPlaying();
   std::optional<HandGesture> lastHand;
   int sameHand = 0;
   for (float left = seconds; !IsHome(); left -= kStep) {
     if (left <= 0) Stranded();
     StepHome(game, lastHand, sameHand);
   }
-  Bot::SetPlaying(false);
+  Bot::SetPlaying(wasPlaying);
 }
