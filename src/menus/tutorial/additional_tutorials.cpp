@@ -210,15 +210,19 @@ Routine TutorialController::SkillsTutorial() {
     ScrollingMenu::SetScrollingState(false);
     LockAllButtons();
     co_await Seconds(kPoll);
-    Steps._stOpenedSkills = false;
+    // What the player opened while the walk let go is where it goes on from: the tab of a tree already open opens
+    // nothing, and a hand on it would wait for good.
+    Steps._stOpenedSkills = TreeIsShown();
     Steps._stEntrySkillPanel = false;
-    SwitchButton(skillsScreenBtn, true);
-    popup.OpenSkillsScreen();
-    co_await PollUntil([] { return Steps._stOpenedSkills || !CollectionIsInFront(); });
-    popup.Hide();
-    SwitchButton(skillsScreenBtn, false);
-    if (!Steps._stOpenedSkills) continue;
-    co_await Seconds(kPoll);
+    if (!Steps._stOpenedSkills) {
+      SwitchButton(skillsScreenBtn, true);
+      popup.OpenSkillsScreen();
+      co_await PollUntil([] { return Steps._stOpenedSkills || !CollectionIsInFront(); });
+      popup.Hide();
+      SwitchButton(skillsScreenBtn, false);
+      if (!Steps._stOpenedSkills) continue;
+      co_await Seconds(kPoll);
+    }
 
     popup.OpenEntrySkillPanel();
     co_await PollUntil([] { return Steps._stEntrySkillPanel || !TreeIsShown(); });

@@ -339,6 +339,25 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsForTheCollectionToComeInFr
   EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
 }
 
+// While the walk lets go under a cover, the player may open the tree as soon as the cover is gone, before the walk
+// takes the menu again: it goes on from the open tree, where the hand on the skills tab would wait for good.
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialGoesOnFromATreeOpenedWhileItLetGo) {
+  OpenCollection();
+  ASSERT_TRUE(WaitForHandOn("skills_tab"));
+  PopupManager::Instance->ShowMenuCardWindow(PlayerData::AllCards.front(), false);
+  Wait(kNextStep);
+  ASSERT_FALSE(ShownGesture());
+  Tap("close");
+  ASSERT_TRUE(WaitUntil([] { return !PopupManager::AnyWindowIsActive && !Blocked("skills_tab"); }, 2));
+  Tap("skills_tab");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("tree/damage").has_value(); }, 1));
+  EXPECT_TRUE(WaitForHandOn("tree/damage"));
+  EXPECT_FALSE(HandOn("skills_tab"));
+  Follow("tree/damage");
+  Follow("skill_panel/learn");
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+}
+
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsUntilTheEntrySkillCanBeLearntAndRunsOnce) {
   PlayerData::Skills->Points = 5;
   OpenCollection();
