@@ -269,6 +269,33 @@ TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken
   EXPECT_THAT(ReadFile(DataPath() / "attribution.jsonl"), testing::HasSubstr(R"("tutorial")"));
 }
 
+// The daily rewards open by themselves at the start of a day, and a player may take a day there before the walk: the
+// walk then goes on from the open window, and past a first day that can no longer be taken, to the close button.
+TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkGoesOnFromADayTakenBeforeIt) {
+  using DailyRewards::DailyRewardsManager;
+  TapAndWait("open_daily_rewards");
+  TapAndWait("daily_rewards/day_1");
+  ASSERT_TRUE(DailyRewardsManager::MainRewards.HasGotReward);
+
+  for (const std::string_view day : {"the first day, taken today", "the second day, due and not taken"}) {
+    SCOPED_TRACE(day);
+    StartDailyRewardsTutorial();
+    ASSERT_TRUE(Tutorial::IsActive);
+    EXPECT_TRUE(WaitForHandOn("daily_rewards/close")) << "the walk knows the window that was open before it";
+    Follow("daily_rewards/close");
+    EXPECT_FALSE(Tutorial::IsActive);
+    EXPECT_FALSE(FindVisible("daily_rewards"));
+    if (day != "the first day, taken today") break;
+
+    Restart();
+    ReachTheMenu();
+    DailyRewardsManager::SkipDays(1);
+    ASSERT_EQ(DailyRewardsManager::MainRewards.CurrentReward, 1);
+    ASSERT_TRUE(DailyRewardsManager::MainRewards.CanTakeReward());
+    TapAndWait("open_daily_rewards");
+  }
+}
+
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialEndsForGoodOnceTheEntrySkillIsLearnt) {
   OpenCollection();
   ASSERT_TRUE(Tutorial::SkillsTutorialActive);
