@@ -63,6 +63,15 @@ std::optional<Vec2> Reachable(std::string_view path) {
   return found ? PointReaching(*found) : std::nullopt;
 }
 
+// The choice between the device's game and the cloud's has no way out but to choose, and to confirm the choice: the
+// way home keeps the device's game, or confirms the game already chosen.
+std::optional<Vec2> Choice() {
+  for (const std::string_view path : {"cloud_save/confirm", "save_differences/current/choose"}) {
+    if (const auto point = Reachable(path)) return point;
+  }
+  return std::nullopt;
+}
+
 [[noreturn]] void Stranded() {
   Bot::SetPlaying(false);
   const auto hand = ShownGesture();
@@ -105,6 +114,8 @@ void StepHome(HeadlessRun& game, std::optional<HandGesture>& lastHand, int& same
       hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
   if (followsHand && hand) {
     Follow(game, *hand);
+  } else if (const auto choice = Choice()) {
+    game.Tap(*choice);
   } else if (const auto out = WayOut()) {
     game.Tap(*out);
   } else if (hand && IsOffCanvas(hand->from)) {
