@@ -10,6 +10,8 @@
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "modifiers/skills/player_skills.h"
+#include "progression/chests/chests_manager.h"
+#include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
@@ -133,6 +135,20 @@ TEST_F(AdditionalTutorialsTest, TheRunesThatFollowACoOpMatchKeepTheMenuOnItsPage
   Wait(1);
   EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), page);
   EXPECT_TRUE(WaitForHandOn("rune_0")) << "the runes page is still there to place the first rune";
+}
+
+// A chest that opens in the middle of a step, bought before and paid late say, is not the tutorial's: the step's hand
+// is still there once the chest is closed.
+TEST_F(AdditionalTutorialsTest, AChestThatIsNotTheTutorialsLeavesTheStepsHand) {
+  StartRunesTutorial();
+  ASSERT_TRUE(WaitForHandOn("rune_0"));
+  OpenChestManager::Instance->OpenChest(ChestsManager::UsualChest());
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, 2));
+  TapThroughChestScreen();
+  ASSERT_TRUE(WaitUntil([] { return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); }, 5));
+  EXPECT_TRUE(WaitForHandOn("rune_0"));
+  Follow("rune_0");
+  EXPECT_EQ(Tutorial::CurrentRuneNumber, 1);
 }
 
 TEST_F(AdditionalTutorialsTest, TheRunesGoOnTheTableInTheirOrderAndTheCraftIsReadyAfterTenSeconds) {
