@@ -202,7 +202,7 @@ TEST_F(EventsPages, BoardRowsShowPlacesScoresAndWhatThePlaceWins) {
   // The bands of the samples: mythical for 1, 2 epic from 2, a rare from 4, 25 crystals from 8, nothing from 11.
   EXPECT_TRUE(shown(0, "mythical_reward"));
   EXPECT_FALSE(shown(0, "reward_chest"));
-  EXPECT_EQ(text(1, "reward_amount"), "X2");
+  EXPECT_EQ(text(1, "reward_amount"), "x2");
   EXPECT_EQ(text(7, "reward_amount"), "25");
   EXPECT_TRUE(shown(7, "reward_crystals"));
   EXPECT_FALSE(shown(7, "reward_chest"));
@@ -223,7 +223,7 @@ TEST_F(EventsPages, BoardRowsShowPlacesScoresAndWhatThePlaceWins) {
   EXPECT_FALSE(Part(view, "reward_amount")->IsActiveInHierarchy());
   view.SetData(third, *event, false);
   EXPECT_TRUE(Part(view, "reward_amount")->IsActiveInHierarchy());
-  EXPECT_EQ(static_cast<const Label&>(*Part(view, "reward_amount")).Text(), "X2");
+  EXPECT_EQ(static_cast<const Label&>(*Part(view, "reward_amount")).Text(), "x2");
 }
 
 TEST_F(EventsPages, ThePageListsTheEventsAndEndsWithThePlaceholder) {

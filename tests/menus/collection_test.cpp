@@ -229,7 +229,7 @@ TEST_F(CollectionTest, TheCardWindowOffersOnlyWhatIsPossible) {
 
   fire->Level = 8;
   ShowCard(fire);
-  EXPECT_THAT(Texts("card/upgrade/price"), ElementsAre("8,000"));
+  EXPECT_THAT(Texts("card/upgrade/price"), ElementsAre("8.000"));
   EXPECT_THROW(Tap("card/upgrade"), std::runtime_error);
 
   fire->Level = CardData::MaxLevel - 1;

@@ -1,3 +1,4 @@
+#include "engine/ui/scroll_view.h"
 #include "gamedata/chest_price_data.h"
 #include "gamedata/player/player_stats.h"
 #include "modifiers/skills/player_skills.h"
@@ -201,6 +202,30 @@ TEST_F(VipPassScreenTest, TheRatingBarClimbsOneRowAStep) {
   EXPECT_NEAR(barAt(between), foot + (3 + share) * row, 0.5f);
   const float belowTop = barAt(steps[steps.size() - 2].PointsRequired());
   EXPECT_GT(barAt(Manager::MaxPoints), belowTop + 1.5f * row) << "Half a row more at the top";
+}
+
+// The coins and crystals of a step are grouped like every amount of the game.
+TEST_F(VipPassScreenTest, AStepsAmountIsGroupedWithDots) {
+  Wait(2);
+  Tap("open_path_to_glory");
+  Wait(1);
+  // The first step of each side that pays a thousand or more.
+  const auto firstLarge = [](const auto& steps) {
+    const auto found = std::ranges::find_if(steps, [](const auto& step) { return step.Amount() >= 1000; });
+    return std::pair(static_cast<int>(found - steps.begin()) + 1, found->Amount());
+  };
+  for (const auto& [side, steps] : {std::pair("free", &Manager::FreeRewards), {"vip", &Manager::VIPRewards}}) {
+    const auto [step, amount] = firstLarge(*steps);
+    const std::string grouped = fmt::format("{}.{:03}", amount / 1000, amount % 1000);
+    const std::string path = fmt::format("step_{}/{}", step, side);
+    auto* const tile = dynamic_cast<Widget*>(FindUnclipped(path));
+    ASSERT_NE(tile, nullptr) << path;
+    for (Node* above = tile->Parent(); above; above = above->Parent()) {
+      if (auto* const view = dynamic_cast<ScrollView*>(above)) view->SetOffset(view->OffsetOf(*tile, Align::Center));
+    }
+    Frames(2);
+    EXPECT_THAT(TextsOf(*RequireVisible(path).node), testing::Contains(grouped));
+  }
 }
 
 // The rating tag rides beside the bar: just under a step, or on it, it covers neither the step's label nor its medal,

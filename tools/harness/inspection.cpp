@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/ui/label.h"
 #include "harness/scene_search.h"
+#include "shell/theme.h"
 
 namespace {
 
@@ -19,6 +22,13 @@ std::string_view FaultOf(const Label& label) {
   if (label.Text().find("_Key") != std::string::npos && !ShowsKeysOnPurpose(label)) return "RAW KEY";
   if (label.Text().find("{0}") != std::string::npos) return "UNFILLED PLACEHOLDER";
   return label.Fits() ? "" : "DOES NOT FIT";
+}
+
+// A text may be set small on purpose, but one that had to shrink to fit should stay as large as the body text.
+// Not yet a fault: a few labels still shrink below it in some languages, and `tree` points them out.
+std::string ShrinkNote(const Label& label) {
+  const float smallest = std::min(label.Style().size, Theme::kBody.size);
+  return label.ShownSize() < smallest - 0.5f ? fmt::format("SHRUNK TO {:.0f} PX", label.ShownSize()) : "";
 }
 
 int CountNamedAncestors(const Node& node) {
@@ -45,6 +55,8 @@ std::string DescribeScene() {
     if (IsPressable(node)) text += PointReaching(visible) ? " (tappable)" : " (blocked)";
     if (label) text += fmt::format(" {:?}", label->Text());
     if (label && !FaultOf(*label).empty()) text += fmt::format(" <-- {}", FaultOf(*label));
+    if (label && FaultOf(*label).empty() && !ShrinkNote(*label).empty())
+      text += fmt::format(" <-- {}", ShrinkNote(*label));
     text += '\n';
   }
   return text;

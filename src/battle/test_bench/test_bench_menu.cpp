@@ -134,8 +134,11 @@ void TestBenchMenu::AddSide(Widget& parent, Side& side, std::string_view name, s
 
   auto& rank = AddRow(parent, "Bench_Rank_Key");
   side.rank = &AddNumber(rank, named("rank"));
-  side.randomHero = &AddToggle(rank, named("random_hero"), "Bench_Random_Hero_Key");
-  side.invincible = &AddToggle(rank, named("invincible"), "Bench_Invincible_Key");
+  // The two switches have a row of their own, so that their words keep the size of the other labels in every language.
+  auto& switches = AddRow(parent, "");
+  switches.Add<Widget>(At::Size(kLabelWidth, kFill));
+  side.randomHero = &AddToggle(switches, named("random_hero"), "Bench_Random_Hero_Key");
+  side.invincible = &AddToggle(switches, named("invincible"), "Bench_Invincible_Key");
 
   std::vector<std::string> cardNames;
   cardNames.reserve(kCardTypeNames.size());

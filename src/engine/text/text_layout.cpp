@@ -55,6 +55,7 @@ void TextLayout::Set(std::string_view text, const TextStyle& style, Vec2 box) {
     const Vec2 room = (box + kFitTolerance) / share;
     BreakIntoRows(style.wraps ? room.x : kUnbounded, style.size, isSmallest);
     fits_ = size_.x <= room.x && size_.y <= room.y;
+    share_ = share;
     if (fits_ || isSmallest) return Place(style, box, share);
   }
 }

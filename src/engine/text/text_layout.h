@@ -27,6 +27,8 @@ class TextLayout {
   Vec2 Size() const { return size_; }
   // False when the text overflows its box even at its smallest.
   bool Fits() const { return fits_; }
+  // How far the text shrank to fit, as a share of its size: 1 when it did not.
+  float Share() const { return share_; }
   // For a caret on a single line: the x in the box before the character at that byte, and the reverse.
   float XOfByte(std::size_t byte) const;
   std::size_t ByteAtX(float x) const;
@@ -56,4 +58,5 @@ class TextLayout {
   Color outline_;
   Vec2 size_;
   bool fits_ = true;
+  float share_ = 1;
 };

@@ -24,6 +24,8 @@ void Label::SetStyle(const TextStyle& style) {
 
 bool Label::Fits() const { return LaidOutIn(ContentRect().Size()).Fits(); }
 
+float Label::ShownSize() const { return style_.size * LaidOutIn(ContentRect().Size()).Share(); }
+
 float Label::XOfByte(std::size_t byte) const {
   return ContentRect().min.x + LaidOutIn(ContentRect().Size()).XOfByte(byte);
 }

@@ -21,6 +21,8 @@ class Label : public Widget {
 
   // False when the text overflows its rectangle even at its smallest.
   bool Fits() const;
+  // The style's size after any shrinking to fit.
+  float ShownSize() const;
   // For a caret on a single line: the local x before the character at that byte, and the reverse.
   float XOfByte(std::size_t byte) const;
   std::size_t ByteAtX(float x) const;

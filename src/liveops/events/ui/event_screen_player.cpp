@@ -99,7 +99,7 @@ void EventScreenPlayer::ShowReward(const EventPlayer& row, const EventCurrent& e
   _mythicalRewardVisual.SetActive(isMythical);
   _rewardChest.SetActive(!isMythical);
   if (!isMythical) _rewardChest.SetPicture(ChestsManager::GetRewardLogo(reward));
-  _rewardAmount.SetText(fmt::format("X{0}", reward.Amount));
+  _rewardAmount.SetText("x" + CurrencyExtensions::ToGroupedFormat(reward.Amount));
 
   const auto* equality = dynamic_cast<const EqualityEventCurrent*>(&event);
   if (reward.Type == RewardType::CRYSTALS_CONST_AMOUNT ||

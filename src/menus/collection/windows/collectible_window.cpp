@@ -97,7 +97,7 @@ void CollectibleWindow::ShowButtons(const CollectibleData& record, bool showInUs
   upgradeBtn->SetPicture(record.CanUpgrade() ? upgradeAvailableSpr : upgradeNotAvailableSpr);
   upgradeBtn->SetInteractable(record.CanUpgrade());
   const int upgradeCost = record.GetLevelUpCost();
-  upgradeBtn->content.SetPrice("icons/coin", CurrencyExtensions::ToCostFormat(upgradeCost),
+  upgradeBtn->content.SetPrice("icons/coin", CurrencyExtensions::ToGroupedFormat(upgradeCost),
                                PlayerData::Coins >= upgradeCost);
   inUseBtn->SetActive(showInUse && record.IsUnlocked);
   buttonsPanel->SetActive(upgradeBtn->IsActive() || inUseBtn->IsActive());

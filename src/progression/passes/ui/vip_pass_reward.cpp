@@ -21,13 +21,8 @@ constexpr float kPointsWidth = 96;
 constexpr float kPointsHeight = 84;
 constexpr Color kLockShade = Color::Hex(0x1f1650);
 
-// Thousands grouped with commas, and nothing for 0.
-std::string WithCommas(int amount) {
-  if (amount == 0) return "";
-  std::string digits = std::to_string(amount);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0 && std::isdigit(digits[i - 1]); i -= 3) digits.insert(i, ",");
-  return digits;
-}
+// Grouped like every other amount, and nothing for 0.
+std::string Grouped(int amount) { return amount == 0 ? "" : CurrencyExtensions::ToGroupedFormat(amount); }
 
 const Chest& ChestOf(RewardType type) {
   switch (type) {
@@ -44,8 +39,8 @@ void ShowContent(RewardTile& tile, const VIPPassRewardData& reward) {
     case RewardType::CHEST_RARE:
     case RewardType::CHEST_EPIC:
     case RewardType::CHEST_LEGENDARY: return tile.Show(ChestOf(reward.Type()), 0);
-    case RewardType::CRYSTALS: return tile.ShowIcon("rewards/crystals", WithCommas(reward.Amount()));
-    case RewardType::GOLD: return tile.ShowIcon("rewards/coins", WithCommas(reward.Amount()));
+    case RewardType::CRYSTALS: return tile.ShowIcon("rewards/crystals", Grouped(reward.Amount()));
+    case RewardType::GOLD: return tile.ShowIcon("rewards/coins", Grouped(reward.Amount()));
     case RewardType::SPECIAL_HERO:
       return tile.Show(Definitions::Instance->HeroOf(reward.SpecialHeroType()), reward.Amount());
     case RewardType::SPECIAL_CARD:

@@ -165,6 +165,6 @@ void CardUpgradeScreen::ShowUpgradeButton() {
   upgradeBtn.SetActive(!sheet_.isMaxLevel);
   upgradeBtn.rotation = 0;
   upgradeBtn.SetPicture(sheet_.canUpgrade ? Theme::kBuyButton : Theme::kIdleButton);
-  upgradeBtn.content.SetPrice("icons/coin", CurrencyExtensions::ToCostFormat(sheet_.cost),
+  upgradeBtn.content.SetPrice("icons/coin", CurrencyExtensions::ToGroupedFormat(sheet_.cost),
                               sheet_.cost <= PlayerData::Coins);
 }

@@ -26,7 +26,6 @@ namespace {
 constexpr float kWindowWidth = 660;
 constexpr float kShowcaseHeight = 250;
 constexpr float kShowcaseSize = 220;
-constexpr float kItemWidth = 176;
 constexpr float kItemHeight = 150;
 constexpr float kBuyButtonHeight = 112;
 constexpr float kBuyButtonWidth = 380;
@@ -92,8 +91,8 @@ std::string PromoWindow::PriceText(const std::string& productId, float fallbackU
   return price.empty() ? fmt::format("{0} $", fallbackUsd) : price;
 }
 
-Label& PromoWindow::AddItem(Picture picture, float pictureSize) {
-  auto& tile = items_.Add<Image>(At::Size(kItemWidth, kItemHeight), "ui/well");
+Label& PromoWindow::AddItem(Picture picture, float pictureSize, float width) {
+  auto& tile = items_.Add<Image>(At::Size(width, kItemHeight), "ui/well");
   tile.Add<Image>(At::Top(pictureSize, pictureSize).Offset(0, 10), picture);
   return tile.Add<Label>(At::Bottom(kFill, 44).Offset(0, -8), "", Theme::kValue.Sized(32));
 }
@@ -230,8 +229,9 @@ DoubleLegendaryPromotionWindow::DoubleLegendaryPromotionWindow()
                                        .pitchKey = "Promo_Double_Legendary_Pitch_Key",
                                        .ribbonKey = "Promo_Limited_Key"}),
       timer(showcase.Add<TimerPanel>(At::TopRight(kAuto, 44).Offset(-4, 8).Named("timer"))) {
+  // Two tiles only, so they are wide enough for the chest's whole name at the size of the other labels.
   for (int i = 0; i < 2; ++i) {
-    Label& name = AddItem("chests/legendary");
+    Label& name = AddItem("chests/legendary", 84, 240);
     name.SetStyle(Theme::kSmall.Sized(22).Colored(Theme::kValueColor));
     rarityTexts.push_back(&name);
   }

@@ -41,7 +41,8 @@ class PromoWindow : public PopupWindow {
   // The row of what the product gives, under the showcase.
   Row& Items() const { return items_; }
   // One thing that the product gives: its picture over a value; the label is the value.
-  Label& AddItem(Picture picture, float pictureSize = 84);
+  static constexpr float kItemWidth = 176;
+  Label& AddItem(Picture picture, float pictureSize = 84, float width = kItemWidth);
   // The canvas point where the granted currencies take off.
   Vec2 Origin() const;
 
