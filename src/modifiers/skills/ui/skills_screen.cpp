@@ -196,7 +196,7 @@ void SkillsScreen::UpdateScreen() {
   if (skillPanel) {
     UpdateAdsStatus();
     buyOfferBtn->SetActive(!PlayerData::Skills->OfferBought);
-    Highlight(_selectedSkill);
+    RebuildSkills();
     mainScroll->SetOffset(0);
   }
   UpdateSkills();
@@ -227,6 +227,10 @@ void SkillsScreen::UpdateAdsStatus() {
   watchAdBtn->SetInteractable(leftToday > 0 && !TutorialController::SkillsTutorialActive);
   watchAdBtn->content.caption.SetPlainText(fmt::format("{0} / {1}", leftToday, settings.adsAvailablePerDay));
 }
+
+// The tree's shape never changes, so its buttons stay where they were laid out, and each looks its skill's progress up
+// as it draws: only the selection is drawn again.
+void SkillsScreen::RebuildSkills() { Highlight(_selectedSkill); }
 
 void SkillsScreen::SkillSelected(Skill& skill) {
   if (TutorialController::SkillsTutorialActive && &skill != _skillPrefabs.front()) return;
