@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of the special offers: the day they were drawn, the offer in each slot, and which slot was bought.
 struct OffersSaveData {
@@ -14,4 +15,5 @@ struct OffersSaveData {
   bool Offer2Bought = false;
 
   RECORD(OffersSaveData, GenerationDate, Offer2Generated, CurrentOfferId, CurrentOffer2Id, OfferBought, Offer2Bought)
+  RANGES(OffersSaveData, {"CurrentOfferId", SavedRange::PlaceOrNone}, {"CurrentOffer2Id", SavedRange::PlaceOrNone})
 };
