@@ -98,38 +98,40 @@ def enter(holder, model, step, rng):
     return value, model[step]
 
 
-def nested(depth):
-    return "[" * depth + "]" * depth
-
-
 def hostile_value(kind, value, rng):
-    """The value as JSON text."""
+    """The value as JSON text, and a few words for it."""
     if kind == "wrong_type":
         others = [v for v in ['"x"', "true", "1.5", "{}", "[]", "null", "7", '{"a": [1]}', "[[]]"]
                   if type(json.loads(v)) is not type(value)]
-        return rng.choice(others)
+        text = rng.choice(others)
+        return text, text
     if kind == "negative":
-        return rng.choice(["-1", "-2", str(-rng.randint(3, 10**9)), str(-2**31), str(-2**31 - 1), str(-2**63),
+        text = rng.choice(["-1", "-2", str(-rng.randint(3, 10**9)), str(-2**31), str(-2**31 - 1), str(-2**63),
                            "-1e300", "-0.5"])
+        return text, text
     if kind == "huge":
         if isinstance(value, str):
-            return json.dumps("x" * rng.randint(10**5, 10**6))
+            length = rng.randint(10**5, 10**6)
+            return json.dumps("x" * length), f"a text of {length} characters"
         if isinstance(value, list) and value:
-            return json.dumps(value[:1] * rng.randint(10**3, 10**5))
-        return rng.choice([str(2**31 - 1), str(2**31), str(2**53 + 1), str(2**63), str(2**64), "1e308"])
-    return nested(rng.choice([64, 1000, 100000]))
+            length = rng.randint(10**3, 10**5)
+            return json.dumps(value[:1] * length), f"a list of {length} entries"
+        text = rng.choice([str(2**31 - 1), str(2**31), str(2**53 + 1), str(2**63), str(2**64), "1e308"])
+        return text, text
+    depth = rng.choice([64, 1000, 100000])
+    return "[" * depth + "]" * depth, f"{depth} lists deep"
 
 
 def hostile_text(record, shape, field, kind, rng):
-    """The record's JSON with that field made hostile."""
+    """The record's JSON with that field made hostile, and a few words for what it holds."""
     holder, step = reach(record, shape, field, rng)
     if kind == "missing":
         del holder[step]
-        return json.dumps(record)
+        return json.dumps(record), "left out"
     marker = "\u0000hostile\u0000"
-    value = holder[step]
+    text, words = hostile_value(kind, holder[step], rng)
     holder[step] = marker
-    return json.dumps(record).replace(json.dumps(marker), hostile_value(kind, value, rng), 1)
+    return json.dumps(record).replace(json.dumps(marker), text, 1), words
 
 
 def run(playtest, folder, script, seed, utc, profile=None):
@@ -202,9 +204,15 @@ def trial(playtest, root, number, player, record, field, kind, seed, look):
     shutil.copytree(player.folder, folder)
     file = os.path.join(folder, "data", path)
     stored = read_record(file) if os.path.exists(file) else copy.deepcopy(shape)
-    write_record(file, hostile_text(stored, shape, field, kind, rng))
+    text, words = hostile_text(stored, shape, field, kind, rng)
+    write_record(file, text)
     started = run(playtest, folder, look, player.seed + 1, player.utc)
     shutil.rmtree(folder, ignore_errors=True)
+    verdict = judge(player, member, field, started)
+    return verdict if verdict == "ok" else f"{verdict} ({words})"
+
+
+def judge(player, member, field, started):
     if started is None:
         return "hung"
     if started.returncode != 0:
