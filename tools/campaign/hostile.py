@@ -260,7 +260,7 @@ def main():
 
         look = os.path.join(root, "look.txt")
         with open(look, "w", encoding="utf-8") as file:
-            file.write(f"wait {SETTLE}\namounts\nprogress\n")
+            file.write(f"wait {SETTLE}\namounts loaded\nprogress\n")
             if arguments.gestures:
                 file.write(f"monkey {arguments.gestures}\namounts\n")
         # The same day throughout, so that no day's renewal passes for a record's loss.

@@ -233,8 +233,11 @@ void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaul
 
 void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
-void Amounts(Playtest&, ScriptLine&) {
+void Amounts(Playtest&, ScriptLine& line) {
+  const bool justLoaded = !line.IsAtEnd();
+  if (justLoaded && line.Word() != "loaded") Fail("Expected loaded or nothing");
   if (const auto negative = NegativeAmounts(); !negative.empty()) Fail("Below zero: {}", fmt::join(negative, ", "));
+  if (!justLoaded) return;
   if (const auto beyond = AmountsOutOfRange(); !beyond.empty()) Fail("Out of range: {}", fmt::join(beyond, ", "));
 }
 
@@ -340,9 +343,9 @@ constexpr Command kCommands[] = {
      Monkey},
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},
-    {"amounts", "",
-     "fails when an amount of the player's state is below zero or outside the range that its saved record declares, "
-     "naming each",
+    {"amounts", "[loaded]",
+     "fails when an amount of the player's state is below zero, naming each; loaded, also when one lies outside the "
+     "range that its saved record declares, as none may just after a load (play may take it beyond)",
      Amounts},
     {"records", "",
      "prints a line for each save file: its path, its member in the cloud's game, and its record as JSON with one "
