@@ -21,6 +21,8 @@ class ManyFacedBehaviour : public BehaviourOf<Definition> {
     this->cell.CardSprite().picture = face_;
   }
 
+  Picture Face() const final { return face_; }
+
   void ShowFace(Picture face) {
     face_ = face;
     if (isDrawn_) UpdateSprite();

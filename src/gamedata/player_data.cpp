@@ -71,7 +71,7 @@ std::unique_ptr<SeasonPass::GeneralData> PlayerData::SeasonPassData;
 
 const ResetEachRun PlayerData::reset_(Name, Coins, Crystals, FriendshipPoints, HasGotWelcomeGift,
                                       HasGotFirstFriendlyChest, HasDonated, HasGotShareReward, GiveAttendanceBonus,
-                                      LastAttendanceDate, LastMatchReward, Decks, AllCards, AllHeroes, Equality,
+                                      LastAttendanceDate, Paid, LastMatchReward, Decks, AllCards, AllHeroes, Equality,
                                       SeasonPass, Crafting, Purchases, Quests, Frequencies, Rank, Timings, Stats,
                                       VIPPass, Skills, InitDataValues, PromotionPacks, SeasonPassData, _deckId,
                                       _rateAppData, _saveScheduled);
@@ -233,6 +233,15 @@ void PlayerData::GotAttendanceBonus() {
   LastAttendanceDate = DateTime::Now();
   PushNotificationsManager::UpdateNotificationsStatus();
   Save();
+}
+
+void PlayerData::RememberPaid(PaidRewards::Kind kind, const std::string& id) {
+  Paid.Add(kind, id);
+  Save();
+}
+
+void PlayerData::ForgetPaid(PaidRewards::Kind kind, std::string_view id) {
+  if (Paid.Forget(kind, id)) ScheduleSave();
 }
 
 void PlayerData::GiveShareReward(Vec2 origin) {

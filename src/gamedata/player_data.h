@@ -15,6 +15,7 @@
 #include "gamedata/card_type.h"
 #include "gamedata/hero_type.h"
 #include "gamedata/player/match_reward.h"
+#include "gamedata/player/paid_rewards.h"
 #include "gamedata/player/player_data_values.h"
 #include "gamedata/player/rate_app_data.h"
 
@@ -85,6 +86,11 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void GotWelcomeGift();
   static void GotFirstFriendlyChest();
   static void GotAttendanceBonus();
+  // Puts a gift or place reward on `Paid` and saves at once, before it is granted, so that no quit in between can
+  // leave it granted and still offered.
+  static void RememberPaid(PaidRewards::Kind kind, const std::string& id);
+  // The backend holds its taken mark.
+  static void ForgetPaid(PaidRewards::Kind kind, std::string_view id);
   static void GiveShareReward(Vec2 origin);
   static void OnPurchaseDone();
   static bool ShowDonateOffer();
@@ -118,6 +124,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   // The player has come back after a long absence and has not collected the bonus for it.
   static inline bool GiveAttendanceBonus = false;
   static inline std::optional<DateTime> LastAttendanceDate;  // Local time.
+  static inline PaidRewards Paid;
 
   // One record for each definition, in their order. The decks share these records.
   static inline std::vector<std::shared_ptr<CardData>> AllCards;
@@ -157,6 +164,8 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void ApplyProgress(const GeneralData& general, Source source);
   static void WriteLocalFiles();
   static void KeepOnTheDevice();
+  // The records that keep files of their own, outside the full save.
+  static void WriteOwnersOwnFiles();
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
   static void OnPVEGameLost();
   static void OnRogueLikeGameLost();

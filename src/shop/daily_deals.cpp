@@ -55,9 +55,10 @@ void DailyDeals::Load(const ShopSaveData* saved) {
 }
 
 void DailyDeals::Restore(const ShopSaveData& data) {
-  const std::optional<DateTime> date = Persistence::ReadDate(data.GenerationDate);
+  const std::optional<DateTime> date =
+      Persistence::ReadLocalDay({data.GenerationDate.value_or(""), data.GenerationOffset});
   if (!date) return GeneratePromo(false, false);
-  lastUpdateDate_ = date->Date();
+  lastUpdateDate_ = *date;
   if (CheckTimeExpiration(false)) return;
 
   resetsCount = data.ResetsCount < 0 ? maxResetsCount : std::min(data.ResetsCount, maxResetsCount);
@@ -83,7 +84,12 @@ void DailyDeals::Restore(const ShopSaveData& data) {
 }
 
 ShopSaveData DailyDeals::GetSaveSnapshot() const {
-  ShopSaveData data{.GenerationDate = Persistence::WriteDate(lastUpdateDate_), .ResetsCount = resetsCount};
+  ShopSaveData data{.ResetsCount = resetsCount};
+  if (lastUpdateDate_) {
+    Persistence::LocalDay day = Persistence::WriteLocalDay(*lastUpdateDate_);
+    data.GenerationDate = std::move(day.date);
+    data.GenerationOffset = day.offset;
+  }
   data.PromoItems.push_back({.IsBought = freeChestTaken_});
   for (const Deal& deal : deals_) {
     data.PromoItems.push_back({.ItemType = deal.IsEmpty() ? std::nullopt : std::optional(KindName(deal)),
@@ -159,14 +165,14 @@ void DailyDeals::DrawDeal(Deal& deal, CardRarity rarity, std::vector<const void*
 }
 
 bool DailyDeals::CheckTimeExpiration(bool doCloudSave) {
-  if (lastUpdateDate_ && DateTime::Now() < lastUpdateDate_->AddDays(1)) return false;
+  if (lastUpdateDate_ && DateTime::UtcNow() < Persistence::LocalDaysEnd(*lastUpdateDate_, 1)) return false;
   GeneratePromo(false, doCloudSave);
   return true;
 }
 
 std::int64_t DailyDeals::SecondsToNextSet() const {
-  const DateTime end = lastUpdateDate_.value_or(DateTime::Now().Date()).AddDays(1);
-  return static_cast<std::int64_t>((end - DateTime::Now()).TotalSeconds()) + kCountdownMarginSeconds;
+  const DateTime end = Persistence::LocalDaysEnd(lastUpdateDate_.value_or(DateTime::Now()), 1);
+  return static_cast<std::int64_t>((end - DateTime::UtcNow()).TotalSeconds()) + kCountdownMarginSeconds;
 }
 
 void DailyDeals::ResetClick() {

@@ -52,7 +52,7 @@ void PlayerPurchases::Load(const PurchasesData* saved) {
   // A negative index would point before the first member.
   RotationId = data.RotationId;
   // The earliest date of the calendar stands for no date, and would only make the rotation step at once.
-  const std::optional<DateTime> date = Persistence::ReadDate(data.LastRefreshDate);
+  const std::optional<DateTime> date = Persistence::ReadPastLocal(data.LastRefreshDate);
   if (date && *date != DateTime::Min()) LastRefreshDate = date;
   UpdateRotation(std::nullopt, false);
 }

@@ -24,11 +24,12 @@ struct ShopSaveData {
   };
 
   std::optional<std::string> GenerationDate;  // Local date of the draw; none before the first.
-  int ResetsCount = -1;                       // Redraws left; -1 while not set.
-  std::vector<PromoItem> PromoItems;          // Index = slot.
+  std::optional<int> GenerationOffset;  // The zone's, at that date, in minutes east of UTC; absent in older files.
+  int ResetsCount = -1;                 // Redraws left; -1 while not set.
+  std::vector<PromoItem> PromoItems;    // Index = slot.
 
   bool operator==(const ShopSaveData&) const = default;
 
-  RECORD(ShopSaveData, GenerationDate, ResetsCount, PromoItems)
-  RANGES(ShopSaveData, {"ResetsCount", SavedRange::AmountOrUnset})
+  RECORD(ShopSaveData, GenerationDate, ResetsCount, PromoItems, GenerationOffset)
+  RANGES(ShopSaveData, {"ResetsCount", SavedRange::AmountOrUnset}, {"GenerationOffset", SavedRange::ZoneOffset})
 };

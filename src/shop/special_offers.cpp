@@ -14,7 +14,9 @@ const ResetEachRun reset(SpecialOffers::LastUpdateDate, SpecialOffers::CurrentPa
 }  // namespace
 
 OffersSaveData SpecialOffers::GetSaveSnapshot() {
-  return {.GenerationDate = LastUpdateDate.ToString(),
+  Persistence::LocalDay day = Persistence::WriteLocalDay(LastUpdateDate);
+  return {.GenerationDate = std::move(day.date),
+          .GenerationOffset = day.offset,
           .Offer2Generated = Pack2Generated,
           .CurrentOfferId = CurrentPackId,
           .CurrentOffer2Id = CurrentPack2Id,

@@ -27,6 +27,21 @@ TEST_F(EqualityTest, CountsTheLivingAndLosesExactlyAtTheMaximum) {
   EXPECT_EQ(losses, 1);
 }
 
+TEST_F(EqualityTest, AMonsterRaisedFromTheDeadCountsAsItComesAndGoes) {
+  StartMatch({.mode = GameModeType::EQUALITY, .hasWaves = true});
+  const int weight = Game::GameBalance().EqualityMonsterPlusScore;
+  ASSERT_TRUE(WaitUntil([] { return !Mine().GetWave().Units.empty(); }, 30));
+  const int before = EqualityController::Score;
+  Mine().GetWave().SpawnAdditionalMonster(Monster::kNormal, false, false);
+  const Handle<WaveUnit> raised = Mine().GetWave().Units.back();
+  EXPECT_EQ(EqualityController::Score, before + weight);
+
+  ASSERT_TRUE(WaitUntil([&] { return raised->IsAlive; }, 5));
+  const int alive = EqualityController::Score;
+  raised->InstaKill();
+  EXPECT_EQ(EqualityController::Score, alive - weight);
+}
+
 TEST_F(EqualityTest, CountsNothingInAnotherMode) {
   StartMatch({.mode = GameModeType::ROGUE_LIKE, .hasWaves = true});
   Wait(5);

@@ -1,5 +1,8 @@
 // The kinds that earn a bonus, or give one, by where they lie, what they have counted, or the state of the match.
 
+#include "battle/cells/animations/card_call_animation.h"
+#include "battle/cells/animations/cards_merge_animation.h"
+#include "battle/cells/animations/cards_swap_animation.h"
 #include "cards/shot_test.h"
 #include "core/time.h"
 #include "engine/render/sprite.h"
@@ -255,6 +258,41 @@ TEST_F(Conditions, StormComesAndGoesAndAMergeCalmsIt) {
   MergeIntoItself(storm);
   EXPECT_TRUE(Shows(storm, "cards/storm"));
   EXPECT_NEAR(NextHit(dummy), Number(STORM) + Number(STORM, "Storm_Damage"), kTolerance);
+}
+
+// The cards that fly, merge or come up on the field.
+std::vector<Picture> FacesInFlight(const Node& field) {
+  const Node* root = &field;
+  while (root->Parent()) root = root->Parent();
+  std::vector<Picture> faces;
+  const auto walk = [&faces](const auto& self, const Node& node) -> void {
+    for (const Node* child : node.Children()) {
+      const auto* face = dynamic_cast<const CardFace*>(child);
+      const bool isAnimated = dynamic_cast<const CardsSwapAnimation*>(&node) ||
+                              dynamic_cast<const CardsMergeAnimation*>(&node) ||
+                              dynamic_cast<const CardCallAnimation*>(&node);
+      if (face && face->IsActive() && node.IsActive() && isAnimated) faces.push_back(face->picture.picture);
+      self(self, *child);
+    }
+  };
+  walk(walk, *root);
+  return faces;
+}
+
+TEST_F(Conditions, AStormCarriesItsFaceOfTheMomentIntoItsSwapAndMerge) {
+  Begin({STORM, WIND});
+  Cell& storm = Lay(Mine(), 7, STORM);
+  ASSERT_TRUE(WaitUntil([&] { return Shows(storm, "cards/storm_raging"); }, 60));
+  Cell& wind = Lay(Mine(), 8, WIND);
+  storm.SwapWithCard(wind);
+  EXPECT_THAT(FacesInFlight(Mine()),
+              testing::UnorderedElementsAre(Picture("cards/storm_raging"), Picture("cards/wind")));
+  // A swap does not keep the storm's state.
+  ASSERT_TRUE(WaitUntil([&] { return Shows(wind, "cards/storm_raging"); }, 60));
+
+  Cell& calm = Lay(Mine(), 3, STORM);
+  calm.MergeWithCell(wind, /*flyAnimation=*/false);
+  EXPECT_THAT(FacesInFlight(Mine()), testing::ElementsAre(Picture("cards/storm_raging")));
 }
 
 TEST_F(Conditions, WarMadnessKeepsItsOwnFrenzyThroughASwapUntilItRunsOut) {

@@ -225,6 +225,29 @@ TEST_F(RoadCards, AMineLaidAgainBlowsUpLikeANewOne) {
   EXPECT_EQ(first, second);
 }
 
+// A mine pushed off its side's full list fades, even when a unit has just lit its fuse.
+TEST_F(RoadCards, AMineSetOffAsANewerOnePushesItOutFadesUnexploded) {
+  Begin({GOBLIN_MINE});
+  dummy->InstaKill();
+  Put(Mine(), 7, GOBLIN_MINE, 6);
+  const float interval = Number(GOBLIN_MINE, "Mine_Interval");
+  const auto most = static_cast<size_t>(Number(GOBLIN_MINE, "Most_Mines"));
+  Wait(2 * interval + 0.2f);
+  const std::vector<Handle<Trap>> laid = OnRoad<Trap>();
+  ASSERT_EQ(laid.size(), most);
+
+  // The next round is due just after the oldest mine's fuse is lit.
+  Wait(interval - 0.3f);
+  const Handle<Trap> oldest = laid.front();
+  StandAt(Mine(), oldest->WorldPosition());
+  const auto blows = [&] {
+    const auto* smoke = oldest ? oldest->FindInChildren<Particles>() : nullptr;
+    return smoke && smoke->IsActive();
+  };
+  EXPECT_FALSE(WaitUntil(blows, 1));
+  EXPECT_FALSE(oldest);
+}
+
 TEST_F(RoadCards, ARuneHoldsAUnitUntilItFades) {
   Begin({MAGIC_RUNES});
   Put(Mine(), 7, MAGIC_RUNES);
@@ -552,6 +575,7 @@ TEST_F(RoadCards, BlackHolesAddUpToALimitAndLetGoWhenTheyLeave) {
   Begin({BLACK_HOLE, WIND});
   const float slow = Number(BLACK_HOLE, "Slow");
   const float& decrease = dummy->Movement.BlackHoleDecrease;
+  const Vec2 dummyPlace = dummy->WorldPosition();
   Cell& first = Lay(Mine(), 11, BLACK_HOLE);
   Cell& second = Lay(Mine(), 12, BLACK_HOLE);
   Frames(2);
@@ -561,12 +585,31 @@ TEST_F(RoadCards, BlackHolesAddUpToALimitAndLetGoWhenTheyLeave) {
   second.ResetCell(false);
   EXPECT_EQ(decrease, 0);
 
+  // A cell's area slows one walk once: the same cells laid again leave this unit be, until it starts anew.
   PowerUpUntil(BLACK_HOLE, "Slow", 60);
   for (const int index : {11, 12}) Lay(Mine(), index, BLACK_HOLE);
+  Frames(2);
+  EXPECT_EQ(decrease, 0);
+  Respawn()->SetWorldPosition(dummyPlace);
   Frames(2);
   EXPECT_EQ(decrease, 95);
   for (Cell* cell : Mine().GetCellsWithCards()) cell->ResetCell(false);
   EXPECT_EQ(decrease, 0);
+}
+
+TEST_F(RoadCards, ABlackHoleSlowsAWalkOnceThoughItLapsOrIsPushedBack) {
+  Begin({BLACK_HOLE}, {.mode = GameModeType::EQUALITY});
+  dummy->InstaKill();
+  Lay(Mine(), kRoadsideCell, BLACK_HOLE);
+  const Handle<Monster> walker = Spawn(Mine());
+  const float& decrease = walker->Movement.BlackHoleDecrease;
+  ASSERT_TRUE(WaitUntil([&] { return decrease > 0; }, kLongestWalk));
+  ASSERT_TRUE(WaitUntil([&] { return decrease == 0; }, kLongestWalk));
+  walker->Movement.ShiftToPreviousWaypoint();
+  Wait(1.5f);
+  walker->Movement.TeleportToStart(0.1f);
+  // Round the loop past the same cell again.
+  EXPECT_FALSE(WaitUntil([&] { return decrease > 0; }, 2 * kLongestWalk));
 }
 
 TEST_F(RoadCards, SwordsQuickenWithTheirLevelAloneAndWaitOutAStun) {

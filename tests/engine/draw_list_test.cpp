@@ -144,7 +144,7 @@ TEST_F(DrawListTest, AFullAtlasStillDrawsEverythingAndThenRecovers) {
   for (int i = 0; i < kMoreThanFit; ++i) {
     // Huge letters are the quickest way to fill it.
     const TextStyle style = TextStyle().Sized(260 + i).With(&TextStyle::smallestShare, 1.0f);
-    root.Add<Canvas>().Add<Label>(At::Center(10, 10), "@\nW\nM", style);
+    root.Add<Canvas>().Add<Label>(At::Center(), "@\nW\nM", style);
   }
   EXPECT_EQ(Build().size(), kMoreThanFit * 3 * 4);
   EXPECT_GT(list.DrawCalls(), 1);

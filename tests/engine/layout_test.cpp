@@ -131,6 +131,18 @@ TEST_F(LayoutTest, ALabelWrapsOrShrinksWithinItsParent) {
   EXPECT_TRUE(wrapped.Fits() && single.Fits());
 }
 
+// Names and captions from outside may be of any length: one that does not fit even shrunk is cut at its box, and
+// draws nothing over its neighbours.
+TEST_F(LayoutTest, ALabelCutsATextThatOverflowsEvenShrunk) {
+  Label& fitting = canvas.Add<Label>(At::TopLeft(300, 40), "Merge", TextStyle());
+  Label& overflowing = canvas.Add<Label>(At::TopLeft(300, 40), std::string(200, 'm'), TextStyle());
+  EXPECT_FALSE(fitting.Clip());
+  EXPECT_FALSE(overflowing.Fits());
+  EXPECT_EQ(overflowing.Clip(), overflowing.LocalRect());
+  overflowing.SetText("Merge");
+  EXPECT_FALSE(overflowing.Clip());
+}
+
 TEST_F(LayoutTest, MeasuresOnlyWhatChanged) {
   Column& column = canvas.Add<Column>(At::Center());
   Folding& steady = column.Add<Folding>(At::Size(), 100);

@@ -69,6 +69,20 @@ TEST(TextLayoutTest, ShrinksNoMoreThanItMustAndRatherThanBreakAWord) {
   EXPECT_EQ(LinesOf(low).size(), 2);
 }
 
+// A text too long for its box, even shrunk, shows its beginning; one that fits keeps its alignment.
+TEST(TextLayoutTest, WhatOverflowsItsBoxStartsAtItsEdgeWhateverTheAlignment) {
+  const float width = WidthOf("Verbesserung");
+  for (const TextStyle& style : {kStyle.With(&TextStyle::align, Align::Center), kStyle.Right()}) {
+    EXPECT_FLOAT_EQ(LaidOut("Verbesserung", style, {width / 4, kFree}).Characters()[0].pen.x, 0);
+    EXPECT_GT(LaidOut("Verbesserung", style, {width * 2, kFree}).Characters()[0].pen.x, width / 4);
+  }
+  const TextStyle centred = kStyle.With(&TextStyle::verticalAlign, Align::Center).Wrapped();
+  const TextLayout tall = LaidOut("one two three four five six seven eight", centred, {width, 20});
+  EXPECT_FALSE(tall.Fits());
+  EXPECT_GT(tall.Characters()[0].pen.y, 0) << "the first line's baseline stays inside the box";
+  EXPECT_LT(tall.Characters()[0].pen.y, 20);
+}
+
 TEST(TextLayoutTest, TagsNestAndAnythingElseIsText) {
   const TextStyle bold = kStyle.With(&TextStyle::weight, TextStyle::Weight::Bold);
   const TextLayout layout = LaidOut("<color=#FF0000>a<color=#00ff00><size=40><b>b</b></size></color>c</color>d", bold);

@@ -80,7 +80,8 @@ TEST_F(PlayerSavesTest, TheFilesKeepTheirNamesAndFields) {
        "PlayerName Coins Crystals FriendshipPoints FirstMatchWinDate RateAppShownSinceLastWin HasShownRateAppWindow "
        "HasGotWelcomeGift HasGotFirstFriendlyChest HasDonated HasGotShareReward TotalCriticalDamage Heroes Level "
        "Points "
-       "Unlocked Type DropCooldown Cards DeckId Decks HeroId CardIds LastAttendanceDate"},
+       "Unlocked Type DropCooldown Cards DeckId Decks HeroId CardIds LastAttendanceDate PaidGifts PaidGlobalGifts "
+       "PaidEventPrizes"},
       {"data/sz002",
        "PVPPlayed PVPWon PVPLost PVEPlayed WinStreak PVEMaxWavesNumber PVEWavesCompleted RogueLikeMaxTime "
        "PVPMatchBonusActive PVEMatchBonusActive RogueLikeMatchBonusActive"},

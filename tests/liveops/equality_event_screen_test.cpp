@@ -4,6 +4,7 @@
 #include "battle/game.h"
 #include "battle/player.h"
 #include "core/preferences.h"
+#include "engine/ui/scroll_view.h"
 #include "harness/inspection.h"
 #include "harness/matches.h"
 #include "harness/scene_search.h"
@@ -12,6 +13,7 @@
 #include "liveops/events/ui/event_screen.h"
 #include "progression/quests/quest_progress.h"
 #include "progression/quests/quest_template.h"
+#include "progression/quests/ui/quest_panel.h"
 #include "shell/screen_manager.h"
 #include "support/game_test.h"
 
@@ -164,16 +166,25 @@ TEST_F(EqualityEventScreenTest, TheQuestsWindowListsTheEventsQuestsWithTheWaitin
   Tap("equality_screen/quests");
   Wait(1);
   ASSERT_TRUE(FindVisible("equality_quests/quest_0"));
-  const float top = RequireVisible("equality_quests/quest_0").rect.min.y;
+  // Each ready row goes to the top in turn, so the last of them leads.
+  const float top = RequireVisible("equality_quests/quest_1").rect.min.y;
+  EXPECT_LT(top, RequireVisible("equality_quests/quest_0").rect.min.y);
   EXPECT_EQ(Text("equality_quests/quest_0/task_done"), quests[3]->Task().GetDescription());
   EXPECT_EQ(Text("equality_quests/quest_1/task_done"), quests[5]->Task().GetDescription());
+  // The list ends at its last row.
+  const float gap = RequireVisible("equality_quests/quest_0").rect.min.y - top - QuestPanel::kHeight;
+  const auto& list = static_cast<const ScrollView&>(*RequireVisible("equality_quests/list").node);
+  const auto rows =
+      static_cast<float>(std::ranges::count_if(quests, [](const auto& quest) { return !quest->IsRewardTaken(); }));
+  EXPECT_EQ(list.Content().PreferredSize(list.Size().x).y, rows * QuestPanel::kHeight + (rows - 1) * gap);
+
   const int coins = PlayerData::Coins;
-  Tap("equality_quests/quest_0/collect");
+  Tap("equality_quests/quest_1/collect");
   Wait(1.5f);
-  EXPECT_EQ(PlayerData::Coins, coins + quests[3]->Task().Coins);
-  EXPECT_TRUE(quests[3]->IsRewardTaken());
-  EXPECT_FALSE(FindVisible("equality_quests/quest_0"));
-  EXPECT_EQ(RequireVisible("equality_quests/quest_1").rect.min.y, top) << "the next moved up";
+  EXPECT_EQ(PlayerData::Coins, coins + quests[5]->Task().Coins);
+  EXPECT_TRUE(quests[5]->IsRewardTaken());
+  EXPECT_FALSE(FindVisible("equality_quests/quest_1"));
+  EXPECT_EQ(RequireVisible("equality_quests/quest_0").rect.min.y, top) << "the next moved up";
   EXPECT_EQ(Text("equality_screen/quests/badge"), "1");
 }
 

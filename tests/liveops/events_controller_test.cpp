@@ -221,27 +221,72 @@ TEST_F(EventsControllerTest, OverlappingReloadsListEachEventOnceAndCallEveryoneB
   EXPECT_THAT(*calls, ElementsAre('1', '2', '3'));
 }
 
-TEST_F(EventsControllerTest, AReloadCallsBackOnlyWhenEverythingSoundHasBeenRead) {
+// One template or event that cannot be read is logged and left out, with the events of that template: every other
+// one is read, the ended ones with the own rows that their place rewards need.
+TEST_F(EventsControllerTest, AMalformedTemplateOrEventIsLeftOutAndTheOthersAreRead) {
   EXPECT_EQ(Reload(true), 1) << "No events at all";
-  const std::vector<std::pair<std::string, std::string>> faults{
-      {"a template", Templates(R"("bad": {"Name": "N"},)")},
-      {"an event", R"({"a": {"Template": "pvp", "StartDate": 0, "EndDate": "soon", "Ongoing": 1}})"}};
-  for (const auto& [fault, json] : faults) {
-    SCOPED_TRACE(fault);
+  struct Fault {
+    const char* path;
+    const char* json;
+    const char* leftOut;  // The events that go with it.
+  };
+  const Fault faults[] = {
+      {"events_templates/rl/Description", "null", "rl_now rl_before"},
+      {"events_templates/rl/Order", R"("first")", "rl_now rl_before"},
+      {"events_templates/rl/AppVersion", "2147483648", "rl_now rl_before"},
+      {"events_templates/rl/ActivationDate", R"({"at": 1})", "rl_now rl_before"},
+      {"events_templates/rl/RecreationEnabled", "2", "rl_now rl_before"},
+      {"events_templates/rl/Rewards/first", R"({"ChestType": "CHEST_RARE", "Amount": 1})", "rl_now rl_before"},
+      {"events_templates/rl", R"("lots")", "rl_now rl_before"},
+      {"events_current/rl_now/EndDate", R"("soon")", "rl_now"},
+      {"events_current/rl_now/Ongoing", "null", "rl_now"},
+      {"events_current/rl_before/StartDate", "1e30", "rl_before"},
+      {"events_current/eq_now/PlayersCrystalsFund", "null", "eq_now"},
+      {"events_current/eq_now", "[1, 2]", "eq_now"},
+  };
+  const std::vector<std::string> all{"pvp_now", "pvp_before", "rl_now", "rl_before", "eq_now"};
+  for (const Fault& fault : faults) {
+    SCOPED_TRACE(fault.path);
     Put("events_templates", Templates());
-    PutEvents({{"b", Event("pvp")}});
-    Reload(true);
-    Put(fault == "a template" ? "events_templates" : "events_current", json);
-    EXPECT_EQ(Reload(true), 0);
-    EXPECT_TRUE(fault == "a template" ? EventsController::EventsTemplates.empty()
-                                      : EventsController::EventsCurrent.empty())
-        << "Nothing half read";
+    PutEvents({{"pvp_now", Event("pvp")},
+               {"pvp_before", Event("pvp", /*ongoing=*/false)},
+               {"rl_now", Event("rl")},
+               {"rl_before", Event("rl", /*ongoing=*/false)},
+               {"eq_now", Event("eq")}});
+    Put(Row("pvp_before"), R"({"Name": "Me", "Rank": 3, "Score": 7, "NScore": -7, "GotReward": 0, "Place": 2})");
+    Put(fault.path, fault.json);
+    log.errors.clear();
+    EXPECT_EQ(Reload(true), 1);
+
+    std::vector<std::string> listed;
+    for (const EventsController::EventList* list : {&EventsController::EventsCurrent, &EventsController::EventsEnded}) {
+      for (const auto& event : *list) listed.push_back(event->Id);
+    }
+    std::vector<std::string> expected;
+    std::ranges::copy_if(all, std::back_inserter(expected), [&](const std::string& id) {
+      return std::string_view(fault.leftOut).find(id) == std::string_view::npos;
+    });
+    EXPECT_THAT(listed, testing::UnorderedElementsAreArray(expected));
+    EXPECT_EQ(EventsController::EventsTemplates.size(),
+              std::string_view(fault.path).starts_with("events_templates") ? 4 : 5);
+    EXPECT_THAT(log.errors, ElementsAre(HasSubstr("is malformed, and is left out")));
+    const auto ended = std::ranges::find(EventsController::EventsEnded, "pvp_before", &EventCurrent::Id);
+    ASSERT_NE(ended, EventsController::EventsEnded.end());
+    ASSERT_TRUE((*ended)->PlayerData);
+    EXPECT_EQ((*ended)->PlayerData->Place, 2);
+    EXPECT_TRUE(EventsController::SelfDataLoaded());
   }
+
+  // A read that fails still ends the reload, and keeps nothing half read.
+  FailService("database");
+  EXPECT_EQ(Reload(true), 0);
+  RestoreService("database");
+  EXPECT_TRUE(EventsController::EventsTemplates.empty());
   EXPECT_THAT(log.errors, testing::Contains(HasSubstr("Couldn't load event templates!")));
-  EXPECT_THAT(log.errors, testing::Contains(HasSubstr("Couldn't load current event!")));
 
   Put("events_templates", Templates());
   PutEvents({{"b", Event("pvp")}});
+  Put("events_players", "null");
   BackendController::Logout();
   EXPECT_EQ(Reload(true), 0) << "Signed out";
   EXPECT_EQ(EventsController::EventsCurrent.size(), 1);

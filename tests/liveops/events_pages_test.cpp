@@ -8,6 +8,7 @@
 #include "gamedata/player_data.h"
 #include "harness/inspection.h"
 #include "harness/live_events.h"
+#include "harness/profiles.h"
 #include "liveops/equality_test_support.h"
 #include "liveops/events/events_controller.h"
 #include "liveops/events/player_equality_events.h"
@@ -20,6 +21,7 @@
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 #include "progression/rank/player_rank.h"
+#include "services/authentification.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -158,7 +160,8 @@ TEST_F(EventsPages, TheOwnRowStandsWhereItsScoreWouldPutIt) {
 
   event->SetPlayerData(Row(BackendController::UID(), 250, PlayerData::Name), true);
   EventScreen::Get().LoadPlayers();
-  EXPECT_EQ(Text("own_row/place"), "16") << "Once on the board, the row shows its place there";
+  EXPECT_FALSE(FindVisible("own_row")) << "Once on the board, the player is found there, and only there";
+  EXPECT_EQ(static_cast<const Label&>(*Part(*EventScreen::Get().Rows().at(15), "nickname")).Text(), PlayerData::Name);
 
   ShowBoard(EventType::PVP_RATING_CHANGE,
             {Row("a", 30), Row("b", 20), Row("c", 10), Row("d", 9), Row("e", 8), Row("f", 7), Row("g", 6)});
@@ -417,8 +420,9 @@ TEST_F(EventsPagesOnTheBackend, AScoreKeptOnThisDeviceStandsOnTheBoardUntilItsRo
   EventScreen::Get().ShowEventDetails(event);
   Wait(kSettle);
   ASSERT_EQ(EventScreen::Get().Rows().size(), 3);
-  EXPECT_EQ(Text("own_row/place"), "2");
-  EXPECT_EQ(Text("own_row/score"), "70");
+  EXPECT_FALSE(FindVisible("own_row"));
+  EXPECT_EQ(Text("board/row#2/place"), "2");
+  EXPECT_EQ(Text("board/row#2/score"), "70");
   EXPECT_EQ(Text("board/row#2/nickname"), PlayerData::Name);
 
   // An equality event shows the best time of the equality record, and never a score kept for the other kinds.
@@ -436,7 +440,8 @@ TEST_F(EventsPagesOnTheBackend, AScoreKeptOnThisDeviceStandsOnTheBoardUntilItsRo
   Wait(kSettle);
   ASSERT_TRUE(equality->PlayerData);
   EXPECT_EQ(equality->PlayerData->Score, 95);
-  EXPECT_EQ(Text("equality_screen/own_row/score"), "01:35");
+  EXPECT_FALSE(FindVisible("equality_screen/own_row"));
+  EXPECT_EQ(Text("equality_screen/board/row#1/score"), "01:35");
 }
 
 TEST_F(EventsPagesOnTheBackend, AfterTheEndEachPlaceRewardIsTakenOnceAcrossRestarts) {
@@ -471,6 +476,68 @@ TEST_F(EventsPagesOnTheBackend, AfterTheEndEachPlaceRewardIsTakenOnceAcrossResta
   ASSERT_TRUE(WaitUntil([] { return EventsController::SelfDataLoaded(); }, 20));
   EXPECT_FALSE(offered()) << "Taken, it is not offered again";
   EXPECT_THAT(EventsMenu::EarnedRewards, IsEmpty());
+}
+
+// The reward's mark may never reach the backend: the game remembers the prize, in its saves and so in its cloud game,
+// pays it once, and writes the mark again until it lands, whichever way the game comes back.
+TEST_F(EventsPagesOnTheBackend, APlaceRewardWhoseMarkDidNotLandIsNeverPaidAgain) {
+  enum class Back { RetriedInTheRun, Restart, AfterAHangRestart, CloudGameOnANewDevice };
+  const struct {
+    const char* eventTemplate;  // Its first place wins 300 crystals, or a legendary chest.
+    Back back;
+  } cases[] = {{"wave_breakers", Back::RetriedInTheRun},
+               {"wave_breakers", Back::Restart},
+               {"cup_rush", Back::AfterAHangRestart},
+               {"wave_breakers", Back::CloudGameOnANewDevice},
+               {"cup_rush", Back::CloudGameOnANewDevice}};
+  const auto offered = [this] {
+    return WaitUntil(
+        [] {
+          if (Shows("event_reward/open")) return true;
+          if (PopupManager::AnyWindowIsActive) PopupManager::Instance->CloseAllWindows();
+          return false;
+        },
+        10);
+  };
+  int round = 0;
+  for (const auto& given : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", given.eventTemplate, static_cast<int>(given.back)));
+    const std::string id = fmt::format("ended_{}", round++);
+    const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+    Put("events_current/" + id, fmt::format(R"({{"Template": "{}", "StartDate": {}, "EndDate": {}, "Ongoing": 0}})",
+                                            given.eventTemplate, now - 8 * 86'400'000, now - 86'400'000));
+    const std::string row = fmt::format("events_players/{}/players/{}", id, BackendController::UID());
+    Put(row, R"({"Name": "Me", "Rank": 5, "Score": 1500, "NScore": -1500, "GotReward": 0, "Place": 1})");
+    Restart();
+    ASSERT_TRUE(offered());
+    Wait(0.6f);
+    given.back == Back::AfterAHangRestart ? HangService("database") : FailService("database");
+    const int crystals = PlayerData::Crystals;
+    Tap("event_reward/open");
+    Wait(kSettle);
+    if (ScreenManager::Instance->IsCurrent(Screen::open_chest)) TapThroughChestScreen();
+    const int paid = PlayerData::Crystals;
+    EXPECT_EQ(paid - crystals, std::string_view(given.eventTemplate) == "wave_breakers" ? 300 : 0);
+    Wait(1);  // The cloud game's upload.
+
+    RestoreService("database");
+    if (given.back == Back::RetriedInTheRun) {
+      Wait(EventsController::kMarkRetryInterval + 1);
+    } else {
+      if (given.back == Back::CloudGameOnANewDevice) options.game.dataDir = "new_device_" + id;
+      Restart();
+      if (given.back == Back::CloudGameOnANewDevice) {
+        SkipTutorials();
+        Authentification::SaveGamesServicesLoginMethod();
+      }
+      ASSERT_TRUE(
+          WaitUntil([] { return BackendController::Authenticated() && EventsController::SelfDataLoaded(); }, 20));
+    }
+    EXPECT_FALSE(offered()) << "Paid once, it is not offered again";
+    EXPECT_EQ(PlayerData::Crystals, paid);
+    EXPECT_EQ(ReadNode(*this, row + "/GotReward").Int(), 1);
+    EXPECT_TRUE(PlayerData::Paid.Empty()) << "Once the backend holds the mark, the game forgets it";
+  }
 }
 
 class SignedOutEventsPages : public EventsPages {

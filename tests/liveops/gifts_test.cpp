@@ -10,6 +10,7 @@
 #include "gamedata/utils/rarity_extensions.h"
 #include "harness/inspection.h"
 #include "harness/matches.h"
+#include "harness/profiles.h"
 #include "liveops/gifts/attendance_bonus.h"
 #include "liveops/gifts/in_game_rewards_controller.h"
 #include "liveops/gifts/rewards_player.h"
@@ -18,6 +19,7 @@
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
+#include "services/authentification.h"
 #include "services/backend_controller.h"
 #include "shell/popup_manager.h"
 #include "support/backend_nodes.h"
@@ -393,6 +395,70 @@ TEST_F(Gifts, HostileNodesCrashNothingAndTheGoodGiftsBesideThemStillCome) {
   EXPECT_EQ(CollectOne(), "ever");
   EXPECT_EQ(PlayerData::Coins, std::numeric_limits<int>::max()) << "Coins saturate";
   EXPECT_GT(PlayerData::Coins, coins);
+}
+
+// The taken marks may never reach the backend: the game remembers what it paid, in its saves and so in its cloud game,
+// pays nothing twice, and sends each mark again until it lands, whichever way the game comes back.
+TEST_F(Gifts, AGiftWhoseMarkDidNotLandIsNeverPaidAgainAndItsMarkGoesUntilItLands) {
+  enum class Back { RetriedInTheRun, Restart, AfterAHangRestart, CloudGameOnANewDevice };
+  int round = 0;
+  for (const Back back : {Back::RetriedInTheRun, Back::Restart, Back::AfterAHangRestart, Back::CloudGameOnANewDevice}) {
+    SCOPED_TRACE(static_cast<int>(back));
+    const std::string global = fmt::format("global_{}", round);
+    const std::string personal = fmt::format("personal_{}", round++);
+    PutGlobal(global, GiftJson("global"));
+    PutPersonal(personal, GiftJson("personal", R"("Type": "CRYSTALS", "Amount": 5)"));
+    Restart();
+    ASSERT_TRUE(GiftShows());
+    back == Back::AfterAHangRestart ? HangService("database") : FailService("database");
+    const int coins = PlayerData::Coins;
+    const int crystals = PlayerData::Crystals;
+    EXPECT_THAT(CollectAll(), ElementsAre("global", "personal"));
+    ASSERT_EQ(std::tuple(PlayerData::Coins, PlayerData::Crystals), std::tuple(coins + 10, crystals + 5));
+    Wait(1);  // The cloud game's upload.
+
+    RestoreService("database");
+    if (back == Back::RetriedInTheRun) {
+      Wait(InGameRewardsController::kMarkRetryInterval + 1);
+    } else {
+      if (back == Back::CloudGameOnANewDevice) options.game.dataDir = "new_device";
+      Restart();
+      if (back == Back::CloudGameOnANewDevice) {
+        SkipTutorials();
+        Authentification::SaveGamesServicesLoginMethod();
+      }
+    }
+    EXPECT_THAT(CollectAll(), testing::IsEmpty());
+    EXPECT_EQ(std::tuple(PlayerData::Coins, PlayerData::Crystals), std::tuple(coins + 10, crystals + 5));
+    const std::string node = "players_data/" + BackendController::UID();
+    EXPECT_EQ(ReadNode(*this, node + "/GlobalTakenRewards/" + global).Int(), 1);
+    EXPECT_EQ(ReadNode(*this, node + "/Rewards/" + personal + "/Taken").Int(), 1);
+    EXPECT_TRUE(PlayerData::Paid.Empty()) << "Once the backend holds the marks, the game forgets them";
+  }
+}
+
+// The bonus has no mark in the backend: the date of its collection, saved before it is paid, is what travels.
+TEST_F(Gifts, TheAttendanceBonusIsPaidOnceForTheGameOnEveryDevice) {
+  PlayerData::Save();
+  Frames(5);
+  MoveCalendar(TimeSpan::FromDays(PlayerData::InitDataValues.AttendanceBonusInterval + 1));
+  Restart();
+  ASSERT_TRUE(PlayerData::GiveAttendanceBonus);
+  EXPECT_THAT(CollectAll(), ElementsAre(testing::StartsWith("The castle held out")));
+  const int coins = PlayerData::Coins;
+  Wait(1);  // The cloud game's upload.
+  for (const bool newDevice : {false, true}) {
+    SCOPED_TRACE(newDevice);
+    if (newDevice) options.game.dataDir = "new_device";
+    Restart();
+    if (newDevice) {
+      SkipTutorials();
+      Authentification::SaveGamesServicesLoginMethod();
+    }
+    EXPECT_THAT(CollectAll(), testing::IsEmpty());
+    EXPECT_EQ(PlayerData::Coins, coins);
+    EXPECT_FALSE(PlayerData::GiveAttendanceBonus);
+  }
 }
 
 TEST_F(Gifts, InTestModeACollectedGiftComesBackAtTheNextStart) {

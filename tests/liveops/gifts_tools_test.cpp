@@ -19,6 +19,7 @@ namespace {
 using PlayerRewards::GlobalRewardsManager;
 using PlayerRewards::PlayersRewardsManager;
 using PlayerRewards::Reward;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using RewardType = Reward::Content::RewardType;
@@ -250,6 +251,11 @@ TEST_F(PlayersGiftsTest, TheEditorKeepsEveryFieldWithinItsBounds) {
   EXPECT_EQ(gift.RewardContent.Amount, 2147483647);
   Retype("app_version", "");
   EXPECT_EQ(gift.RequiredGameVersion, 0);
+  // The caption takes as many characters as the form says, and no more.
+  const std::string caption(Reward::kLongestCaption + 50, 'w');
+  Retype("caption", caption);
+  EXPECT_EQ(gift.CaptionKey, caption.substr(0, Reward::kLongestCaption));
+  EXPECT_THAT(TextsOf(*RequireVisible("details").node), Contains(HasSubstr(fmt::to_string(Reward::kLongestCaption))));
 }
 
 TEST_F(PlayersGiftsTest, TheContentTypeShowsTheFieldsItUsesAndTheRuneNumberStaysWithinFive) {

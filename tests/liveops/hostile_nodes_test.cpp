@@ -134,8 +134,8 @@ class HostileNodes : public GameTest {
   }
 
   // Everything that reads the events: a reload with the own rows, the page, each running event on its screen, the
-  // place rewards of the ended ones, and a posted score.
-  void PlayEverything() {
+  // place rewards of the ended ones, and a posted score. Tells whether a place reward was offered.
+  bool PlayEverything() {
     const auto loaded = std::make_shared<bool>(false);
     EventsController::LoadActualData(true, [loaded] { *loaded = true; });
     static_cast<void>(WaitUntil([loaded] { return *loaded; }, 3));  // A failed load never calls back.
@@ -151,13 +151,15 @@ class HostileNodes : public GameTest {
     EventsMenu::CollectEarnedRewardsFrom(EventsController::EventsEnded);
     EventsMenu::SuggestOpenReward();
     Wait(0.7f);
-    if (FindVisible("event_reward/open")) Tap("event_reward/open");
+    const bool rewardOffered = FindVisible("event_reward/open").has_value();
+    if (rewardOffered) Tap("event_reward/open");
     Wait(0.7f);
     EventsController::OnPVPMatchEnded();
     Wait(0.5f);
     PopupManager::Instance->CloseAllWindows();
     ScreenManager::Instance->ShowScrollMenu();
     Wait(0.8f);
+    return rewardOffered;
   }
 
   static std::shared_ptr<EventCurrent> Running(std::string_view id) {
@@ -187,9 +189,9 @@ class HostileNodes : public GameTest {
   LogCapture log;
 };
 
-// A bad template or event is a failed load; the sound ones of the load before stay listed, and the board of the
-// sound event still shows once the node is mended.
-TEST_F(HostileNodes, TemplatesAndEventsThatCannotBeReadFailTheLoadAndNothingElse) {
+// A bad template or event is left out of the load, and logged; the sound ones are all read, the boards of the
+// running ones show, and the place reward of the ended one is still offered.
+TEST_F(HostileNodes, TemplatesAndEventsThatCannotBeReadAreLeftOutAndTheOthersShow) {
   const std::vector<std::string> templateKeys{"Name",
                                               "Description",
                                               "UpcomingDescription",
@@ -224,6 +226,8 @@ TEST_F(HostileNodes, TemplatesAndEventsThatCannotBeReadFailTheLoadAndNothingElse
   std::vector<std::string> paths;
   for (const std::string& key : templateKeys) paths.push_back("events_templates/bad/" + key);
   for (const std::string& key : eventKeys) paths.push_back("events_current/hostile/" + key);
+  paths.emplace_back("events_templates/bad");
+  paths.emplace_back("events_current/hostile");
   paths.emplace_back("events_current/../events_templates/good");
 
   for (const std::string& path : paths) {
@@ -235,26 +239,22 @@ TEST_F(HostileNodes, TemplatesAndEventsThatCannotBeReadFailTheLoadAndNothingElse
         if (active) Put("events_templates/bad/IsActive", "1");
         Put(path, value.json);
         log.errors.clear();
-        PlayEverything();
-        const bool failed = std::ranges::any_of(log.errors, [](const std::string& line) {
-          return line.find("Couldn't load event templates!") != std::string::npos ||
-                 line.find("Couldn't load current event!") != std::string::npos;
-        });
-        if (failed) {
-          EXPECT_TRUE(std::ranges::any_of(
-              log.errors, [](const std::string& line) { return line.find("is malformed") != std::string::npos; }))
-              << "Read, and found malformed: " << fmt::format("{}", fmt::join(log.errors, "\n"));
-        } else {
-          EXPECT_EQ(BoardNames("good"), (std::vector<std::string>{"One", "Two", "Me"}));
-        }
+        const bool rewardOffered = PlayEverything();
+        EXPECT_FALSE(std::ranges::any_of(log.errors, [](const std::string& line) {
+          return line.find("Couldn't load") != std::string::npos;
+        })) << fmt::format("{}", fmt::join(log.errors, "\n"));
+        // The own row is named as the player posted it last.
+        const std::vector<std::string> names = BoardNames("good");
+        ASSERT_EQ(names.size(), 3);
+        EXPECT_EQ(names[0], "One");
+        EXPECT_EQ(names[1], "Two");
+        EXPECT_TRUE(rewardOffered) << "The ended event's place reward";
       }
     }
   }
-  // Mended, the events come back in full.
   PutSoundEvents();
-  PlayEverything();
-  EXPECT_EQ(BoardNames("good"), (std::vector<std::string>{"One", "Two", "Me"}));
-  EXPECT_TRUE(Running("hostile"));
+  EXPECT_TRUE(PlayEverything());
+  EXPECT_TRUE(Running("hostile")) << "Sound, it is read with the others";
 }
 
 // A board row that cannot be read is left out, and an own row that cannot be read counts as none: the others show.

@@ -1,3 +1,6 @@
+#include <atomic>
+#include <deque>
+
 #include "core/log.h"
 #include "platform/backend.h"
 #include "platform/database/database_reference.h"
@@ -154,6 +157,45 @@ TEST_F(DatabaseTest, TheServersSideRunsFirstAndWhatThrowsIsUndone) {
   EXPECT_EQ(Everything(), R"({"now":"01/15/2027 12:00:00"})");
   EXPECT_EQ(call("pay", DatabaseValue::Object({{"fee", 5}}))->Int(), 5);
   EXPECT_THAT(log.errors, testing::Contains(HasSubstr("A server rule failed")));
+}
+
+// A timed rule is left out of the requests of its quiet span, and runs again once the clock leaves the span, either
+// way, or once the file has been written, by this game or by another that shares it.
+TEST_F(DatabaseTest, ATimedRuleRunsOnlyOutsideItsQuietSpanOrAfterAWrite) {
+  std::deque<BackendFile> files;
+  std::deque<LocalDatabase> games;
+  for (int i = 0; i < 2; ++i) games.emplace_back(files.emplace_back(options.backendFile));
+  std::atomic<int> runs = 0;
+  games[0].AddTimedRule([&runs](ServerTransaction& server) {
+    ++runs;
+    return LocalDatabase::QuietSpan{server.Now(), server.Now() + TimeSpan{3'600'000}};
+  });
+  const auto request = [&](int game, const std::optional<int>& written = std::nullopt) {
+    const DatabaseReference node = DatabaseReference(games[game]).Child("x");
+    if (written) {
+      node.Set(*written);
+    } else {
+      node.Get({});
+    }
+    games[game].ServeRequests();
+    files[game].WaitUntilIdle();
+    return runs.load();
+  };
+
+  EXPECT_EQ(request(0), 1);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(request(0), 1) << "Quiet";
+  EXPECT_EQ(request(0, 1), 1) << "Quiet while the write is made";
+  EXPECT_EQ(request(0), 2) << "The file has been written";
+  EXPECT_EQ(request(0), 2);
+  request(1, 2);
+  EXPECT_EQ(request(0), 3) << "Another game has written";
+  EXPECT_EQ(request(0), 3);
+  clock.Advance(3599);
+  EXPECT_EQ(request(0), 3);
+  clock.Advance(1);
+  EXPECT_EQ(request(0), 4) << "At the end of the span";
+  clock.Advance(-1);
+  EXPECT_EQ(request(0), 5) << "Before its start";
 }
 
 TEST_F(DatabaseTest, GamesThatShareANewFileLoseNoneOfEachOthersWork) {

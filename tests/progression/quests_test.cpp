@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "battle/game.h"
@@ -189,6 +190,64 @@ TEST_F(PlayerQuestsTest, TheListsComeBackAfterARestartAndRenewByTheLocalCalendar
   EXPECT_EQ(ToJson(after.WeeklyQuests), ToJson(before.WeeklyQuests)) << "the renewal saved the week too";
   EXPECT_EQ(after.LastWeeklyUpdateDate, before.LastWeeklyUpdateDate);
   EXPECT_NE(after.Quests.front().ID, Database::FIRST_WIN_ID);
+}
+
+// A day of the quests ends at the wall clock's midnight, however many hours the zone's change to or from summer
+// time gives it; their countdown counts real seconds.
+TEST_F(PlayerQuestsTest, OnADaylightSavingDayTheQuestsEndAtTheNextLocalMidnight) {
+  struct Day {
+    const char* started;  // UTC, half an hour after local midnight.
+    const char* ends;     // UTC, at the next local midnight.
+  };
+  for (const Day day : {Day{"2027-03-27T23:30:00", "2027-03-28T22:00:00"},     // 23 hours long.
+                        Day{"2027-10-30T22:30:00", "2027-10-31T23:00:00"}}) {  // 25 hours.
+    options.timeZone = "Europe/Berlin";
+    options.utc = DateTime::Parse(day.started);
+    Restart();
+    Quests().ResetDailyQuestsAndRewards(false, false, false);
+    const DateTime ends = *DateTime::Parse(day.ends);
+    EXPECT_EQ(Quests().DailyQuestsDeadline().ToString(), ends.ToString()) << day.started;
+    EXPECT_EQ(Quests().WeeklyQuestsDeadline().ToString(), DateTime::Now().Date().AddDays(7).LocalToUtc().ToString());
+
+    const std::string list = ToJson(Quests().GetSaveSnapshot().Quests);
+    MoveCalendar(ends.AddSeconds(-2) - DateTime::UtcNow());
+    Restart();
+    EXPECT_EQ(ToJson(Quests().GetSaveSnapshot().Quests), list) << day.started;
+    MoveCalendar(TimeSpan::FromSeconds(4));
+    Restart();
+    EXPECT_EQ(Quests().LastUpdateDate, DateTime::Now().Date()) << day.started << ": renewed";
+  }
+}
+
+// A date kept with its offset marks one moment wherever the device goes next: after a move to the west, the day that
+// began in the east still ends within a day. A date without its offset, as earlier versions kept it, is this zone's.
+TEST_F(PlayerQuestsTest, AfterAMoveWestTheQuestsEndWithinADayOfTheirStart) {
+  struct Case {
+    const char* moved;  // UTC. Tokyo's 2027-01-15 began at 01-14 15:00 UTC, New York's at 01-15 05:00.
+    std::optional<int> offset;
+    bool dayGoesOn;
+    const char* ends;  // UTC.
+  };
+  for (const Case kept : {Case{"2027-01-15T01:00:00", 9 * 60, true, "2027-01-15T05:00:00"},
+                          Case{"2027-01-15T14:00:00", 9 * 60, false, "2027-01-16T05:00:00"},
+                          Case{"2027-01-15T14:00:00", std::nullopt, true, "2027-01-16T05:00:00"},
+                          // An offset that no zone has is none.
+                          Case{"2027-01-15T14:00:00", std::numeric_limits<int>::min(), true, "2027-01-16T05:00:00"}}) {
+    options.timeZone = "Asia/Tokyo";
+    options.utc = DateTime::Parse(kept.moved);
+    Restart();
+    QuestsData data = Quests().GetSaveSnapshot();
+    ASSERT_EQ(data.LastUpdateDate, "01/15/2027 00:00:00");
+    ASSERT_EQ(data.LastUpdateOffset, 9 * 60);
+    data.LastUpdateOffset = kept.offset;
+    data.Quests.at(0).CurrentAmount = 1;
+
+    options.timeZone = "America/New_York";
+    RestartWith(data, LocalSaveManager::QuestsPath);
+    EXPECT_EQ(Quests().CurrentQuests.at(0)->CurrentValue(), kept.dayGoesOn ? 1 : 0) << kept.moved;
+    EXPECT_EQ(Quests().DailyQuestsDeadline().ToString(), DateTime::Parse(kept.ends)->ToString()) << kept.moved;
+    EXPECT_EQ(Quests().GetSaveSnapshot().LastUpdateOffset, -5 * 60);
+  }
 }
 
 TEST_F(PlayerQuestsTest, ASavedQuestOutsideItsPoolIsLeftOut) {

@@ -49,7 +49,8 @@ TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp)
   Complete(*Daily()[2]);
   const int coins = PlayerData::Coins + Daily()[1]->Task().Coins + Daily()[2]->Task().Coins;
   Open();
-  const float top = RequireVisible("quest_0").rect.min.y;
+  // The last ready row is on top.
+  const float top = RequireVisible("quest_1").rect.min.y;
   const std::string lastTask = TextsOf(*RequireVisible("quest_2/task").node).at(0);
 
   Tap("quest_0/collect");
@@ -65,6 +66,24 @@ TEST_F(QuestsWindowTest, RowsCollectedOneAfterAnotherLeaveOnceAndTheRestMovesUp)
   EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
 }
 
+// A ready, B open and C ready show as C, A, B.
+TEST_F(QuestsWindowTest, EachReadyRowGoesToTheTopInTurn) {
+  Complete(*Daily()[0]);
+  Complete(*Daily()[2]);
+  Open();
+  std::vector<std::pair<float, const Node*>> rows;
+  for (const char* row : {"quest_0", "quest_1", "quest_2"}) {
+    const auto found = RequireVisible(row);
+    rows.emplace_back(found.rect.min.y, found.node);
+  }
+  std::ranges::sort(rows);
+  const int expected[] = {2, 0, 1};
+  for (int place = 0; place < 3; ++place) {
+    EXPECT_THAT(TextsOf(*rows[place].second), testing::Contains(Daily()[expected[place]]->Task().GetDescription()))
+        << "place " << place;
+  }
+}
+
 TEST_F(QuestsWindowTest, RuneCardAndHeroRewardsReachTheCollection) {
   const Crafting::Rune& rune = *Crafting::Controller::Database->GetRewardRune(RuneRarity::RARE, 0);
   CardData& card = *PlayerData::AllCards.front();
@@ -77,29 +96,30 @@ TEST_F(QuestsWindowTest, RuneCardAndHeroRewardsReachTheCollection) {
     Complete(*progress);
     return progress;
   };
-  Daily() = {quest([](Quests::Template& task) {
-               task.RewardIsRune = true;
-               task.Rune = {RuneRarity::RARE, 1};
-               task.RunesAmount = 2;
+  // Ready rows show last first: the rune's on top, the hero's at the bottom.
+  Daily() = {quest([&hero](Quests::Template& task) {
+               task.RewardIsHero = true;
+               task.HeroType = hero.Hero.Type();
+               task.HeroAmount = 4;
              }),
              quest([&card](Quests::Template& task) {
                task.RewardIsCard = true;
                task.CardType = card.CardInfo.Type();
                task.CardAmount = 3;
              }),
-             quest([&hero](Quests::Template& task) {
-               task.RewardIsHero = true;
-               task.HeroType = hero.Hero.Type();
-               task.HeroAmount = 4;
+             quest([](Quests::Template& task) {
+               task.RewardIsRune = true;
+               task.Rune = {RuneRarity::RARE, 1};
+               task.RunesAmount = 2;
              })};
   const int runes = PlayerData::Crafting->GetRuneCount(rune);
   const int cardPoints = card.Points;
   const int heroPoints = hero.Points;
   Open();
-  EXPECT_EQ(TextsOf(*RequireVisible("quest_0/collect").node), (std::vector<std::string>{"2", "Collect"}));
+  EXPECT_EQ(TextsOf(*RequireVisible("quest_2/collect").node), (std::vector<std::string>{"2", "Collect"}));
   EXPECT_EQ(TextsOf(*RequireVisible("quest_1/collect").node), (std::vector<std::string>{"x3", "Collect"}));
 
-  Tap("quest_0/collect");
+  Tap("quest_2/collect");
   EXPECT_EQ(PlayerData::Crafting->GetRuneCount(rune), runes + 2);
   Wait(1);
   Tap("quest_1/collect");
@@ -108,9 +128,9 @@ TEST_F(QuestsWindowTest, RuneCardAndHeroRewardsReachTheCollection) {
   Tap("open_chest/skip");
   ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest/ok").has_value(); }, 5));
   Tap("open_chest/ok");
-  ASSERT_TRUE(WaitUntil([] { return FindVisible("quest_2/collect").has_value(); }, 5));
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("quest_0/collect").has_value(); }, 5));
   Wait(0.6f);
-  Tap("quest_2/collect");
+  Tap("quest_0/collect");
   EXPECT_EQ(hero.Points, heroPoints + 4);
   EXPECT_EQ(PlayerData::Quests->AvailableDailyRewardsCount, 3) << "the gifts alone";
 }

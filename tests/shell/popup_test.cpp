@@ -1,6 +1,13 @@
 #include <fmt/format.h>
 
+#include <functional>
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+#include "liveops/gifts/reward.h"
 #include "platform/platform.h"
+#include "services/game_version_checker.h"
 #include "shell/popup_manager.h"
 #include "shell/widgets/buttons.h"
 #include "support/game_test.h"
@@ -108,6 +115,45 @@ TEST_F(Popups, TheStoresSheetLeavesTheWindowThatSellsInSight) {
   Wait(0.6f);
   EXPECT_FALSE(FindVisible("moneybox_info/title"));
   EXPECT_TRUE(FindVisible("message/title"));
+}
+
+// An operator's gift caption or the remote configuration's change log may be of any length: the window stays on the
+// screen with its button, and the text scrolls, at its full size.
+TEST_F(Popups, AWindowKeepsItsButtonOnTheScreenWhateverTheLengthOfItsText) {
+  std::string text;
+  for (int line = 0; line < 120; ++line) text += "Please take this gift. ";
+  const PlayerRewards::Reward gift("long", text, 1, 0, 0, false);
+  const struct {
+    std::string_view window, button;
+    std::function<void()> show;
+  } windows[] = {
+      {"gift", "collect", [&] { popups.ShowInGameRewardWindow(gift); }},
+      {"change_log", "ok",
+       [&] {
+         GameVersionChecker::ChangeLog = GameVersionChecker::ChangeLogInfo{.BundleVersion = 1, .MessageKey = text};
+         popups.ShowChangeLogWindow();
+       }},
+  };
+  for (const auto& [window, button, show] : windows) {
+    SCOPED_TRACE(window);
+    show();
+    Wait(0.6f);
+    const std::string path(window);
+    const Rect rect =
+        dynamic_cast<const Widget&>(*RequireVisible(fmt::format("{}/{}", window, button)).node).CanvasRect();
+    EXPECT_GE(rect.min.y, 0);
+    EXPECT_LE(rect.max.y, Canvas::kSize.y);
+
+    const auto& message = dynamic_cast<const Label&>(*FindUnclipped(path + "/message"));
+    EXPECT_EQ(message.Text(), text);
+    EXPECT_TRUE(message.Fits()) << "it shrank in place of scrolling";
+    const auto* view = dynamic_cast<const ScrollView*>(message.Parent()->Parent());
+    ASSERT_TRUE(view);
+    EXPECT_GT(view->MaxOffset(), 0);
+
+    popups.CloseAllWindows();
+    Wait(0.6f);
+  }
 }
 
 TEST_F(Popups, InformationWindowsDoNotWearTheWarningPicture) {

@@ -1,5 +1,6 @@
 #include "core/log.h"
 #include "shell/widgets/advanced_scroll_rect.h"
+#include "shell/widgets/desk/field_row.h"
 #include "shell/widgets/highlights/text_animation_highlight.h"
 #include "shell/widgets/highlights/text_particle_highlight.h"
 #include "shell/widgets/panels/number_panel.h"
@@ -67,6 +68,16 @@ TEST_F(SharedWidgetsTest, AMarkerAndAPanelEndWhereTheirLastOrderSendsThem) {
   Wait(0.1f);
   EXPECT_EQ(panel.position, Vec2());
   EXPECT_EQ(panel.scale, Vec2(2));
+}
+
+// A text read from the database may be longer than one could type; the form hands on no more than its limit.
+TEST_F(SharedWidgetsTest, AFormReadsATextWithinItsLimitInWholeCharacters) {
+  TextInput& input = canvas.Add<FieldRow>(At::Size(600, 64), "Gifts_Caption_Key").AddText("caption", 3);
+  input.SetText("Größe");
+  EXPECT_EQ(input.Text(), "Größe");
+  EXPECT_EQ(TextIn(input), "Grö");
+  input.characterLimit = 0;
+  EXPECT_EQ(TextIn(input), "Größe");
 }
 
 TEST_F(SharedWidgetsTest, ABadgeShowsOnlyAboveZero) {

@@ -22,6 +22,8 @@ FAILING_LINES = {
     "restart --tz Atlantis": "time zone",
     "restart --profile nobody": "nobody",
     "tutorial_queue main": "Expected additional",
+    "database players_data/{uid}/Name Name Rider": "Nobody is signed in",
+    'put players_data/{uid}/Name "Rider"': "Nobody is signed in",
 }
 
 

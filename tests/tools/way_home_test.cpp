@@ -1,11 +1,21 @@
 #include "harness/way_home.h"
 
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
 #include "battle/game.h"
 #include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
+#include "harness/bot.h"
 #include "harness/matches.h"
 #include "harness/player_state.h"
+#include "harness/tutorial_hand.h"
+#include "menus/scrolling_menu.h"
+#include "menus/tutorial/tutorial_controller.h"
+#include "modifiers/skills/player_skills.h"
+#include "progression/chests/chests_manager.h"
+#include "progression/chests/open_chest_manager.h"
 #include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
 #include "support/game_test.h"
 
 namespace {
@@ -33,6 +43,22 @@ TEST_F(WayHome, LeadsBackFromAWindowAndFromAMatch) {
   EXPECT_TRUE(IsHome());
 }
 
+// A script's autoplay lasts until the next restart, across trips home.
+TEST_F(WayHome, KeepsTheBotPlayingOnlyIfItWas) {
+  constexpr float kTimeToCast = 20;
+  for (const bool isPlaying : {true, false}) {
+    SCOPED_TRACE(isPlaying);
+    Bot::SetPlaying(isPlaying);
+    PopupManager::Instance->ShowSettingsWindow();
+    Wait(1);
+    GoHome(*this, 30);
+    StartMatch(*this, GameModeType::PVP);
+    Wait(kTimeToCast);
+    EXPECT_EQ(Game::GameField->PlayerSide->GetCellsWithCards().empty(), !isPlaying);
+    GoHome(*this, 120);
+  }
+}
+
 TEST_F(WayHome, TooLittleTimeToGetOutOfAMatchIsAnErrorThatDescribesTheScene) {
   StartMatch(*this, GameModeType::PVP);
   EXPECT_THAT([&] { GoHome(*this, 0.5f); }, ThrowsMessage<std::runtime_error>(HasSubstr("surrender")));
@@ -52,6 +78,32 @@ TEST_F(WayHome, AnAmountBelowZeroIsNamedAndProgressOutlivesARestart) {
   Restart();
   ASSERT_TRUE(WaitUntil(IsHome, 30));
   EXPECT_EQ(ProgressDigest(), progress);
+}
+
+// A tutorial's hand that waits behind a screen gets its tries once the way home has closed the screen.
+class WayHomeThroughATutorial : public GameTest {
+ protected:
+  WayHomeThroughATutorial() : GameTest("newcomer") {}
+};
+
+TEST_F(WayHomeThroughATutorial, FollowsAHandThatWaitedBehindAScreen) {
+  HeadlessRun& game = *this;
+  ASSERT_TRUE(game.WaitUntil([] { return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); }, 30));
+  PopupManager::Instance->CloseAllWindows();
+  game.Wait(1);
+  ScrollingMenu::Instance->OpenCardsMenu();
+  game.Wait(1);
+  ASSERT_TRUE(TutorialController::SkillsTutorialActive);
+  FollowHand(game, 2);  // The skills tab.
+  FollowHand(game, 2);  // The entry skill; the hand goes to the learn button.
+  ASSERT_TRUE(game.WaitUntil([] { return ShownGesture().has_value(); }, 2));
+
+  // Chests that a purchase brings open over the tree, and the way home takes a while through them.
+  OpenChestManager::Instance->OpenChest(ChestsManager::UsualChest(), 3);
+  game.Wait(1);
+  ASSERT_TRUE(ScreenManager::Instance->IsCurrent(ScreenManager::Screen::open_chest));
+  GoHome(game, 120);
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
 }
 
 }  // namespace

@@ -10,8 +10,11 @@ quests, runes, passes, skills, purchases) must be one that the uninterrupted run
 that the killed run completed: what was done is never lost, and nothing half-done or made up appears. Inside a match
 the game keeps what the match has counted for the quests only from its last save, and the next start pays the
 friendship points of a PVE match that never ended unless it takes the cloud's game. A seed repeats exactly, so the
-two runs agree up to the kill. The exit status is the number of failed trials."""
+two runs agree up to the kill. The seeds are drawn afresh for every run of this tool and printed first, with the
+moment at which both runs of each trial start; `--first-seed` and `--utc` play the trials again, each killed as long
+into play. The exit status is the number of failed trials."""
 import argparse
+import datetime
 import glob
 import json
 import os
@@ -33,6 +36,10 @@ FRIENDSHIP = "General/FriendshipPoints"
 # The quests that a match counts, the player's own and those of the equality events: saved at the match's end.
 MATCH_QUEST = re.compile(r"(Quests|Equality/Events/\d+/Quests)/")
 STARTED = "[Application] Started with seed"
+# Seeds are drawn below this, which keeps them short enough to read and to type again; the restart of a trial takes
+# its seed plus RESTART_SEED.
+MOST_SEED = 10**9
+RESTART_SEED = 1000
 CLOUD_GAME_TAKEN = "[Save_Controller_ApplyCloudData] Data Exists"
 
 
@@ -137,7 +144,7 @@ def differences(had, got):
                      if had.get(path) != got.get(path))
 
 
-def trial(playtest, root, number, seed, profile, gestures, match, rng):
+def trial(playtest, root, number, seed, profile, gestures, match, start, rng):
     folder = os.path.join(root, str(number))
     script = os.path.join(folder, "play.txt")
     os.makedirs(os.path.join(folder, "reference"))
@@ -150,7 +157,7 @@ def trial(playtest, root, number, seed, profile, gestures, match, rng):
         file.write(f"wait {SETTLE}\nprogress\n")
 
     started = time.monotonic()
-    reference = subprocess.run(command(playtest, os.path.join(folder, "reference"), script, seed, profile),
+    reference = subprocess.run(command(playtest, os.path.join(folder, "reference"), script, seed, profile, start),
                                capture_output=True, text=True, check=False)
     if reference.returncode != 0:
         return f"the uninterrupted run failed: {reference.stderr[-2000:]}"
@@ -159,7 +166,7 @@ def trial(playtest, root, number, seed, profile, gestures, match, rng):
     wait = rng.uniform(0.2, span)
     # To a file rather than a pipe, which would fill up unread and stop the game there until the kill.
     with open(os.path.join(folder, "killed.out"), "w+", encoding="utf-8") as trace:
-        killed = subprocess.Popen(command(playtest, os.path.join(folder, "killed"), script, seed, profile),
+        killed = subprocess.Popen(command(playtest, os.path.join(folder, "killed"), script, seed, profile, start),
                                   stdout=trace, stderr=subprocess.DEVNULL, text=True)
         time.sleep(wait)
         killed.send_signal(signal.SIGKILL)
@@ -172,7 +179,7 @@ def trial(playtest, root, number, seed, profile, gestures, match, rng):
 
     data = os.path.join(folder, "killed", "data")
     look = subprocess.run(command(playtest, os.path.join(folder, "killed"), os.path.join(folder, "look.txt"),
-                                  seed + 1000, utc=utc), capture_output=True, text=True, check=False)
+                                  seed + RESTART_SEED, utc=utc), capture_output=True, text=True, check=False)
     where = f"killed after {wait:.2f} s, gesture {gesture or 0} done"
     if look.returncode != 0:
         return f"{where}: the game did not start again: {look.stderr[-2000:]}"
@@ -200,25 +207,33 @@ def main():
     parser.add_argument("playtest")
     parser.add_argument("--trials", type=int, default=12)
     parser.add_argument("--gestures", type=int, default=40, help="for each trial")
-    parser.add_argument("--first-seed", type=int, default=1)
+    parser.add_argument("--first-seed", type=int, help="plays the trials from this seed again; by default drawn afresh")
+    parser.add_argument("--utc", help="when both runs of each trial start, such as 2027-01-15T12:00:00; by default now")
     parser.add_argument("--profiles", default=",".join(PROFILES))
     parser.add_argument("--match", choices=["pvp", "pve", "rogue", "equality"],
                         help="each trial starts in a match of that mode, which a bot plays beside the gestures")
     arguments = parser.parse_args()
 
     profiles = arguments.profiles.split(",")
+    first_seed = arguments.first_seed
+    if first_seed is None:
+        first_seed = random.SystemRandom().randrange(1, MOST_SEED - arguments.trials - RESTART_SEED)
+    start = arguments.utc or datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S")
+    print(f"seeds {first_seed} to {first_seed + arguments.trials - 1}, starting at {start} "
+          f"(again: --first-seed {first_seed} --utc {start})", flush=True)
     failures = 0
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as root:
         for number in range(arguments.trials):
-            seed = arguments.first_seed + number
+            seed = first_seed + number
             profile = profiles[number % len(profiles)]
             verdict = trial(arguments.playtest, root, number, seed, profile, arguments.gestures, arguments.match,
-                            random.Random(seed))
+                            start, random.Random(seed))
             failed = not verdict.startswith("ok")
-            print(f"{profile:<14}seed {seed:<5}{'FAILED: ' if failed else ''}{verdict}", flush=True)
+            print(f"{profile:<14}seed {seed:<10}{'FAILED: ' if failed else ''}{verdict}", flush=True)
             failures += failed
-    print(f"{arguments.trials} kills, {len(profiles)} profiles, {failures} failed, {time.monotonic() - started:.0f} s")
+    print(f"{arguments.trials} kills from seed {first_seed}, {len(profiles)} profiles, {failures} failed, "
+          f"{time.monotonic() - started:.0f} s")
     return failures
 
 

@@ -57,6 +57,8 @@ void Bot::SetPlaying(bool isPlaying) {
   Instance->SetEnabled(isPlaying);
 }
 
+bool Bot::IsPlaying() { return Instance && Instance->IsEnabled(); }
+
 void Bot::OnUpdate() {
   secondsToNextMove_ = Game::GameStarted ? secondsToNextMove_ - Time::Delta() : kSecondsPerMove;
   if (secondsToNextMove_ > 0) return;

@@ -13,6 +13,7 @@ class Bot final : public Component, public Single<Bot> {
  public:
   // It plays every match until it is switched off or the game is closed.
   static void SetPlaying(bool isPlaying);
+  static bool IsPlaying();
 
  private:
   struct PowerUp {

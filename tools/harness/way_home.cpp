@@ -63,6 +63,15 @@ std::optional<Vec2> Reachable(std::string_view path) {
   return found ? PointReaching(*found) : std::nullopt;
 }
 
+// The choice between the device's game and the cloud's has no way out but to choose, and to confirm the choice: the
+// way home keeps the device's game, or confirms the game already chosen.
+std::optional<Vec2> Choice() {
+  for (const std::string_view path : {"cloud_save/confirm", "save_differences/current/choose"}) {
+    if (const auto point = Reachable(path)) return point;
+  }
+  return std::nullopt;
+}
+
 [[noreturn]] void Stranded() {
   Bot::SetPlaying(false);
   const auto hand = ShownGesture();
@@ -95,18 +104,23 @@ void LeaveTheMatch(HeadlessRun& game, std::optional<HandGesture>& lastHand) {
   }
 }
 
-// One step toward the main menu. The hand first; but one that has been followed in vain, sameHand steps in a row,
-// points at what something else covers.
+// One step toward the main menu. The hand first; but one that has been followed in vain sameHand times points at what
+// something else covers. Only the times it was followed count: a hand that waited behind a screen that has gone since
+// gets its tries, and so does every hand once the way home has taken another way out.
 void StepHome(HeadlessRun& game, std::optional<HandGesture>& lastHand, int& sameHand) {
   const auto hand = ShownGesture();
-  sameHand = hand && hand == lastHand ? sameHand + 1 : 0;
+  if (!hand || hand != lastHand) sameHand = 0;
   lastHand = hand;
   const bool followsHand =
       hand && !IsOffCanvas(hand->from) && Input::PressTargetAt(hand->from) && sameHand < kMostTriesOfOneGesture;
   if (followsHand && hand) {
     Follow(game, *hand);
+    ++sameHand;
+  } else if (const auto choice = Choice()) {
+    game.Tap(*choice);
   } else if (const auto out = WayOut()) {
     game.Tap(*out);
+    sameHand = 0;
   } else if (hand && IsOffCanvas(hand->from)) {
     ScrollToward(game, hand->from);
   } else if (Game::GameStarted) {
@@ -124,11 +138,13 @@ bool IsHome() {
 }
 
 void GoHome(HeadlessRun& game, float seconds) {
+  // The bot may be called in to play a match out; once home, it plays again only if it did before.
+  const bool wasPlaying = Bot::IsPlaying();
   std::optional<HandGesture> lastHand;
   int sameHand = 0;
   for (float left = seconds; !IsHome(); left -= kStep) {
     if (left <= 0) Stranded();
     StepHome(game, lastHand, sameHand);
   }
-  Bot::SetPlaying(false);
+  Bot::SetPlaying(wasPlaying);
 }

@@ -164,13 +164,21 @@ void Events(Playtest& game, ScriptLine& line) {
   game.Frames();
 }
 
-// Values as text, which the game reads as it reads numbers. "{uid}" in the path is the signed-in player's user id.
-void WriteToDatabase(Playtest& game, ScriptLine& line) {
-  std::string path = line.Word();
-  if (const auto uid = path.find("{uid}"); uid != std::string::npos) {
+// A node's path as a script writes it: "{uid}" stands for the signed-in player's user id.
+std::string NodePath(std::string path) {
+  constexpr std::string_view kUid = "{uid}";
+  for (auto at = path.find(kUid); at != std::string::npos; at = path.find(kUid, at)) {
     if (!BackendController::Authenticated()) Fail("Nobody is signed in");
-    path.replace(uid, std::string_view("{uid}").size(), BackendController::UID());
+    const std::string uid = BackendController::UID();
+    path.replace(at, kUid.size(), uid);
+    at += uid.size();
   }
+  return path;
+}
+
+// Values as text, which the game reads as it reads numbers.
+void WriteToDatabase(Playtest& game, ScriptLine& line) {
+  const std::string path = NodePath(line.Word());
   DatabaseChanges changes;
   while (!line.IsAtEnd()) {
     std::string key = line.Word();
@@ -182,7 +190,7 @@ void WriteToDatabase(Playtest& game, ScriptLine& line) {
 
 // The node becomes the JSON given, numbers as numbers: for what the game writes, such as the rows of a board.
 void PutIntoDatabase(Playtest& game, ScriptLine& line) {
-  const std::string path = line.Word();
+  const std::string path = NodePath(line.Word());
   DatabaseReference(Platform::Instance->database).Child(path).Set(DatabaseValue::FromJson(line.Text()));
   game.Frames();
 }
@@ -323,9 +331,12 @@ constexpr Command kCommands[] = {
      "that the player came third in",
      Events},
     {"ban", "", "bans the signed-in account, which finds out at its next sign-in", Ban},
-    {"database", "PATH KEY VALUE...", "writes those values below that node of the backend, as an operator would",
+    {"database", "PATH KEY VALUE...",
+     "writes those values below that node of the backend, as an operator would; {uid} in the path is the signed-in "
+     "player's user id",
      WriteToDatabase},
-    {"put", "PATH JSON", "sets that node of the backend to the JSON, numbers as numbers", PutIntoDatabase},
+    {"put", "PATH JSON", "sets that node of the backend to the JSON, numbers as numbers; {uid} as for database",
+     PutIntoDatabase},
     {"census", "[S] [NAME...]",
      "taps each button a finger would reach, each in a fresh game that the lines since the last start bring here, and "
      "fails on those after which nothing visible has changed in S seconds, but for the paths named, such as the tab "

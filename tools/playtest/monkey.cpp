@@ -96,6 +96,8 @@ class Chaos {
     return {};
   }
 
+  bool AnyOutage() const { return !troubled_.empty(); }
+
   std::string RestoreAll() {
     for (const std::string& service : troubled_) game_.RestoreService(service);
     return fmt::format("restore {}", fmt::join(std::exchange(troubled_, {}), " "));
@@ -112,6 +114,20 @@ class Chaos {
   std::vector<std::string> services_ = Platform::ServiceNames();
   std::vector<std::string> troubled_;
 };
+
+// A player held by a step that needs a service that is out, a tutorial's match while offline say, waits for the world
+// to come back: the trip fails only when the way home is still shut once every service works again.
+void TripHome(HeadlessRun& game, Chaos& chaos) {
+  if (!chaos.AnyOutage()) return GoHome(game, kTripHomeSeconds);
+  try {
+    GoHome(game, kTripHomeSeconds);
+  } catch (const HeadlessRun::QuitError&) {
+    throw;
+  } catch (const std::runtime_error&) {
+    chaos.RestoreAll();
+    GoHome(game, kTripHomeSeconds);
+  }
+}
 
 void RequireNoNegativeAmount() {
   if (const auto negative = NegativeAmounts(); !negative.empty()) {
@@ -165,7 +181,7 @@ void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
       game.Wait(random.Pick(kPauses));
       if (options.chaos) {
         RequireNoNegativeAmount();
-        if (gesture % kGesturesBetweenTripsHome == 0) GoHome(game, kTripHomeSeconds);
+        if (gesture % kGesturesBetweenTripsHome == 0) TripHome(game, chaos);
         struck = chaos.Strike(random);
       }
       tracer.Done(gesture);

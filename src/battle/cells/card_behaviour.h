@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/picture.h"
 #include "engine/scene/node.h"
 
 class Cell;
@@ -54,6 +55,9 @@ class ICardBehaviour : public Node {
   virtual float AdjustCooldown(float cooldown) const { return cooldown; }
   // The cell was redrawn with the definition's picture. A kind with several faces sets `Cell::CardSprite` here.
   virtual void UpdateSprite() {}
+  // The face that tells the card's state, for a kind that has several; none shows the definition's picture. The
+  // animations that carry the card about show it too.
+  virtual Picture Face() const { return {}; }
 
   // A swarm card has enough of its kind around it.
   virtual bool IsBuffActive() const { return false; }

@@ -7,6 +7,7 @@
 #include "gamedata/card_type.h"
 
 class CellDrag;
+class Picture;
 class CellMarks;
 class CellView;
 class CellWebHandler;
@@ -127,6 +128,9 @@ class Cell final : public Node {
   void ShowGlobalLevelUpEffect();
   void PlayPoisonExplosion();
   Sprite& CardSprite() const;
+  // What the card looks like now: the face that tells its state, for a kind that has several, or else its picture.
+  // Nothing for an empty cell.
+  Picture CardFace() const;
   const CellMarks& Marks() const { return *marks_; }
   static Color PoisonedColor();
 

@@ -95,4 +95,12 @@ void Cell::PlayPoisonExplosion() { view_->PlayPoisonExplosion(); }
 
 Sprite& Cell::CardSprite() const { return view_->Face().picture; }
 
+Picture Cell::CardFace() const {
+  if (IsEmpty()) return {};
+  if (cardBehaviour_) {
+    if (const Picture face = cardBehaviour_->Face()) return face;
+  }
+  return Card->Definition().Sprite();
+}
+
 Color Cell::PoisonedColor() { return CellView::kPoisonedColor; }

@@ -6,6 +6,7 @@
 #include "battle/ui/player_name.h"
 #include "battle/ui/results/pve_game_end_animation.h"
 #include "battle/ui/results/pvp_game_end_animation.h"
+#include "engine/text/utf8.h"
 #include "shell/canvases_controller.h"
 #include "shell/localization_manager.h"
 #include "shell/sounds_manager.h"
@@ -67,7 +68,7 @@ void DefaultHUDAnimations::AddFriendshipPanel() {
 }
 
 void DefaultHUDAnimations::ShowWave(int number, int friendshipPoints) {
-  waveNumberText->SetText(fmt::format("{0} {1}", number, LocalizationManager::GetTranslate("Wave2_Key")));
+  waveNumberText->SetText(fmt::format("{0} {1}", number, ToLowerCase(LocalizationManager::GetTranslate("Wave2_Key"))));
   friendshipPointsText->SetText(fmt::format("+{0}", friendshipPoints));
 }
 

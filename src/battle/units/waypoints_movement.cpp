@@ -218,7 +218,6 @@ void WaypointsMovement::OnBlackHoleEnter(const Cell& cell, float decrease) {
 
 void WaypointsMovement::OnBlackHoleExit(const Cell& cell) {
   const auto hole = std::ranges::find(blackHoles_, &cell, &BlackHoleInfo::cell);
-  if (hole == blackHoles_.end()) return;
+  if (hole == blackHoles_.end() || !std::exchange(hole->inside, false)) return;
   BlackHoleDecrease = std::clamp(BlackHoleDecrease - hole->decrease, 0.0f, kStrongestBlackHoles);
-  blackHoles_.erase(hole);
 }

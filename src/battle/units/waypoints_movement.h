@@ -63,9 +63,11 @@ class WaypointsMovement final : public Component {
   double LastTeleportingTime = kLongAgo;
 
  private:
+  // A cell's area slows a unit once in its walk: the entry outlives the exit, until the unit starts anew.
   struct BlackHoleInfo {
     const Cell* cell;
     float decrease;
+    bool inside = true;
   };
 
   void OnUpdate() override;

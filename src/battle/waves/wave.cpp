@@ -146,9 +146,12 @@ void Wave::SpawnAdditionalMonster(int size, bool playVfx, bool playSfx) {
   AddExtraUnit(CurrentSide->SpawnMonster(kExtraMonsterId, size, kExtraMonsterDelayMs, /*spawnAtCorner=*/true));
 }
 
+// Its death is told like any other, so its coming is too: the equality count would otherwise fall by a monster that
+// it never counted.
 void Wave::AddExtraUnit(WaveUnit& unit) {
   AddUnit(unit);
   ++UnitsCount;
+  OnUnitSpawned.Raise(unit);
   ++UnitsSpawned;
 }
 

@@ -29,6 +29,7 @@ constexpr float kBossExitTime = 0.25f;
 constexpr float kBossLogoSize = 280;
 constexpr float kBossLightSize = 640;
 constexpr Color kBossLight = Color::Hex(0xff5a4a, 0.6f);
+constexpr float kBossDim = 0.55f;
 
 }  // namespace
 
@@ -51,9 +52,9 @@ void WaveAnimation::AddWaveBanner() {
 
 void WaveAnimation::AddBossBanner() {
   bossBanner_ = &Add<Widget>(At::Fill().Named("boss_banner"));
-  bossBanner_->Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(0.55f));
+  bossDim_ = &bossBanner_->Add<ColorBox>(At::Fill(), Theme::kDim.WithAlpha(kBossDim));
   Widget& middle = bossBanner_->Add<Widget>(At::Center(Canvas::kSize.x, 0).Offset(0, kAboveCenter));
-  middle.Add<Sunburst>(At::Center(kBossLightSize, kBossLightSize).Offset(0, -90), kBossLight);
+  bossLight_ = &middle.Add<Sunburst>(At::Center(kBossLightSize, kBossLightSize).Offset(0, -90), kBossLight);
   bossLogo_ = &middle.Add<Image>(At::Center(kBossLogoSize, kBossLogoSize).Offset(0, -110));
   bossBand_ = &middle.Add<Image>(At::Center(Canvas::kSize.x, 150).Offset(0, 80), kBossBanner);
   bossName_ = &bossBand_->Add<Label>(At::Center(500, 84).Named("name"), "", Theme::kTitle.Sized(60));
@@ -70,17 +71,17 @@ void WaveAnimation::AnnounceWave(int wave) { Start(ShowWave(wave)); }
 Routine WaveAnimation::ShowWave(int wave) {
   const Vec2 startPosition(-Canvas::kSize.x, 0);
   Tween::StopAll(*waveBanner_);
-  Tween::StopAll(*text_);
   text_->SetText(fmt::format("{0} {1}", LocalizationManager::GetTranslate("Wave2_Key"), wave));
-  text_->color = Color::Clear();
+  // The ribbon fades with its words, as one piece.
+  waveBanner_->opacity = 0;
   waveBanner_->position = startPosition;
   waveBanner_->SetActive(true);
   Tween::Move(*waveBanner_, {}, kSlideTime).With(Ease::OutQuart);
-  Tween::Tint(*text_, Color::White(), kFadeTime).Delayed(kFadeInAt);
+  Tween::Fade(*waveBanner_, 1, kFadeTime).Delayed(kFadeInAt);
   co_await Seconds(kLeaveAt);
 
   if (WaveController::IsItBossWaveCondition(wave - 2)) SoundsManager::PlayNextInGameMusic();
-  Tween::Tint(*text_, Color::Clear(), kFadeTime);
+  Tween::Fade(*waveBanner_, 0, kFadeTime);
   Tween::Move(*waveBanner_, -startPosition, kSlideTime).With(Ease::InOutQuart).OnComplete([this] {
     waveBanner_->SetActive(false);
   });
@@ -94,19 +95,27 @@ void WaveAnimation::AnnounceBoss() {
 }
 
 Routine WaveAnimation::ShowBoss() {
+  // Only the dimming and the light fade: the band and the boss come and go by their size, opaque, so that nothing
+  // behind them shows through the band's words.
   bossBanner_->SetActive(true);
-  bossBanner_->opacity = 0;
+  bossDim_->color = Theme::kDim.WithAlpha(0);
+  bossLight_->opacity = 0;
   bossBand_->scale = {1, 0};
   bossLogo_->scale = {};
+  bossLogo_->opacity = 1;
   bossName_->position = {Canvas::kSize.x, 0};
-  Tween::Fade(*bossBanner_, 1, kBossEntryTime / 2);
+  Tween::Alpha(*bossDim_, kBossDim, kBossEntryTime / 2);
+  Tween::Fade(*bossLight_, 1, kBossEntryTime / 2);
   Tween::Scale(*bossBand_, 1, kBossEntryTime).With(Ease::OutBack);
   Tween::Scale(*bossLogo_, 1, kBossEntryTime).With(Ease::OutBack).Delayed(kBossEntryTime / 3);
   Tween::Move(*bossName_, {}, kBossEntryTime).With(Ease::OutBack).Delayed(kBossEntryTime / 2);
   co_await Seconds(BossAnnounceDuration - kBossExitTime);
 
   Tween::Scale(*bossLogo_, 1.3f, kBossExitTime).With(Ease::InQuad);
-  co_await Tween::Fade(*bossBanner_, 0, kBossExitTime);
+  Tween::Fade(*bossLogo_, 0, kBossExitTime);
+  Tween::Scale(*bossBand_, Vec2(1, 0), kBossExitTime).With(Ease::InBack);
+  Tween::Fade(*bossLight_, 0, kBossExitTime);
+  co_await Tween::Alpha(*bossDim_, 0, kBossExitTime);
   BossAnnounceEnded();
 }
 

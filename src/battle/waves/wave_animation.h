@@ -34,6 +34,8 @@ class WaveAnimation final : public Widget {
   Widget* waveBanner_ = nullptr;
   Label* text_ = nullptr;
   Widget* bossBanner_ = nullptr;
+  Widget* bossDim_ = nullptr;
+  Widget* bossLight_ = nullptr;
   Widget* bossBand_ = nullptr;
   Image* bossLogo_ = nullptr;
   Label* bossName_ = nullptr;

@@ -45,6 +45,16 @@ class GoblinMine final : public Trap {
     Show(source.WorldPosition());
   }
 
+  // Pushed off the side's list by a newer mine, it fades; one whose fuse still burns fades with it, unexploded.
+  void PushOut() {
+    if (fuse_.IsRunning()) {
+      fuse_.Stop();
+      Fade();
+    } else {
+      Hide();
+    }
+  }
+
  private:
   static constexpr float kReach = 0.2f;
   static constexpr float kFuseTime = 0.15f;
@@ -63,11 +73,10 @@ class GoblinMine final : public Trap {
     if (!isArmed || !IsSetOffBy(unit)) return;
     isArmed = false;
     Tween::StopAll(figure, Tween::Property::Scale);
-    Sequence(*this)
-        .Append(Tween::Scale(figure, 1.4f, kFuseTime))
-        .Call([this] { Explode(); })
-        .Wait(kSmokeTime)
-        .Call([this] { OnHideAnimationEnd(); });
+    fuse_ = Sequence(*this).Append(Tween::Scale(figure, 1.4f, kFuseTime)).Call([this] {
+      Explode();
+      Tween::After(*this, kSmokeTime, [this] { OnHideAnimationEnd(); });
+    });
   }
 
   // The damage follows the card's power-ups until now.
@@ -90,6 +99,7 @@ class GoblinMine final : public Trap {
 
   const GoblinMineCard& goblinCard_;
   const GameCardData* gameCard_ = nullptr;
+  Tween fuse_;
   float radius_ = 0;
   Particles* explosion_ = nullptr;
 };
@@ -141,7 +151,7 @@ class GoblinMineBehaviour final : public TimerBehaviour<GoblinMineCard> {
 
   void SpawnBomb(Trap::List& mines) {
     if (std::ssize(mines) >= Truncate(Value(definition._maxCountAttributeID))) {
-      mines.front()->Hide();
+      static_cast<GoblinMine&>(*mines.front()).PushOut();
       mines.erase(mines.begin());
     }
     const Vec2 place = Trap::GetRandomPosition(*cell.FieldSide, mines, minBombDistance);

@@ -67,7 +67,11 @@ void Trap::Lay(float lifeTime) {
 }
 
 void Trap::Hide() {
-  if (!std::exchange(isArmed, false)) return;
+  if (std::exchange(isArmed, false)) Fade();
+}
+
+void Trap::Fade() {
+  isArmed = false;
   RemoveDebuff();
   Tween::StopAll(figure);
   Tween::Scale(figure, 0, kHideTime).With(Ease::InBack).OnComplete([this] { OnHideAnimationEnd(); });

@@ -29,6 +29,8 @@ class Trap : public FieldObject {
 
   // Lets go of whatever it holds, as it fades.
   virtual void RemoveDebuff() {}
+  // Fades whether armed or not.
+  void Fade();
   void OnHideAnimationEnd();
 
   Sprite& figure;

@@ -33,8 +33,9 @@ bool IsClosingMark(char32_t code) {
   return kClosing.find(code) != std::u32string_view::npos;
 }
 
+// What is too long for its box shows its beginning, whatever the alignment.
 float Offset(Align align, float room, float used) {
-  if (align == Align::Start || std::isinf(room)) return 0;
+  if (align == Align::Start || std::isinf(room) || used > room) return 0;
   return align == Align::Center ? (room - used) / 2 : room - used;
 }
 

@@ -38,6 +38,12 @@ Vec2 Label::PreferredSize(float availableWidth) const {
   return glm::ceil(size + 0.5f) + Padding().Sum();
 }
 
+std::optional<Rect> Label::Clip() const {
+  if (auto clip = Widget::Clip()) return clip;
+  if (text_.empty() || Fits()) return std::nullopt;
+  return LocalRect();
+}
+
 void Label::Draw(Painter& painter) const {
   if (text_.empty()) return;
   const Rect box = ContentRect();

@@ -26,6 +26,8 @@ class Label : public Widget {
   std::size_t ByteAtX(float x) const;
 
   Vec2 PreferredSize(float availableWidth) const override;
+  // A text that overflows its rectangle even at its smallest is cut there, rather than drawn over its neighbours.
+  std::optional<Rect> Clip() const override;
   void Draw(Painter& painter) const override;
 
  private:

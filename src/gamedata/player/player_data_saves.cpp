@@ -113,7 +113,15 @@ void Rebuild(std::unique_ptr<SubRecord>& subRecord, const std::shared_ptr<Saved>
 void PlayerData::OnStart() { Load(); }
 
 void PlayerData::OnEndOfFrame() {
-  if (std::exchange(_saveScheduled, false)) Save();
+  // A stored moment that was brought back to now is written back, to the files and to the cloud, or every later start
+  // would find it ahead again and hold its timer for as long as the clock was out.
+  if (Persistence::TakeMomentsBroughtBack()) {
+    _saveScheduled = false;
+    Save();
+    WriteOwnersOwnFiles();
+  } else if (std::exchange(_saveScheduled, false)) {
+    Save();
+  }
 }
 
 void PlayerData::Load() {
@@ -177,6 +185,10 @@ void PlayerData::Load(const AllSaveData& snapshot) {
 // the cloud already holds it.
 void PlayerData::KeepOnTheDevice() {
   WriteLocalFiles();
+  WriteOwnersOwnFiles();
+}
+
+void PlayerData::WriteOwnersOwnFiles() {
   if (DailyDeals::Instance) DailyDeals::Instance->Save(false);
   if (SpecialOffers::Instance) SpecialOffers::Save(false);
   if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Save(false);
@@ -189,8 +201,9 @@ void PlayerData::ApplyProgress(const GeneralData& general, Source source) {
   HasGotFirstFriendlyChest = general.HasGotFirstFriendlyChest;
   HasDonated = general.HasDonated;
   HasGotShareReward = general.HasGotShareReward;
-  ApplyAttendance(Persistence::ReadDate(general.LastAttendanceDate));
-  _rateAppData = {DateTime::Parse(general.FirstMatchWinDate), general.HasShownRateAppWindow,
+  ApplyAttendance(Persistence::ReadPastLocal(general.LastAttendanceDate));
+  Paid.ids = {general.PaidGifts, general.PaidGlobalGifts, general.PaidEventPrizes};
+  _rateAppData = {Persistence::ReadPastLocal(general.FirstMatchWinDate), general.HasShownRateAppWindow,
                   general.RateAppShownSinceLastWin, InitDataValues.RateAppAppearanceInterval};
 
   LoadCollection(AllHeroes, general.Heroes, source == Source::LocalFile);
@@ -244,7 +257,10 @@ GeneralData PlayerData::GetSaveSnapshot() {
                       .Heroes = SnapshotOf<GeneralData::Hero>(AllHeroes),
                       .Cards = SnapshotOf<GeneralData::Card>(AllCards),
                       .DeckId = _deckId,
-                      .LastAttendanceDate = Persistence::WriteDate(LastAttendanceDate)};
+                      .LastAttendanceDate = Persistence::WriteDate(LastAttendanceDate),
+                      .PaidGifts = Paid.ids[static_cast<int>(PaidRewards::Kind::Gift)],
+                      .PaidGlobalGifts = Paid.ids[static_cast<int>(PaidRewards::Kind::GlobalGift)],
+                      .PaidEventPrizes = Paid.ids[static_cast<int>(PaidRewards::Kind::EventPrize)]};
   if (!Decks.empty()) general.TotalCriticalDamage = CurrentDeck().GetTotalCriticalDamage();
   for (const Deck& deck : Decks) general.Decks.push_back(SnapshotOf(deck));
   return general;

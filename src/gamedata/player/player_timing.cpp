@@ -121,15 +121,16 @@ PlayerTiming::PlayerTiming(const TimingsData* saved)
 void PlayerTiming::Load(const TimingsData* saved) {
   const TimingsData data = Persistence::Load("PlayerTiming", saved, LocalSaveManager::TimingsPath);
 
-  X2GoldActivationDate = Persistence::ReadDate(data.X2GoldActivation);
+  X2GoldActivationDate = Persistence::ReadPastLocal(data.X2GoldActivation);
   CheckX2GoldState(false);
 
-  LastSpecialPromoEnableDate = Persistence::ReadDate(data.LastSpecialPromoEnableDate).value_or(Today());
+  // A midnight, so one brought back to now is today's.
+  LastSpecialPromoEnableDate = Persistence::ReadPastLocal(data.LastSpecialPromoEnableDate).value_or(Today()).Date();
   IsSpecialPromoBought = data.IsSpecialPromoBought;
   CheckSpecialPromoState(false);
 
-  Pve().Load(data.HasVIPBonus, Persistence::ReadDate(data.LastPVEGameDate), data.PVEGamesAvailable);
-  RogueLike().Load(data.HasVIPSoloBonus, Persistence::ReadDate(data.LastRLGameDate), data.RogueLikeGamesAvailable);
+  Pve().Load(data.HasVIPBonus, Persistence::ReadPastUtc(data.LastPVEGameDate), data.PVEGamesAvailable);
+  RogueLike().Load(data.HasVIPSoloBonus, Persistence::ReadPastUtc(data.LastRLGameDate), data.RogueLikeGamesAvailable);
   LoadFriendshipAds(data);
   NoAdsActive = data.NoAds;
   CalculateTimings(false);
@@ -137,7 +138,7 @@ void PlayerTiming::Load(const TimingsData* saved) {
 
 void PlayerTiming::LoadFriendshipAds(const TimingsData& data) {
   const int perDay = Settings().FriendshipPointsAdsPerDay;
-  const std::optional<DateTime> first = Persistence::ReadDate(data.FirstFriendshipAdDate);
+  const std::optional<DateTime> first = Persistence::ReadPastLocal(data.FirstFriendshipAdDate);
   const bool isRefilled =
       !first || (DateTime::Now() - first->Date()).TotalHours() >= Settings().FriendshipPointsAdsCooldown;
   firstFriendshipPointsAd = isRefilled ? std::nullopt : first;

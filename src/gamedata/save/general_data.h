@@ -62,10 +62,16 @@ struct GeneralData {
   int DeckId = 0;
   std::vector<Deck> Decks;
   std::optional<std::string> LastAttendanceDate;
+  // Paid, though the backend was not yet seen to hold their taken marks: ids of personal gifts, of global gifts, and
+  // of the events whose place reward this is. A save from before these lists has none.
+  std::vector<std::string> PaidGifts;
+  std::vector<std::string> PaidGlobalGifts;
+  std::vector<std::string> PaidEventPrizes;
 
   RECORD(GeneralData, PlayerName, Coins, Crystals, FriendshipPoints, FirstMatchWinDate, RateAppShownSinceLastWin,
          HasShownRateAppWindow, HasGotWelcomeGift, HasGotFirstFriendlyChest, HasDonated, HasGotShareReward,
-         TotalCriticalDamage, Heroes, Cards, DeckId, Decks, LastAttendanceDate)
+         TotalCriticalDamage, Heroes, Cards, DeckId, Decks, LastAttendanceDate, PaidGifts, PaidGlobalGifts,
+         PaidEventPrizes)
   RANGES(GeneralData, {"Coins", SavedRange::AmountOrUnset}, {"Crystals", SavedRange::AmountOrUnset},
          {"FriendshipPoints", SavedRange::AmountOrUnset}, {"RateAppShownSinceLastWin", SavedRange::Amount},
          {"TotalCriticalDamage", SavedRange::Amount}, {"DeckId", SavedRange::Place})

@@ -27,5 +27,7 @@ inline constexpr NumberRange Place{0, kMostPlace};
 inline constexpr NumberRange PlaceOrNone{-1, kMostPlace};
 inline constexpr NumberRange Waves{0, kMostWaves};
 inline constexpr NumberRange Seconds{0, kMostSeconds};
+// A zone's offset from UTC in minutes. Past a day lies no zone, which the rules take for no offset at all.
+inline constexpr NumberRange ZoneOffset{-24 * 60, 24 * 60};
 
 }  // namespace SavedRange

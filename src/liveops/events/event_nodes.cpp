@@ -56,6 +56,12 @@ std::int64_t Negation(std::int64_t score) {
 
 }  // namespace
 
+TemplateIndex IndexById(const std::vector<std::shared_ptr<EventTemplate>>& templates) {
+  TemplateIndex index;
+  for (const auto& eventTemplate : templates) index.emplace(eventTemplate->Id, eventTemplate);
+  return index;
+}
+
 std::shared_ptr<EventTemplate> ReadTemplate(const std::string& id, const DatabaseValue& node) {
   auto read = std::make_shared<EventTemplate>(
       id, node.Text("Name"), node.Text("Description"), node.Text("UpcomingDescription"), node.Text("Type"),
@@ -73,17 +79,18 @@ std::shared_ptr<EventTemplate> ReadTemplate(const std::string& id, const Databas
 }
 
 std::shared_ptr<EventCurrent> ReadEvent(const std::string& id, const DatabaseValue& node,
-                                        const std::vector<std::shared_ptr<EventTemplate>>& templates) {
-  const std::string templateId = node.Text("Template");
-  const auto found = std::ranges::find(templates, templateId, [](const auto& known) { return known->Id; });
+                                        const TemplateIndex& templates) {
+  const auto found = templates.find(node.Text("Template"));
   if (found == templates.end()) return nullptr;
+  const std::shared_ptr<EventTemplate>& eventTemplate = found->second;
   const std::int64_t start = node.Int64("StartDate");
   const std::int64_t end = node.Int64("EndDate");
   const bool ongoing = node.Int("Ongoing") == 1;
-  if ((*found)->IsEquality()) {
-    return std::make_shared<EqualityEventCurrent>(id, start, end, ongoing, *found, node.Int64("PlayersCrystalsFund"));
+  if (eventTemplate->IsEquality()) {
+    return std::make_shared<EqualityEventCurrent>(id, start, end, ongoing, eventTemplate,
+                                                  node.Int64("PlayersCrystalsFund"));
   }
-  return std::make_shared<EventCurrent>(id, start, end, ongoing, *found);
+  return std::make_shared<EventCurrent>(id, start, end, ongoing, eventTemplate);
 }
 
 std::shared_ptr<EventPlayer> ReadBoardRow(const std::string& id, const DatabaseValue& node) {

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "liveops/events/event_current.h"
@@ -14,10 +15,14 @@ class DatabaseValue;
 // `std::invalid_argument`, naming its key.
 namespace EventNodes {
 
+// The loaded templates by id, so that a thousand events find theirs at once.
+using TemplateIndex = std::unordered_map<std::string, std::shared_ptr<EventTemplate>>;
+TemplateIndex IndexById(const std::vector<std::shared_ptr<EventTemplate>>& templates);
+
 std::shared_ptr<EventTemplate> ReadTemplate(const std::string& id, const DatabaseValue& node);
 // Null when its template is not among those loaded.
 std::shared_ptr<EventCurrent> ReadEvent(const std::string& id, const DatabaseValue& node,
-                                        const std::vector<std::shared_ptr<EventTemplate>>& templates);
+                                        const TemplateIndex& templates);
 // Null when the row lacks one of the keys that every board row has, or one of them does not parse.
 std::shared_ptr<EventPlayer> ReadBoardRow(const std::string& id, const DatabaseValue& node);
 // The player's own row, which also says whether its place reward was taken.

@@ -101,14 +101,15 @@ void EventsController::LoadCurrentEvents(int chain, OnComplete onComplete) {
   EventsEnded = {};
   auto running = std::make_shared<EventList>();
   auto ended = std::make_shared<EventList>();
+  auto templates = std::make_shared<const EventNodes::TemplateIndex>(EventNodes::IndexById(EventsTemplates));
   ReadForChain(
       BackendController::EventsCurrentRef, "event", chain,
       [this, onComplete = std::move(onComplete)](bool success) {
         onComplete(success);
         if (success) eventsDataLoaded = true;
       },
-      [running, ended](const std::string& id, const DatabaseValue& child) {
-        if (auto event = EventNodes::ReadEvent(id, child, EventsTemplates)) {
+      [running, ended, templates](const std::string& id, const DatabaseValue& child) {
+        if (auto event = EventNodes::ReadEvent(id, child, *templates)) {
           (event->Ongoing ? *running : *ended).push_back(std::move(event));
         }
       },
@@ -118,8 +119,9 @@ void EventsController::LoadCurrentEvents(int chain, OnComplete onComplete) {
       });
 }
 
-// A failed read, or a child that is malformed, reports failure and keeps nothing of the node; the answer of a reload
-// that a later one has taken over is dropped.
+// A failed read reports failure and keeps nothing of the node. A child that is malformed is logged and left out, so
+// that one slip in one template or event leaves all the others on the page, and the place rewards of those that have
+// ended still come. The answer of a reload that a later one has taken over is dropped.
 void EventsController::ReadForChain(const DatabaseReference& node, std::string_view kind, int chain,
                                     OnComplete onComplete, ChildReader readChild, Action keep) {
   if (!BackendController::BackendActive) return onComplete(false);
@@ -134,8 +136,7 @@ void EventsController::ReadForChain(const DatabaseReference& node, std::string_v
       try {
         readChild(id, child);
       } catch (const std::invalid_argument& error) {
-        Log::Error("[KRM]: The {} {} is malformed: {}", kind, id, error.what());
-        return onComplete(false);
+        Log::Error("[KRM]: The {} {} is malformed, and is left out: {}", kind, id, error.what());
       }
     }
     keep();
@@ -202,6 +203,11 @@ void EventsController::ApplyOwnRow(EventCurrent& event, const DatabaseValue& row
   }
   if (own) {
     event.SetPlayerData(own, /*overrideScore=*/true);
+    if (event.PlayerData->GotReward) {
+      PlayerData::ForgetPaid(PaidRewards::Kind::EventPrize, event.Id);
+    } else {
+      PaidBefore(event);
+    }
   } else if (event.PlayerData && event.PlayerData->Id != uid) {
     event.PlayerData = nullptr;  // Another account's, who was signed in before.
   }
@@ -431,7 +437,49 @@ void EventsController::SendResult(const EventCurrent& event, const EventPlayer& 
   RowsOf(event.Id).Child(DatabasePath(row.Id)).Update(row.GetSaveData());
 }
 
+void EventsController::TakePlaceReward(EventCurrent& event) {
+  if (!event.PlayerData) return;
+  event.PlayerData->OnRewardGot();
+  PlayerData::RememberPaid(PaidRewards::Kind::EventPrize, event.Id);
+  SendGotRewardState(event);
+}
+
+bool EventsController::PaidBefore(EventCurrent& event) {
+  if (!PlayerData::Paid.Has(PaidRewards::Kind::EventPrize, event.Id)) return false;
+  if (event.PlayerData && !event.PlayerData->GotReward) {
+    Log::Info("[KRM]: The reward of event {} was paid before; its mark goes again", event.Id);
+    event.PlayerData->OnRewardGot();
+    SendGotRewardState(event);
+  }
+  return true;
+}
+
 void EventsController::SendGotRewardState(const EventCurrent& event) {
-  if (!BackendController::BackendActive || !event.PlayerData || event.PlayerData->Id.empty()) return;
-  RowsOf(event.Id).Child(DatabasePath(event.PlayerData->Id)).Update(event.PlayerData->GetRewardSaveData());
+  if (!Instance || !BackendController::BackendActive || !event.PlayerData || event.PlayerData->Id.empty()) return;
+  Instance->WriteGotReward(event.Id, event.PlayerData->Id);
+}
+
+void EventsController::WriteGotReward(const std::string& eventId, const std::string& uid) {
+  if (!marksOnTheirWay_.insert(eventId).second) return;
+  const auto onAnswer = [this, eventId, uid](const Result<>& answer) {
+    marksOnTheirWay_.erase(eventId);
+    if (answer) return PlayerData::ForgetPaid(PaidRewards::Kind::EventPrize, eventId);
+    Log::Error("[KRM]: The reward mark of event {} did not land: {}", eventId, answer.Error());
+    Start(WriteGotRewardLater(eventId, uid));
+  };
+  try {
+    RowsOf(eventId).Child(DatabasePath(uid)).Update({{"GotReward", 1}}, {*this, onAnswer});
+  } catch (const std::invalid_argument& error) {
+    marksOnTheirWay_.erase(eventId);
+    Log::Error("[KRM]: The reward mark of event {} cannot be written: {}", eventId, error.what());
+  }
+}
+
+// Only for the account that took it, and while the game still holds the prize: a cloud game that replaced it never
+// had it.
+Routine EventsController::WriteGotRewardLater(std::string eventId, std::string uid) {
+  co_await Seconds(kMarkRetryInterval);
+  if (uid == BackendController::UID() && PlayerData::Paid.Has(PaidRewards::Kind::EventPrize, eventId)) {
+    WriteGotReward(eventId, uid);
+  }
 }

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/routine.h"
 #include "core/signal.h"
 #include "core/single.h"
 #include "engine/scene/component.h"
@@ -42,8 +44,16 @@ class EventsController final : public Component, public Single<EventsController>
   static void LoadActualData(bool loadSelfData, Action onDataLoaded = {});
   // The player's own rows are read as soon as the events are there.
   static void ScheduleSelfDataLoading();
-  // Writes that the player has taken the event's place reward.
+  // The player takes the event's place reward: the own row is marked, the game remembers the prize as paid before it
+  // is granted (`PlayerData::Paid`), and the mark is written. Call it before granting.
+  static void TakePlaceReward(EventCurrent& event);
+  // Writes that the player has taken the event's place reward; a write that the backend refuses is tried again after
+  // `kMarkRetryInterval`, as long as the game still holds the prize, and one that lands lets the game forget it.
   static void SendGotRewardState(const EventCurrent& event);
+  static constexpr float kMarkRetryInterval = 30;  // Seconds.
+  // This game has paid the event's place reward, though its own row may not say so (the mark did not land, or a cloud
+  // game from another device came in since the row was read): the row then counts as taken, and the mark goes again.
+  static bool PaidBefore(EventCurrent& event);
   // The last score that this device posted to the event, before it was clamped at 0.
   static bool TryGetCachedEventResults(const std::string& eventId, int& score);
   // Every event's own row has been read.
@@ -97,6 +107,8 @@ class EventsController final : public Component, public Single<EventsController>
   void OnRowReadForPost(const std::string& uid, const std::shared_ptr<EventCurrent>& event,
                         const Result<DatabaseValue>& row);
   static void ApplyOwnRow(EventCurrent& event, const DatabaseValue& row);
+  void WriteGotReward(const std::string& eventId, const std::string& uid);
+  Routine WriteGotRewardLater(std::string eventId, std::string uid);
 
   void SendPVPEventResult(EventCurrent& event, const MatchReward& reward);
   void SendPVEWaveCompletedEventResult(EventCurrent& event);
@@ -127,4 +139,5 @@ class EventsController final : public Component, public Single<EventsController>
   std::size_t boardExpected_ = 0;
 
   std::vector<PendingPosts> pendingPosts_;  // Waiting for their event's own row.
+  std::set<std::string> marksOnTheirWay_;   // Ids of the events whose reward's mark is written and not answered.
 };

@@ -142,11 +142,17 @@ void InGameRewardsController::OnPlayerDataRead(const std::string& id, const Resu
     std::vector<Reward> gifts;
     for (const DatabaseValue::Child& child : node["Rewards"].Children()) {
       if (!child.value.Has("Id")) continue;
-      if (std::optional<Reward> gift = ReadGift(child); gift && Offerable(*gift)) gifts.push_back(std::move(*gift));
+      std::optional<Reward> gift = ReadGift(child);
+      if (!gift) continue;
+      if (gift->Taken) PlayerData::ForgetPaid(Kind::Gift, gift->Id);
+      if (Offerable(*gift) && !PaidBefore(Kind::Gift, *gift)) gifts.push_back(std::move(*gift));
     }
     _player->SetRewards(std::move(gifts));
     std::vector<std::string> taken;
-    for (const DatabaseValue::Child& child : node["GlobalTakenRewards"].Children()) taken.push_back(child.key);
+    for (const DatabaseValue::Child& child : node["GlobalTakenRewards"].Children()) {
+      PlayerData::ForgetPaid(Kind::GlobalGift, child.key);
+      taken.push_back(child.key);
+    }
     _player->SetTakenGlobalRewards(std::move(taken));
   }
   _playerLoaded = true;
@@ -170,7 +176,7 @@ void InGameRewardsController::OnGlobalRewardsRead(const Result<DatabaseValue>& a
   }
   _globalRewardsLoaded = true;
   std::erase_if(_globalRewards, [this](const Reward& gift) {
-    return !gift.Ongoing() || !_player || !_player->CanTakeGlobalReward(gift);
+    return !gift.Ongoing() || !_player || !_player->CanTakeGlobalReward(gift) || PaidBefore(Kind::GlobalGift, gift);
   });
   Log::Info("[InGameRewards]: {} global gifts wait, and {} attendance bonus", _globalRewards.size(),
             _attendanceBonus ? "an" : "no");
@@ -228,10 +234,21 @@ void InGameRewardsController::OfferNext() {
   isSuggesting = false;
 }
 
+// A cloud game that came in since the nodes were read may have paid some of them on another device.
 void InGameRewardsController::DropTakenAndEnded() {
-  const auto dropped = [](const Reward& gift) { return !Offerable(gift); };
-  std::erase_if(_globalRewards, dropped);
-  if (_player) std::erase_if(_player->Rewards, dropped);
+  std::erase_if(_globalRewards,
+                [this](const Reward& gift) { return !Offerable(gift) || PaidBefore(Kind::GlobalGift, gift); });
+  if (_player) {
+    std::erase_if(_player->Rewards,
+                  [this](const Reward& gift) { return !Offerable(gift) || PaidBefore(Kind::Gift, gift); });
+  }
+}
+
+bool InGameRewardsController::PaidBefore(Kind kind, const Reward& gift) {
+  if (!PlayerData::Paid.Has(kind, gift.Id)) return false;
+  Log::Info("[InGameRewards]: The gift {} was paid before; its taken mark goes again", gift.Id);
+  SendMark(kind, gift.Id);
+  return true;
 }
 
 void InGameRewardsController::NoteWhatWaits() {
@@ -244,22 +261,48 @@ bool InGameRewardsController::BonusIsDue() const { return PlayerData::GiveAttend
 
 void InGameRewardsController::OnRewardTaken(const Reward& gift) {
   const auto same = [&](const Reward& pending) { return pending.Id == gift.Id; };
-  DatabaseChanges mark;
+  Kind kind = Kind::GlobalGift;
   if (const auto global = std::ranges::find_if(_globalRewards, same); global != _globalRewards.end()) {
     global->OnRewardTaken();
-    mark["GlobalTakenRewards/" + gift.Id] = 1;
   } else if (_player) {
     const auto personal = std::ranges::find_if(_player->Rewards, same);
     if (personal == _player->Rewards.end()) return;
     personal->OnRewardTaken();
-    mark["Rewards/" + gift.Id + "/Taken"] = 1;
+    kind = Kind::Gift;
+  } else {
+    return;
   }
-  if (_testMode || mark.empty() || !_player || !BackendController::BackendActive) return;
+  if (_testMode) return;
+  PlayerData::RememberPaid(kind, gift.Id);
+  SendMark(kind, gift.Id);
+}
+
+// Into the node that was read, which is the signed-in player's.
+void InGameRewardsController::SendMark(Kind kind, const std::string& id) {
+  if (!_player || !BackendController::BackendActive) return;
+  if (!_marksOnTheirWay.emplace(kind, id).second) return;
+  DatabaseChanges mark;
+  mark[kind == Kind::GlobalGift ? "GlobalTakenRewards/" + id : "Rewards/" + id + "/Taken"] = 1;
   try {
-    BackendController::PlayersRewardsRef.Child(_player->Id).Update(mark);
+    BackendController::PlayersRewardsRef.Child(_player->Id)
+        .Update(mark, {*this, [this, kind, id](const Result<>& answer) { OnMarkAnswered(kind, id, answer); }});
   } catch (const std::invalid_argument& error) {
-    Log::Error("[InGameRewards]: The taken mark of {} cannot be written: {}", gift.Id, error.what());
+    _marksOnTheirWay.erase({kind, id});
+    Log::Error("[InGameRewards]: The taken mark of {} cannot be written: {}", id, error.what());
   }
+}
+
+void InGameRewardsController::OnMarkAnswered(Kind kind, const std::string& id, const Result<>& answer) {
+  _marksOnTheirWay.erase({kind, id});
+  if (answer) return PlayerData::ForgetPaid(kind, id);
+  Log::Error("[InGameRewards]: The taken mark of {} did not land: {}", id, answer.Error());
+  Start(SendMarkLater(kind, id));
+}
+
+// Only while the game still holds the payment: a cloud game that replaced it never had the gift.
+Routine InGameRewardsController::SendMarkLater(Kind kind, std::string id) {
+  co_await Seconds(kMarkRetryInterval);
+  if (PlayerData::Paid.Has(kind, id)) SendMark(kind, id);
 }
 
 void InGameRewardsController::ApplyContent(const Content& content, Vec2 origin) {

@@ -18,6 +18,10 @@ namespace PlayerRewards {
 // and is offered only within its window of UTC dates.
 class Reward {
  public:
+  // The operators' tools take a caption, the gift's or the attendance bonus's, of at most so many characters: what the
+  // window of a gift shows whole, without scrolling. One written by other means may be longer, and scrolls.
+  static constexpr int kLongestCaption = 200;
+
   // What a gift grants. Every content carries all six values, whichever of them its type uses, and writes them all.
   struct Content {
     enum class RewardType { CHEST, CARD, HERO, RUNE, GOLD, CRYSTALS };

@@ -25,6 +25,13 @@ class Template {
  public:
   using EventType = EventTemplate::EventType;
 
+  // The tool takes texts, or their keys, of at most so many characters, so that a text still fits where the game shows
+  // it once shrunk: the name on its ribbon, the upcoming description on the name plate of the events page, the
+  // description in the well of the event's screen.
+  static constexpr int kLongestName = 32;
+  static constexpr int kLongestUpcomingDescription = 60;
+  static constexpr int kLongestDescription = 200;
+
   // One card of an equality deck, at its shown level (from 1).
   struct CardData {
     CardType Type = CardType::FIRE;

@@ -32,9 +32,7 @@ RestoreGamesWindow::RestoreGamesWindow() : PopupWindow({.captionKey = "No_Games_
   emblem_ = &stage.Add<Image>(At::Center(176, 176));
   emblem_->Add<Image>(At::BottomRight(72, 72).Offset(24, 4), "icons/plus");
 
-  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
-  well.SetPadding(20);
-  AddMessage().SetParent(well);
+  AddMessageInWell();
 
   buy_ = &Body().Add<TextButton>(At::Size(340, 120).Named("buy"), Theme::kBuyButton, "Refill_Key");
   buy_->OnClick.Connect(*this, &RestoreGamesWindow::BuyClick);

@@ -1,6 +1,7 @@
 #include "battle/game.h"
 #include "engine/engine.h"
-#include "engine/particles/particles.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/image.h"
 #include "gamedata/player_data.h"
 #include "menus/fight/fight_scenery.h"
 #include "menus/fight/limited_game_mode_button.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr float kFriendsWidth = 232;
 constexpr float kSideGap = 28;
 constexpr float kSmallModeHeight = 148;
+constexpr float kStreakFlameSize = 118;
+constexpr float kStreakFlickerTime = 0.45f;
 
 Action Opening(void (PopupManager::*show)()) {
   return [show] { (PopupManager::Instance->*show)(); };
@@ -130,7 +133,11 @@ void TheFightMenu::BuildModeButtons(Column& page) {
       {GameModeType::PVP, Theme::kMainButton, "Fight_Win_Streak_Key", 104, 62, 24}, PVPButtonClick, PVPBonusClick);
   auto& behindEmblem = _pvpGameModeBtn->Add(_pvpGameModeBtn->emblem.GetPlace());
   behindEmblem.SetSiblingIndex(0);
-  _pvpWinstreakEffect = &behindEmblem.Add<Particles>("menus/win_streak", Particles::Playback::ByItself);
+  // A drawn flame that flickers behind the swords, inside the button.
+  auto& flame = behindEmblem.Add<Image>(
+      At::Center(kStreakFlameSize, kStreakFlameSize).Offset(0, -2).Named("win_streak"), "icons/win_streak");
+  Tween::Scale(flame, Vec2(1.06f, 1.1f), kStreakFlickerTime).With(Ease::InOutQuad).Looped(Tween::kForever);
+  _pvpWinstreakEffect = &flame;
 
   auto& row = page.Add<Row>(At::Size(kFill, kSmallModeHeight).Margin({0, 24, 0, 0}), Theme::kMargin);
   _pveGameModeBtn = &AddModeButton<LimitedGameModeButton>(

@@ -1,3 +1,4 @@
+#include "engine/scene/node.h"
 #include "gamedata/player_data.h"
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
@@ -8,6 +9,7 @@
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
 #include "progression/crafting/rune.h"
+#include "progression/daily/daily_rewards_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
 
@@ -43,6 +45,19 @@ bool TreeIsShown() {
 bool CollectionIsInFront() {
   return !TutorialController::IsActive && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) &&
          !PopupManager::AnyWindowIsActive && ScrollingMenu::Instance->CurrentPage() == ScrollingMenu::kCards;
+}
+
+// The window can have opened by itself at the start of a day, before the walk began to wait for it.
+bool DailyRewardsAreOpen() {
+  const Node* close = TutorialController::Element(TutorialElement::closeDailyRewards);
+  return close && close->IsActiveInHierarchy();
+}
+
+// The walk asks for the first day, which a player who has taken a day already, from the window that opens by itself
+// at the start of a day, can no longer take: the close button would stay locked under a hand on a day gone by.
+bool FirstDailyRewardIsDue() {
+  const DailyRewards::DailyRewardsManager::RewardsInfo& track = DailyRewards::DailyRewardsManager::MainRewards;
+  return track.CurrentReward == 0 && track.CanTakeReward();
 }
 
 }  // namespace
@@ -178,7 +193,7 @@ Routine TutorialController::DailyRewardsTutorial() {
 
   SwitchButton(dailyRewardsBtn, true);
   popup.OpenDailyRewards();
-  while (!Steps._drOpenedWindow) {
+  while (!Steps._drOpenedWindow && !DailyRewardsAreOpen()) {
     ScrollingMenu::SetScrollingState(false);
     co_await Seconds(kDailyRewardsPoll);
   }
@@ -186,9 +201,11 @@ Routine TutorialController::DailyRewardsTutorial() {
   SwitchButton(firstDailyReward, true);
   co_await Seconds(kPoll);
 
-  popup.CollectFirstDailyReward();
-  co_await PollUntil([] { return Steps._drGotReward; });
-  popup.Hide();
+  if (FirstDailyRewardIsDue()) {
+    popup.CollectFirstDailyReward();
+    co_await PollUntil([] { return Steps._drGotReward || !FirstDailyRewardIsDue(); });
+    popup.Hide();
+  }
   SwitchButton(closeDailyRewards, true);
   co_await Seconds(kPoll);
 
@@ -210,15 +227,19 @@ Routine TutorialController::SkillsTutorial() {
     ScrollingMenu::SetScrollingState(false);
     LockAllButtons();
     co_await Seconds(kPoll);
-    Steps._stOpenedSkills = false;
+    // What the player opened while the walk let go is where it goes on from: the tab of a tree already open opens
+    // nothing, and a hand on it would wait for good.
+    Steps._stOpenedSkills = TreeIsShown();
     Steps._stEntrySkillPanel = false;
-    SwitchButton(skillsScreenBtn, true);
-    popup.OpenSkillsScreen();
-    co_await PollUntil([] { return Steps._stOpenedSkills || !CollectionIsInFront(); });
-    popup.Hide();
-    SwitchButton(skillsScreenBtn, false);
-    if (!Steps._stOpenedSkills) continue;
-    co_await Seconds(kPoll);
+    if (!Steps._stOpenedSkills) {
+      SwitchButton(skillsScreenBtn, true);
+      popup.OpenSkillsScreen();
+      co_await PollUntil([] { return Steps._stOpenedSkills || !CollectionIsInFront(); });
+      popup.Hide();
+      SwitchButton(skillsScreenBtn, false);
+      if (!Steps._stOpenedSkills) continue;
+      co_await Seconds(kPoll);
+    }
 
     popup.OpenEntrySkillPanel();
     co_await PollUntil([] { return Steps._stEntrySkillPanel || !TreeIsShown(); });

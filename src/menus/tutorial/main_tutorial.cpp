@@ -302,7 +302,9 @@ Routine TutorialController::QuestSteps() {
   if (QuestPanel* panel = FirstWinQuestToCollect()) {
     panel->CollectBtn().SetInteractable(true);
     popup.GetQuestReward();
-    co_await PollUntil([] { return Steps.gotQuestReward; });
+    // A new day deals the quests anew under the hand, and the first win's goes with the old list: the hand would
+    // then rest on a quest that cannot be collected, with the window's close locked.
+    co_await PollUntil([] { return Steps.gotQuestReward || !FirstWinQuestToCollect(); });
     popup.Hide();
     co_await Seconds(kAfterMenuStep);
   }

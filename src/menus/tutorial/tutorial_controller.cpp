@@ -24,10 +24,10 @@ namespace {
 
 using Tutorial = TutorialController;
 const ResetEachRun reset(Tutorial::IsActive, Tutorial::SkillsTutorialActive, Tutorial::AdditionalTutorialQueued,
-                         Tutorial::DailyRewardsTutorialQueued, Tutorial::WasActive, Tutorial::CanCastCard,
-                         Tutorial::CanMergeCards, Tutorial::CanSwapCards, Tutorial::CanDestroyCards,
-                         Tutorial::CanPowerUpCard, Tutorial::CanUseHeroSpell, Tutorial::BuffEnemyUnits,
-                         Tutorial::IsClickingCardToUpgrade, Tutorial::IsTakingCardQuestReward,
+                         Tutorial::DailyRewardsTutorialQueued, Tutorial::WasActive, Tutorial::MainTutorialActive,
+                         Tutorial::CanCastCard, Tutorial::CanMergeCards, Tutorial::CanSwapCards,
+                         Tutorial::CanDestroyCards, Tutorial::CanPowerUpCard, Tutorial::CanUseHeroSpell,
+                         Tutorial::BuffEnemyUnits, Tutorial::IsClickingCardToUpgrade, Tutorial::IsTakingCardQuestReward,
                          Tutorial::IsTakingPathToGloryReward, Tutorial::IsTakingSeasonPassReward, Tutorial::IsInEvents,
                          Tutorial::IsInFriendlyChest, Tutorial::TakingCraftResult, Tutorial::ChoosingRuneForCraft,
                          Tutorial::CurrentRuneNumber, Tutorial::RuneForDestroyAmount, Tutorial::Steps);
@@ -103,6 +103,7 @@ void TutorialController::SwitchButton(TutorialElement element, bool isOn) {
 void TutorialController::StartTutorial() {
   IsActive = true;
   WasActive = true;
+  MainTutorialActive = true;
   SetAllGates(false);
   BuffEnemyUnits = false;
   PlayerData::Quests->OnTutorialStarted();
@@ -136,6 +137,7 @@ void TutorialController::StartSkillsTutorial() {
 void TutorialController::FinishMainTutorial() {
   popup.MainTutorialFinished();
   IsActive = false;
+  MainTutorialActive = false;
   AdditionalTutorialQueued = true;
   Game::UnfreezeTheGame();
   SetAllGates(true);
@@ -197,13 +199,13 @@ int TutorialController::CurrentRuneId() {
 }
 
 void TutorialController::OnChestClicked() {
-  if (Instance) Instance->popup.OnChestClicked();
+  if (Instance && GivesTheChest()) Instance->popup.OnChestClicked();
 }
 
 void TutorialController::OnChestItemsAppeared() {
-  if (Instance) Instance->popup.OnChestItemsAppeared();
+  if (Instance && GivesTheChest()) Instance->popup.OnChestItemsAppeared();
 }
 
 void TutorialController::OnChestMenuClosed() {
-  if (Instance) Instance->popup.Hide(false);
+  if (Instance && GivesTheChest()) Instance->popup.Hide(false);
 }

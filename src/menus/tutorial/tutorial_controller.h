@@ -120,6 +120,7 @@ class TutorialController final : public Component, public Single<TutorialControl
   static inline bool AdditionalTutorialQueued = false;
   static inline bool DailyRewardsTutorialQueued = false;
   static inline bool WasActive = false;  // The main part started in this run.
+  static inline bool MainTutorialActive = false;
 
   // The gates of a match. `CanMergeCards` allows any drag on the field.
   static inline bool CanCastCard = true;
@@ -152,6 +153,9 @@ class TutorialController final : public Component, public Single<TutorialControl
 
  private:
   static void Reach(bool& step) { step |= IsActive; }
+  // The chest screen tells the tutorial about the chests that its steps give: those of the main part, and the runes
+  // part's crafted card. Another that opens meanwhile, bought before and paid late say, leaves the step's hint alone.
+  static bool GivesTheChest() { return IsActive && (MainTutorialActive || TakingCraftResult); }
   static void Count(int& counter) { counter += IsActive ? 1 : 0; }
 
   // The routines of the four parts, each in a file of its own.

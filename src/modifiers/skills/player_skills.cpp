@@ -31,7 +31,8 @@ void PlayerSkills::Load(const SkillsData* saved) {
   AdsWatchedTotal = data.AdsWatchedCount;
   AdsWatchedToday = data.AdsWatchedToday;
   OfferBought = data.OfferBought;
-  LastAdWatchDate = DateTime::Parse(data.LastAdWatchDate).value_or(DateTime::Min());
+  // A midnight, so one brought back to now is today's.
+  LastAdWatchDate = Persistence::ReadPastLocal(data.LastAdWatchDate).value_or(DateTime::Min()).Date();
   for (const SkillsData::Skill& entry : data.Skills) {
     if (const ISkill* skill = SkillsDatabase::GetSkillById(entry.Id)) ProgressOf(*skill).SetLevel(entry.Level);
   }

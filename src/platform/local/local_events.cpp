@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <optional>
 #include <set>
+#include <unordered_map>
 
 #include "core/files.h"
 #include "core/log.h"
@@ -50,36 +52,47 @@ void WritePlaces(ServerTransaction& server, const std::string& eventId) {
   }
 }
 
-const DatabaseValue::Child* FindChild(const DatabaseValue& node, const std::string& key) {
-  const auto& children = node.Children();
-  const auto found = std::ranges::find(children, key, &DatabaseValue::Child::key);
-  return found == children.end() ? nullptr : &*found;
-}
+// Whichever of the two comes first.
+void KeepEarlier(DateTime& earliest, DateTime moment) { earliest = std::min(earliest, moment); }
 
-void EndTheOverdue(ServerTransaction& server, DateTime now) {
+// Gives the first end still to come.
+DateTime EndTheOverdue(ServerTransaction& server, DateTime now) {
   const DatabaseValue events = server.Read(kEvents);
   const DatabaseValue templates = server.Read(kTemplates);
+  std::unordered_map<std::string_view, const DatabaseValue*> templatesById;
+  for (const auto& [id, eventTemplate] : templates.Children()) templatesById.emplace(id, &eventTemplate);
+  DateTime nextEnd = DateTime::Max();
   for (const auto& [id, event] : events.Children()) {
     const auto end = event.TryInt64("EndDate");
-    if (!IsRunning(event) || !end || DateOf(*end) > now) continue;
+    if (!IsRunning(event) || !end) continue;
+    if (DateOf(*end) > now) {
+      KeepEarlier(nextEnd, DateOf(*end));
+      continue;
+    }
     server.Set(DatabasePath(kEvents) / DatabasePath(id) / "Ongoing", 0);
     WritePlaces(server, id);
-    const DatabaseValue::Child* owner = FindChild(templates, event.TryText("Template").value_or(""));
-    if (owner != nullptr && *end > owner->value.TryInt64("LastEventEndDate").value_or(0)) {
-      server.Set(DatabasePath(kTemplates) / DatabasePath(owner->key) / "LastEventEndDate", *end);
+    const std::string owner = event.TryText("Template").value_or("");
+    const auto found = templatesById.find(owner);
+    if (found != templatesById.end() && *end > found->second->TryInt64("LastEventEndDate").value_or(0)) {
+      server.Set(DatabasePath(kTemplates) / DatabasePath(owner) / "LastEventEndDate", *end);
     }
   }
+  return nextEnd;
 }
 
-bool IsDue(const DatabaseValue& eventTemplate, DateTime now) {
+// When the template is next due to start an event, if ever.
+std::optional<DateTime> DueAt(const DatabaseValue& eventTemplate) {
   const std::string type = eventTemplate.TryText("Type").value_or("");
   const auto activation = eventTemplate.TryInt64("ActivationDate");
-  if (eventTemplate.TryInt("IsActive") != 1 || std::ranges::find(kEventTypes, type) == kEventTypes.end()) return false;
-  if (!activation || eventTemplate.TryInt("DurationInDays").value_or(0) <= 0) return false;
+  if (eventTemplate.TryInt("IsActive") != 1 || std::ranges::find(kEventTypes, type) == kEventTypes.end()) {
+    return std::nullopt;
+  }
+  if (!activation || eventTemplate.TryInt("DurationInDays").value_or(0) <= 0) return std::nullopt;
   const std::int64_t lastEnd = eventTemplate.TryInt64("LastEventEndDate").value_or(0);
-  if (lastEnd <= 0) return DateOf(*activation) <= now;
+  if (lastEnd <= 0) return DateOf(*activation);
   const int interval = std::max(eventTemplate.TryInt("RecreationInterval").value_or(0), 0);
-  return IsTrue(eventTemplate["RecreationEnabled"]) && DateOf(lastEnd).AddDays(interval) <= now;
+  if (!IsTrue(eventTemplate["RecreationEnabled"])) return std::nullopt;
+  return DateOf(lastEnd).AddDays(interval);
 }
 
 // The pool's next deck becomes the template's fixed deck. An index that the pool has shrunk below starts it over.
@@ -92,12 +105,14 @@ void DealNextDeck(const DatabaseValue& eventTemplate, DatabaseChanges& changes) 
   changes["SpecialDeck"] = pool[static_cast<std::size_t>(next)].value;
 }
 
-void Start(ServerTransaction& server, const DatabaseValue::Child& eventTemplate, DateTime now) {
+// Gives the end of the event started.
+DateTime Start(ServerTransaction& server, const DatabaseValue::Child& eventTemplate, DateTime now) {
   const std::string id = server.NewKey();
   const int days = eventTemplate.value.Int("DurationInDays");
+  const DateTime end = now.AddDays(days);
   DatabaseChanges event{{"Template", eventTemplate.key},
                         {"StartDate", now.ToUnixMilliseconds()},
-                        {"EndDate", now.AddDays(days).ToUnixMilliseconds()},
+                        {"EndDate", end.ToUnixMilliseconds()},
                         {"Ongoing", 1}};
   DatabaseChanges changes{{"LastEventId", id}};
   if (eventTemplate.value.TryText("Type") == kEquality) {
@@ -107,24 +122,32 @@ void Start(ServerTransaction& server, const DatabaseValue::Child& eventTemplate,
   server.Update(DatabasePath(kEvents) / DatabasePath(id), event);
   server.Update(DatabasePath(kTemplates) / DatabasePath(eventTemplate.key), changes);
   Log::Info("[Backend] The event {} of {} has started", id, eventTemplate.key);
+  return end;
 }
 
-void StartTheDue(ServerTransaction& server, DateTime now) {
+// Gives the first moment after now at which a template is due, or an event that it started ends.
+DateTime StartTheDue(ServerTransaction& server, DateTime now) {
   std::set<std::string> running;
   const DatabaseValue events = server.Read(kEvents);
   for (const auto& [id, event] : events.Children()) {
     if (IsRunning(event)) running.insert(event.TryText("Template").value_or(""));
   }
+  DateTime next = DateTime::Max();
   const DatabaseValue templates = server.Read(kTemplates);
   for (const DatabaseValue::Child& eventTemplate : templates.Children()) {
-    if (!running.contains(eventTemplate.key) && IsDue(eventTemplate.value, now)) Start(server, eventTemplate, now);
+    if (running.contains(eventTemplate.key)) continue;
+    const std::optional<DateTime> due = DueAt(eventTemplate.value);
+    if (!due) continue;
+    KeepEarlier(next, *due <= now ? Start(server, eventTemplate, now) : *due);
   }
+  return next;
 }
 
-void RunEvents(ServerTransaction& server) {
+// Until the next end or start, nothing is due, and before now nothing is that was not due now.
+LocalDatabase::QuietSpan RunEvents(ServerTransaction& server) {
   const DateTime now = server.Now();
-  EndTheOverdue(server, now);
-  StartTheDue(server, now);
+  const DateTime nextEnd = EndTheOverdue(server, now);
+  return {DateTime(), std::min(nextEnd, StartTheDue(server, now))};
 }
 
 // The caller has paid; the answer is the fund as it now stands.
@@ -157,6 +180,6 @@ void LocalEvents::Install(LocalDatabase& database) const {
       server.Set(DatabasePath(kTemplates) / DatabasePath(id), eventTemplate);
     }
   });
-  database.AddRule(RunEvents);
+  database.AddTimedRule(RunEvents);
   database.AddFunction("fillEqualityEventFund", FillEqualityEventFund);
 }

@@ -6,7 +6,7 @@
 
 #include "core/files.h"
 #include "core/log.h"
-#include "platform/database/server_side.h"
+#include "platform/local/local_database.h"
 
 namespace {
 
@@ -68,14 +68,17 @@ LocalSeasons::LocalSeasons(const std::filesystem::path& templateFile) {
   }
 }
 
-void LocalSeasons::Install(ServerSide& server) const {
+void LocalSeasons::Install(LocalDatabase& database) const {
   const std::optional<DateTime> firstStart = DateTime::Parse(template_.TryText("FirstStart").value_or(""));
   const std::int64_t hours = template_.TryInt64("Season/DurationInHours").value_or(0);
   if (!firstStart || hours <= 0 || template_["Themes"].Children().empty()) return;
-  server.AddRule([rotation = Rotation{template_, *firstStart, hours * kMillisecondsAnHour}](ServerTransaction& tree) {
+  // Within one season there is nothing more to do.
+  database.AddTimedRule([rotation = Rotation{template_, *firstStart, hours * kMillisecondsAnHour}](
+                            ServerTransaction& tree) -> LocalDatabase::QuietSpan {
     const std::int64_t current = rotation.IndexAt(tree.Now());
     rotation.Announce(tree, current);
     rotation.Announce(tree, current + 1);
     rotation.RetireBefore(tree, current - 1);
+    return {rotation.StartOf(current), rotation.StartOf(current + 1)};
   });
 }

@@ -4,7 +4,7 @@
 
 #include "platform/database/database_value.h"
 
-class ServerSide;
+class LocalDatabase;
 
 // What the operators of a hosted backend would do by hand: keep a season of the pass running under "season_pass",
 // and the next one announced. Seasons follow each other without a gap from the template's first start on, each as
@@ -16,7 +16,7 @@ class LocalSeasons {
   // The template supplied with the build, or another one.
   explicit LocalSeasons(const std::filesystem::path& templateFile);
 
-  void Install(ServerSide& server) const;
+  void Install(LocalDatabase& database) const;
 
  private:
   DatabaseValue template_;

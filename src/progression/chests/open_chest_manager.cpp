@@ -81,8 +81,7 @@ void OpenChestManager::WelcomeGift() {
 }
 
 void OpenChestManager::ApplyEventReward(EventCurrent& event, const EventReward& reward) {
-  if (event.PlayerData) event.PlayerData->OnRewardGot();
-  EventsController::SendGotRewardState(event);
+  EventsController::TakePlaceReward(event);
   if (const Chest* chest = ChestsManager::GetRewardChest(reward)) OpenChest(*chest, reward.Amount);
 }
 

@@ -70,7 +70,7 @@ void PlayerCrafting::Load(const CraftingData* saved) {
   TimeReductionAvailable = data.TimeReductionAvailable;
   TimeReductionUsed = data.TimeReductionUsed;
   // A missing date refills the videos at once.
-  TimeReductionUsageDate = Persistence::ReadDate(data.TimeReductionUsageDate).value_or(DateTime::Min());
+  TimeReductionUsageDate = Persistence::ReadPastLocal(data.TimeReductionUsageDate).value_or(DateTime::Min());
 
   RunesCollection.clear();
   for (const CraftingData::Rune& saved : data.Runes) {
@@ -90,7 +90,7 @@ void PlayerCrafting::Load(const CraftingData* saved) {
     if (recipe && !IsUnlocked(*recipe)) UnlockedRecipes.push_back(recipe);
   }
 
-  const std::optional<DateTime> start = Persistence::ReadDate(data.StartDate);
+  const std::optional<DateTime> start = Persistence::ReadPastLocal(data.StartDate);
   if (start && *start != DateTime() && data.CurrentRecipe) {
     if (const Recipe* recipe = RecipeOf(*data.CurrentRecipe)) {
       isCrafting_ = true;

@@ -122,7 +122,7 @@ void DailyRewardsManager::Load(const DailyRewardsSaveData* saved) {
 
 void DailyRewardsManager::LoadTrack(RewardsInfo& track, const DailyRewardsSaveData::RewardsGroup& group) {
   try {
-    const std::optional<DateTime> claimed = Persistence::ReadDate(group.LastClaimDate);
+    const std::optional<DateTime> claimed = Persistence::ReadPastUtc(group.LastClaimDate);
     track.LastClaimTime = claimed && *claimed != DateTime::Min() ? claimed : std::nullopt;
     track.CurrentReward = std::clamp(group.Current, 0, std::max(static_cast<int>(track.Rewards.size()) - 1, 0));
     track.HasGotReward = group.HasGotReward;

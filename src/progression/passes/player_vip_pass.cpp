@@ -70,7 +70,7 @@ void PlayerVIPPass::Load(const VipPassData* saved) {
     VipRewardsOpenedState[i] = step.VIPOpened;
     VipRewardsSkillPointsTaken[i] = step.VipSkillPointsTaken;
   }
-  ActivationDate = DateTime::Parse(data.ActivationDate);
+  ActivationDate = Persistence::ReadPastUtc(data.ActivationDate);
   if (ActivationDate) CheckActivity();
 }
 

@@ -73,7 +73,7 @@ void Progress::Load(const SeasonPassData* saved) {
                        .VipUnlocked = saved.VIPUnlocked,
                        .VipGot = saved.VIPOpened});
   }
-  MoneyBoxSpendDate = Persistence::ReadDate(data.MoneyBoxSpendDate);
+  MoneyBoxSpendDate = Persistence::ReadPastLocal(data.MoneyBoxSpendDate);
   if (!MoneyBoxSpendDate) MoneyBox = Capacity();
   MoneyBox = std::min(MoneyBox, Capacity());
 }

@@ -29,7 +29,9 @@ bool InEqualityMode() { return Game::GameMode == GameModeType::EQUALITY; }
 DateTime Today() { return DateTime::Now().Date(); }
 
 // A text that is no date counts as the earliest one, which is always due.
-DateTime DateIn(const std::string& text) { return DateTime::Parse(text).value_or(DateTime::Min()); }
+DateTime DateIn(const std::string& text, std::optional<int> offset) {
+  return Persistence::ReadLocalDay({text, offset}).value_or(DateTime::Min());
+}
 
 int IndexIn(const TemplateList& pool, const Quests::Template& task) {
   const auto found = std::ranges::find(pool, &task, &std::shared_ptr<const Quests::Template>::get);
@@ -103,7 +105,7 @@ void PlayerQuests::Load(const QuestsData* saved) {
 }
 
 void PlayerQuests::LoadDaily(const QuestsData& data, bool& renewed) {
-  const DateTime lastUpdate = DateIn(data.LastUpdateDate);
+  const DateTime lastUpdate = DateIn(data.LastUpdateDate, data.LastUpdateOffset);
   if (lastUpdate == DateTime::Min()) {
     ResetDailyQuestsAndRewards(false, false, true);
     renewed = true;
@@ -127,7 +129,7 @@ void PlayerQuests::LoadDaily(const QuestsData& data, bool& renewed) {
 }
 
 void PlayerQuests::LoadWeekly(const QuestsData& data, bool& renewed) {
-  const DateTime lastUpdate = DateIn(data.LastWeeklyUpdateDate);
+  const DateTime lastUpdate = DateIn(data.LastWeeklyUpdateDate, data.LastWeeklyUpdateOffset);
   if (lastUpdate == DateTime::Min()) {
     ResetWeeklyQuests(false);
     renewed = true;
@@ -155,9 +157,13 @@ void PlayerQuests::SaveUnlessLoading(bool saveToCloud) const {
 }
 
 QuestsData PlayerQuests::GetSaveSnapshot() const {
+  const Persistence::LocalDay daily = Persistence::WriteLocalDay(LastUpdateDate);
+  const Persistence::LocalDay weekly = Persistence::WriteLocalDay(LastWeeklyUpdateDate);
   QuestsData data{.MoreQuests = MoreQuests,
-                  .LastUpdateDate = LastUpdateDate.ToString(),
-                  .LastWeeklyUpdateDate = LastWeeklyUpdateDate.ToString(),
+                  .LastUpdateDate = daily.date,
+                  .LastWeeklyUpdateDate = weekly.date,
+                  .LastUpdateOffset = daily.offset,
+                  .LastWeeklyUpdateOffset = weekly.offset,
                   .AvailableResetsCount = AvailableResetsCount,
                   .DailyRewardsTaken = DailyRewardsTaken,
                   .UsedWeeklyQuestIds = _usedWeeklyQuestIds,
@@ -315,14 +321,22 @@ void PlayerQuests::MoreQuestsBought() {
 
 void PlayerQuests::OnTutorialStarted() { ResetDailyQuestsAndRewards(false, true, true); }
 
+DateTime PlayerQuests::DailyQuestsDeadline() const {
+  return Persistence::LocalDaysEnd(LastUpdateDate, DailyQuestsDaysInterval);
+}
+
+DateTime PlayerQuests::WeeklyQuestsDeadline() const {
+  return Persistence::LocalDaysEnd(LastWeeklyUpdateDate, WeeklyQuestsDaysInterval);
+}
+
 bool PlayerQuests::CheckDailyQuestsExpiration(bool doCloudSave) {
-  if (DateTime::Now() < LastUpdateDate.AddDays(DailyQuestsDaysInterval)) return false;
+  if (DateTime::UtcNow() < DailyQuestsDeadline()) return false;
   ResetDailyQuestsAndRewards(false, doCloudSave, false);
   return true;
 }
 
 bool PlayerQuests::CheckWeeklyQuestsExpiration(bool doCloudSave) {
-  if (DateTime::Now() < LastWeeklyUpdateDate.AddDays(WeeklyQuestsDaysInterval)) return false;
+  if (DateTime::UtcNow() < WeeklyQuestsDeadline()) return false;
   ResetWeeklyQuests(doCloudSave);
   return true;
 }

@@ -65,6 +65,9 @@ class PlayerQuests : public Owner {
   // Each renews its list when its time has come, and tells whether it did.
   bool CheckDailyQuestsExpiration(bool doCloudSave);
   bool CheckWeeklyQuestsExpiration(bool doCloudSave);
+  // When each list runs out, in UTC.
+  DateTime DailyQuestsDeadline() const;
+  DateTime WeeklyQuestsDeadline() const;
   void ResetDailyQuestsAndRewards(bool manualReset, bool doCloudSave, bool firstGeneration);
   void ResetWeeklyQuests(bool doCloudSave);
   // Recounts the badges and refreshes the fight page's.
@@ -76,7 +79,7 @@ class PlayerQuests : public Owner {
   // Daily and weekly rewards and ad chests that wait to be taken.
   int TotalAvailableRewardsCount() const { return totalAvailableRewardsCount_; }
 
-  DateTime LastUpdateDate;  // Local midnights.
+  DateTime LastUpdateDate;  // Local midnights, in the zone that the device is in now.
   DateTime LastWeeklyUpdateDate;
   int AvailableDailyRewardsCount = 0;  // Gifts and daily quests.
   int AvailableWeeklyRewardsCount = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct QuestsData {
   bool MoreQuests = false;
   std::string LastUpdateDate;
   std::string LastWeeklyUpdateDate;
+  // The zone's offset at those midnights, in minutes east of UTC; absent in files of earlier versions.
+  std::optional<int> LastUpdateOffset;
+  std::optional<int> LastWeeklyUpdateOffset;
   int AvailableResetsCount = -1;  // Negative: as many as a new day brings.
   std::deque<bool> DailyRewardsTaken;
   std::vector<Quest> Quests;
@@ -32,7 +36,8 @@ struct QuestsData {
   int AdsWatched = 0;
 
   RECORD(QuestsData, MoreQuests, LastUpdateDate, LastWeeklyUpdateDate, AvailableResetsCount, DailyRewardsTaken, Quests,
-         WeeklyQuests, UsedWeeklyQuestIds, AdsWatched)
+         WeeklyQuests, UsedWeeklyQuestIds, AdsWatched, LastUpdateOffset, LastWeeklyUpdateOffset)
   RANGES(QuestsData, {"AvailableResetsCount", SavedRange::AmountOrUnset}, {"UsedWeeklyQuestIds", SavedRange::Place},
-         {"AdsWatched", SavedRange::Amount})
+         {"AdsWatched", SavedRange::Amount}, {"LastUpdateOffset", SavedRange::ZoneOffset},
+         {"LastWeeklyUpdateOffset", SavedRange::ZoneOffset})
 };

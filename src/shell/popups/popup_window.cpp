@@ -5,6 +5,7 @@
 
 #include "core/handle.h"
 #include "core/reset_each_run.h"
+#include "engine/ui/scroll_view.h"
 #include "shell/widgets/buttons.h"
 #include "shell/widgets/ribbon.h"
 
@@ -16,16 +17,21 @@ constexpr float kBodyGap = 20;
 constexpr float kRibbonRoom = 76;
 constexpr float kCloseSize = 76;
 constexpr float kCoverTime = 0.2f;
+// What a window leaves free of the screen at most: above, room for the ribbon and the close button that stand out of
+// its top edge.
+constexpr Insets kScreenRoom{Theme::kMargin, std::max(Ribbon::kHeight, kCloseSize) / 2 + Theme::kMargin, Theme::kMargin,
+                             Theme::kMargin};
 
 // The open windows, the last shown on top.
 std::vector<Handle<PopupWindow>> openWindows;
 const ResetEachRun reset(openWindows);
 
+// Panel and body fill the window, which is as high as they ask, or as the screen allows: the body then gives way.
 Column& AddBody(Widget& transform, const PopupWindow::Frame& frame) {
-  if (!frame.hasPanel) return transform.Add<Column>(At::Center(kFill, kAuto), kBodyGap);
-  auto& panel = transform.Add<Image>(At::Center(kFill, kAuto), "ui/panel");
+  if (!frame.hasPanel) return transform.Add<Column>(At::Fill(), kBodyGap);
+  auto& panel = transform.Add<Image>(At::Fill(), "ui/panel");
   panel.SetPadding({Theme::kPanelPadding, kRibbonRoom, Theme::kPanelPadding, Theme::kPanelPadding + 8});
-  return panel.Add<Column>(At::Top(kFill, kAuto), kBodyGap);
+  return panel.Add<Column>(At::Fill(), kBodyGap);
 }
 
 }  // namespace
@@ -121,16 +127,34 @@ void PopupWindow::SetText(std::string_view textKey, std::optional<std::string_vi
   if (caption && captionKey) caption->Localize(*captionKey);
 }
 
-LocalizedText& PopupWindow::AddMessage(std::string_view textKey) {
-  message = &body_.Add<LocalizedText>(At::Size(kFill, kAuto).Margin({8, 4}).Named("message"), textKey, Theme::kMessage);
+void PopupWindow::LayOutChildren(const Rect& content) {
+  // However long its texts, a window stays on the screen with its own buttons: where it would be taller, it takes
+  // what there is, and the body's parts of automatic height give way, a message by scrolling.
+  const Rect room = kScreenRoom.Inside(content);
+  ForEachActiveChild([&](Widget& child) {
+    Rect rect = RectIn(child, content);
+    if (&child == &transform_ && rect.Size().y > room.Size().y) {
+      rect = Anchored(child, {rect.Size().x, room.Size().y}, room);
+    }
+    PutChild(child, rect);
+  });
+}
+
+LocalizedText& PopupWindow::AddMessageTo(Widget& parent, const Place& place, std::string_view textKey) {
+  auto& view = parent.Add<ScrollView>(Place(place));
+  message = &view.Content().Add<LocalizedText>(At::Size(kFill, kAuto).Margin({8, 4}).Named("message"), textKey,
+                                               Theme::kMessage);
   return *message;
+}
+
+LocalizedText& PopupWindow::AddMessage(std::string_view textKey) {
+  return AddMessageTo(body_, At::Size(kFill, kAuto), textKey);
 }
 
 LocalizedText& PopupWindow::AddMessageInWell(std::string_view textKey) {
   auto& well = body_.Add<Image>(At::Size(kFill, kAuto), "ui/well");
   well.SetPadding(20);
-  AddMessage(textKey).SetParent(well);
-  return *message;
+  return AddMessageTo(well, At::Fill(), textKey);
 }
 
 float PopupWindow::CoverTheOthers() {

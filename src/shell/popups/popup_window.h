@@ -57,9 +57,11 @@ class PopupWindow : public PanelGroup {
   // What scales in and out; ornaments that overhang the panel go here.
   Widget& Transform() const { return transform_; }
   Column& Body() const { return body_; }
-  // Adds the label that `SetText` writes to, at the end of the body.
+  // Adds the label that `SetText` writes to, at the end of the body. It scrolls when the window has too little room.
   LocalizedText& AddMessage(std::string_view textKey = {});
   LocalizedText& AddMessageInWell(std::string_view textKey = {});
+
+  void LayOutChildren(const Rect& content) override;
 
   LocalizedText* caption = nullptr;
   LocalizedText* message = nullptr;
@@ -72,6 +74,7 @@ class PopupWindow : public PanelGroup {
   void SetCovered(bool isCovered, float dimming = 0);
   // Goes on top of the open windows, covering the one that was. Returns how far that one had dimmed the screen.
   float CoverTheOthers();
+  LocalizedText& AddMessageTo(Widget& parent, const Place& place, std::string_view textKey);
 
   ColorBox& blocker_;
   Widget& transform_;

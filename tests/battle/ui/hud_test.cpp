@@ -35,7 +35,7 @@ TEST_F(HudTest, TheIntroRevealsTheFirstBossSilentlyAndThenStartsTheWaves) {
 
   Wait(0.6f);
   EXPECT_TRUE(Game::InputsEnabled);
-  EXPECT_EQ(Text("wave"), "1 Wave");
+  EXPECT_EQ(Text("wave"), "1 wave");
   EXPECT_EQ(static_cast<Image*>(RequireVisible("next_boss").node)->GetPicture(), WaveController::Boss->BossLogo);
   EXPECT_FALSE(Shows("friendship_points"));
   EXPECT_THAT(heard.effects, Not(Contains("boss_generation")));
@@ -45,11 +45,11 @@ TEST_F(HudTest, TheIntroRevealsTheFirstBossSilentlyAndThenStartsTheWaves) {
 }
 
 TEST_F(HudTest, PartnersSeeTheirFriendshipPointsAndTheWaveInTheirLanguage) {
-  // The plaque shows the word as translated: German nouns keep their capital.
+  // The plaque shows the translated word lower-cased, after the number, in every language.
   LocalizationManager::SetLanguage(LocalizationManager::LanguageType::DEUTSCH);
   Play(GameModeType::PVE);
   EXPECT_EQ(Text("friendship_points"), "+1");
-  EXPECT_EQ(Text("wave"), "1 Welle");
+  EXPECT_EQ(Text("wave"), "1 welle");
 }
 
 TEST_F(HudTest, HidingStopsTheIntro) {
@@ -70,7 +70,7 @@ TEST_F(HudTest, ARevealThatOutlastsItsMatchLeavesTheInputsOffAndTheNextMatchStar
 
   LeaveEndScreen(*this);
   Play(GameModeType::PVP);
-  EXPECT_EQ(Text("wave"), "1 Wave");
+  EXPECT_EQ(Text("wave"), "1 wave");
   EXPECT_NO_THROW(PointToPress("cast"));
 }
 

@@ -1,6 +1,10 @@
 #include "battle/units/look/damage_effect.h"
+#include "battle/units/look/floating_number.h"
 #include "battle/units/look/unit_feedback.h"
+#include "battle/units/look/unit_health.h"
 #include "battle/units/unit_queries.h"
+#include "engine/scene/world_layer.h"
+#include "engine/ui/canvas.h"
 #include "support/units_test.h"
 
 namespace {
@@ -62,6 +66,50 @@ TEST_F(WaveUnitTest, NumbersAreRoundedUpAndColouredByWhatHappened) {
   monster->GetDamage(WaveUnit::kLethalDamage, kPlain);
   EXPECT_FALSE(monster->IsAlive);
   EXPECT_THAT(DamageNumbers(), ElementsAre());
+}
+
+// Whatever a crowd takes, every number can be read: none lies over another, over a bar or off the screen, and a bar
+// behind another either keeps its number clear of it or is left out.
+TEST_F(WaveUnitTest, ACrowdUnderFireStaysReadable) {
+  StartMatch();
+  std::vector<Handle<Monster>> crowd;
+  for (int i = 0; i < 5; ++i) crowd.push_back(Stand(Mine(), 0.3f + 0.002f * static_cast<float>(i), 1e9f));
+  crowd.push_back(Stand(Mine(), 0.99f, 1e9f));
+  const auto numbers = [] {
+    std::vector<Rect> found;
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = dynamic_cast<const FloatingNumber*>(node);
+      if (number && number->IsActive() && !number->Bounds().IsEmpty()) found.push_back(number->Bounds());
+    }
+    return found;
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    constexpr float kTouch = 1e-3f;
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+  };
+  const Rect screen{{}, WorldLayer::FromCanvas(Canvas::kSize)};
+  int seen = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (const Handle<Monster>& unit : crowd) unit->GetDamage(static_cast<float>(1000 + frame), kPlain);
+    Frames();
+    const std::vector<Rect> shown = numbers();
+    seen = std::max(seen, static_cast<int>(shown.size()));
+    std::vector<Rect> bars;
+    for (const Handle<Monster>& unit : crowd) {
+      if (!unit->Healthbar().IsCovered()) bars.push_back(unit->Healthbar().WorldBounds());
+    }
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+      ASSERT_TRUE(shown[i].min.x >= screen.min.x && shown[i].max.x <= screen.max.x) << "frame " << frame;
+      for (std::size_t j = i + 1; j < shown.size(); ++j) ASSERT_FALSE(overlap(shown[i], shown[j])) << "frame " << frame;
+      for (const Rect& bar : bars) ASSERT_FALSE(overlap(shown[i], bar)) << "frame " << frame;
+    }
+  }
+  EXPECT_GT(seen, 6) << "the crowd showed many numbers at once";
+  const int barsLeftOut = static_cast<int>(
+      std::ranges::count_if(crowd, [](const Handle<Monster>& unit) { return unit->Healthbar().IsCovered(); }));
+  EXPECT_GT(barsLeftOut, 0) << "the five that stand together do not show five bars in a stack";
+  EXPECT_FALSE(crowd.back()->Healthbar().IsCovered()) << "one that stands apart keeps its bar";
 }
 
 TEST_F(WaveUnitTest, AUnitDiesOnceAndNeverWhileInvulnerable) {

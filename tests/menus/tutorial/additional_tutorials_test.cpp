@@ -10,6 +10,8 @@
 #include "menus/scrolling_menu.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "modifiers/skills/player_skills.h"
+#include "progression/chests/chests_manager.h"
+#include "progression/chests/open_chest_manager.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
@@ -133,6 +135,20 @@ TEST_F(AdditionalTutorialsTest, TheRunesThatFollowACoOpMatchKeepTheMenuOnItsPage
   Wait(1);
   EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), page);
   EXPECT_TRUE(WaitForHandOn("rune_0")) << "the runes page is still there to place the first rune";
+}
+
+// A chest that opens in the middle of a step, bought before and paid late say, is not the tutorial's: the step's hand
+// is still there once the chest is closed.
+TEST_F(AdditionalTutorialsTest, AChestThatIsNotTheTutorialsLeavesTheStepsHand) {
+  StartRunesTutorial();
+  ASSERT_TRUE(WaitForHandOn("rune_0"));
+  OpenChestManager::Instance->OpenChest(ChestsManager::UsualChest());
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("open_chest").has_value(); }, 2));
+  TapThroughChestScreen();
+  ASSERT_TRUE(WaitUntil([] { return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu); }, 5));
+  EXPECT_TRUE(WaitForHandOn("rune_0"));
+  Follow("rune_0");
+  EXPECT_EQ(Tutorial::CurrentRuneNumber, 1);
 }
 
 TEST_F(AdditionalTutorialsTest, TheRunesGoOnTheTableInTheirOrderAndTheCraftIsReadyAfterTenSeconds) {
@@ -269,6 +285,33 @@ TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken
   EXPECT_THAT(ReadFile(DataPath() / "attribution.jsonl"), testing::HasSubstr(R"("tutorial")"));
 }
 
+// The daily rewards open by themselves at the start of a day, and a player may take a day there before the walk: the
+// walk then goes on from the open window, and past a first day that can no longer be taken, to the close button.
+TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkGoesOnFromADayTakenBeforeIt) {
+  using DailyRewards::DailyRewardsManager;
+  TapAndWait("open_daily_rewards");
+  TapAndWait("daily_rewards/day_1");
+  ASSERT_TRUE(DailyRewardsManager::MainRewards.HasGotReward);
+
+  for (const std::string_view day : {"the first day, taken today", "the second day, due and not taken"}) {
+    SCOPED_TRACE(day);
+    StartDailyRewardsTutorial();
+    ASSERT_TRUE(Tutorial::IsActive);
+    EXPECT_TRUE(WaitForHandOn("daily_rewards/close")) << "the walk knows the window that was open before it";
+    Follow("daily_rewards/close");
+    EXPECT_FALSE(Tutorial::IsActive);
+    EXPECT_FALSE(FindVisible("daily_rewards"));
+    if (day != "the first day, taken today") break;
+
+    Restart();
+    ReachTheMenu();
+    DailyRewardsManager::SkipDays(1);
+    ASSERT_EQ(DailyRewardsManager::MainRewards.CurrentReward, 1);
+    ASSERT_TRUE(DailyRewardsManager::MainRewards.CanTakeReward());
+    TapAndWait("open_daily_rewards");
+  }
+}
+
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialEndsForGoodOnceTheEntrySkillIsLearnt) {
   OpenCollection();
   ASSERT_TRUE(Tutorial::SkillsTutorialActive);
@@ -334,6 +377,25 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsForTheCollectionToComeInFr
     TapAndWait("close");
   }
   Follow("skills_tab");
+  Follow("tree/damage");
+  Follow("skill_panel/learn");
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+}
+
+// While the walk lets go under a cover, the player may open the tree as soon as the cover is gone, before the walk
+// takes the menu again: it goes on from the open tree, where the hand on the skills tab would wait for good.
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialGoesOnFromATreeOpenedWhileItLetGo) {
+  OpenCollection();
+  ASSERT_TRUE(WaitForHandOn("skills_tab"));
+  PopupManager::Instance->ShowMenuCardWindow(PlayerData::AllCards.front(), false);
+  Wait(kNextStep);
+  ASSERT_FALSE(ShownGesture());
+  Tap("close");
+  ASSERT_TRUE(WaitUntil([] { return !PopupManager::AnyWindowIsActive && !Blocked("skills_tab"); }, 2));
+  Tap("skills_tab");
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("tree/damage").has_value(); }, 1));
+  EXPECT_TRUE(WaitForHandOn("tree/damage"));
+  EXPECT_FALSE(HandOn("skills_tab"));
   Follow("tree/damage");
   Follow("skill_panel/learn");
   EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);

@@ -16,6 +16,8 @@
 #include "progression/passes/season_pass_controller.h"
 #include "progression/passes/ui/vip_pass_screen.h"
 #include "progression/quests/player_quests.h"
+#include "progression/quests/ui/quest_panel.h"
+#include "progression/quests/ui/quests_window.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
 #include "shell/widgets/custom_ui_button.h"
@@ -173,6 +175,30 @@ TEST_F(MainTutorialTest, AFirstMatchLostEarlyStillLeadsOnAndSkipsTheRewardsThatN
       << "without the win neither the first step of the path to glory nor the season's first level is reached";
   EXPECT_FALSE(Tutorial::Steps.openedPathToGlory);
   EXPECT_FALSE(Tutorial::Steps.openedSeasonPass);
+}
+
+// A new day deals the quests anew while the hand waits on the first win's reward, as the daily tab is tapped: the
+// first win's quest goes with the old list, and the walk goes on to the window's close.
+TEST_F(MainTutorialTest, TheQuestsDealtAnewUnderTheHandLeadOnToTheClose) {
+  const auto onFirstWin = [] {
+    const QuestPanel* panel = QuestsWindow::Instance ? QuestsWindow::Instance->GetFirstWinQuestRewardBtn() : nullptr;
+    return panel && PointsAt(&panel->CollectBtn());
+  };
+  FollowUntil(questsBtn);
+  for (int step = 0; step < 10 && !onFirstWin(); ++step) {
+    AwaitHand();
+    if (FindVisible("open_chest")) {
+      TapThroughChestScreen();
+    } else if (!onFirstWin()) {
+      Follow();
+    }
+  }
+  ASSERT_TRUE(onFirstWin()) << DescribeScene();
+  MoveCalendar(TimeSpan::FromHours(30));
+  Tap("quests/Quests_Daily_Key");  // The tab of the list shown, which looks at the day again.
+  ASSERT_TRUE(WaitUntil([] { return !QuestsWindow::Instance->GetFirstWinQuestRewardBtn(); }, 5));
+  EXPECT_TRUE(WaitUntil([] { return PointsAt(Tutorial::Element(closeQuestsWindowBtn)); }, 5)) << DescribeScene();
+  EXPECT_FALSE(Tutorial::Steps.gotQuestReward);
 }
 
 // The emote picker, opened at the step that asks for the hero, covers the hero; the way home closes it by its button.

@@ -11,7 +11,7 @@ CardFace::CardFace() {
 void CardFace::Show(const Cell& cell) {
   SetActive(!cell.IsEmpty());
   if (cell.IsEmpty()) return;
-  picture.picture = cell.Card->Definition().Sprite();
+  picture.picture = cell.CardFace();
   picture.visible = true;
   level.SetLevel(cell.FieldLevel);
 }

@@ -11,9 +11,7 @@ SurrenderWindow::SurrenderWindow() : PopupWindow({.captionKey = "Surrender_Key",
   emblem.Add<Sunburst>(At::Center(240, 240));
   emblem.Add<Image>(At::Center(128, 128), "icons/flag");
 
-  auto& well = Body().Add<Image>(At::Size(kFill, kAuto), "ui/well");
-  well.SetPadding(20);
-  AddMessage("Surrender_Question_Key").SetParent(well);
+  AddMessageInWell("Surrender_Question_Key");
 
   auto& buttons = Body().Add<Row>(At::Size(kFill, Theme::kButtonHeight), Theme::kMargin);
   buttons.Add<PlainTextButton>(At::Fill().Named("give_up"), Theme::kCloseButton, "Surrender_Key")

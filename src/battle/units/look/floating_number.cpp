@@ -18,6 +18,10 @@ constexpr float kShrinkTime = 0.1f;
 constexpr float kFadeFrom = 0.5f;
 constexpr float kFadeRate = 1.5f * 1.3f;
 constexpr float kDrag = 7;
+// World units. Beyond this a number no longer reads as its unit's.
+constexpr float kFarthestLift = 0.9f;
+// Between a number and the edge of the screen.
+constexpr float kEdgeMargin = 0.06f;
 
 }  // namespace
 
@@ -29,8 +33,25 @@ void FloatingNumber::Show(long long value, std::string_view prefix, const TextSt
   alive_ = -delay;
   duration_ = kDuration;
   drift_ = rotation = 0;
+  lifted_ = 0;
   scale = {};
   isLaidOut_ = false;
+}
+
+Rect FloatingNumber::Bounds() const {
+  if (alive_ < 0 || scale.x <= 0) return {};
+  return Rect::Around(WorldPosition(), WorldLayer::FromCanvas(Text().Size()) * scale.x);
+}
+
+void FloatingNumber::Lift(float distance) {
+  position.y -= distance;
+  lifted_ += distance;
+  if (lifted_ > kFarthestLift) Hurry();
+}
+
+void FloatingNumber::Drop() {
+  scale = {};
+  Destroy();
 }
 
 void FloatingNumber::Hurry() { duration_ = std::min(duration_, alive_ + kShrinkTime); }
@@ -45,9 +66,11 @@ void FloatingNumber::OnUpdate() {
   if (alive_ > kFadeFrom) color.a *= 1 - Clamp01(kFadeRate * delta);
   scale = Vec2(Eased(Ease::OutBack, Clamp01(alive_ / kPopTime)) * Clamp01((duration_ - alive_) / kShrinkTime));
 
-  // The road runs along the edges of the screen.
-  constexpr float kEdge = 0.34f;
-  position.x = std::clamp(position.x, kEdge, WorldLayer::FromCanvas(Canvas::kSize).x - kEdge);
+  // The road runs along the edges of the screen, and the whole number stays on it.
+  const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
+  const Vec2 half = WorldLayer::FromCanvas(Text().Size()) / 2.0f + kEdgeMargin;
+  position.x = std::clamp(position.x, half.x, std::max(half.x, screen.x - half.x));
+  position.y = std::clamp(position.y, half.y, std::max(half.y, screen.y - half.y));
 }
 
 const TextLayout& FloatingNumber::Text() const {

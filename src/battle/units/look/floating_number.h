@@ -8,7 +8,16 @@ class FloatingNumber : public Node {
  public:
   // Ends it within a moment, to make room for newer ones.
   void Hurry();
+  // Ends it now, for there is no room to show it.
+  void Drop();
   long long Value() const { return value_; }
+  // Where it is drawn, in the world, its icon included; empty while it waits unseen or once it has shrunk away.
+  virtual Rect Bounds() const;
+  // Raises it clear of what it would cover. One raised far from where it rose is hurried away, for it no longer
+  // tells whose it is.
+  void Lift(float distance);
+  // Older numbers keep their places and newer ones make room.
+  float Age() const { return alive_; }
 
   void Draw(Painter& painter) const override;
 
@@ -29,6 +38,7 @@ class FloatingNumber : public Node {
   const TextStyle* style_ = nullptr;
   float alive_ = 0;
   float duration_ = 0;
+  float lifted_ = 0;
   mutable TextLayout text_;
   mutable bool isLaidOut_ = false;
 };

@@ -11,6 +11,14 @@ void ManaGain::SetAmount(int mana) {
   sortingOrder = Depth::kNumbers + 2;
 }
 
+Rect ManaGain::Bounds() const {
+  const Rect text = FloatingNumber::Bounds();
+  if (text.IsEmpty()) return text;
+  const float icon = kIconWidth * scale.x;
+  return {{text.min.x - icon / 2, std::min(text.min.y, text.Center().y - icon / 2)},
+          {text.max.x + icon / 2, std::max(text.max.y, text.Center().y + icon / 2)}};
+}
+
 void ManaGain::Draw(Painter& painter) const {
   if (scale.x <= 0) return;
   const float textWidth = WorldLayer::FromCanvas(Text().Size()).x;

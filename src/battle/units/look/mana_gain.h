@@ -11,6 +11,7 @@ class ManaGain final : public FloatingNumber {
   static constexpr float kIconWidth = 0.28f;
 
   void SetAmount(int mana);
+  Rect Bounds() const override;
   void Draw(Painter& painter) const override;
 
  private:

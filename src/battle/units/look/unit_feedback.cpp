@@ -1,12 +1,17 @@
 #include "battle/units/look/unit_feedback.h"
 
 #include "battle/battle_layers.h"
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
 #include "battle/game.h"
 #include "battle/units/look/damage_effect.h"
+#include "battle/units/look/floating_number.h"
 #include "battle/units/look/look_clock.h"
 #include "battle/units/look/mana_gain.h"
+#include "battle/units/look/unit_health.h"
 #include "battle/units/look/unit_preload.h"
 #include "battle/units/wave_unit.h"
+#include "battle/waves/wave.h"
 #include "engine/particles/particles.h"
 #include "engine/render/painter.h"
 #include "engine/render/raster_cache.h"
@@ -23,6 +28,21 @@ constexpr std::array kBurstEffects{"common/puff",    "units/boss_death",  "units
 
 constexpr int kSpareNumbers = 48;
 constexpr int kSpareBursts = 4;
+// A bar more than this much under a bar in front is left out: a crowd shows its front bars, not a stack.
+constexpr float kMostlyCovered = 0.45f;
+// World units between numbers that make room for each other.
+constexpr float kNumberGap = 0.02f;
+// More tries than this to find a number a free place, and it goes.
+constexpr int kPlacesToTry = 8;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+float SharedArea(const Rect& a, const Rect& b) {
+  const Vec2 size = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+}
 
 }  // namespace
 
@@ -120,6 +140,70 @@ float UnitFeedback::LengthOf(Burst burst) const {
 }
 
 DamageEffect& UnitFeedback::AddDamageEffect(Vec2 at) { return damageEffects_.Spawn(at); }
+
+void UnitFeedback::OnLateUpdate() {
+  LayOutBars();
+  LayOutNumbers();
+}
+
+void UnitFeedback::LayOutBars() {
+  bars_.clear();
+  if (Game::GameField) {
+    for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+      if (!side) continue;
+      for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
+        if (unit && unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) {
+          bars_.push_back(&unit->Healthbar());
+        }
+      }
+    }
+  }
+  // Front to back: each bar is held against the bars in front of it that show.
+  std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
+  taken_.clear();
+  for (UnitHealth* bar : bars_) {
+    const Rect bounds = bar->WorldBounds();
+    const Rect figure = bar->FigureBounds();
+    const float area = bounds.Size().x * bounds.Size().y;
+    bool isBarCovered = false;
+    bool isFigureCovered = false;
+    for (const Rect& front : taken_) {
+      isBarCovered = isBarCovered || SharedArea(bounds, front) > kMostlyCovered * area;
+      isFigureCovered = isFigureCovered || Overlap(figure, front);
+    }
+    bar->SetCovered(isBarCovered, isFigureCovered);
+    if (!isBarCovered) taken_.push_back(bounds);
+  }
+}
+
+void UnitFeedback::LayOutNumbers() {
+  numbers_.clear();
+  for (Node* child : Children()) {
+    if (!child->IsActive()) continue;
+    auto* number = dynamic_cast<FloatingNumber*>(child);
+    if (number && !number->Bounds().IsEmpty()) numbers_.push_back(number);
+  }
+  // The newest keep their places beside their units, and older ones, on their way out, make room above them.
+  std::ranges::sort(numbers_, std::less(), &FloatingNumber::Age);
+  for (FloatingNumber* number : numbers_) {
+    Rect bounds = number->Bounds();
+    bool isFree = false;
+    for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= 0; ++tries) {
+      const auto under = std::ranges::find_if(taken_, [&bounds](const Rect& taken) { return Overlap(bounds, taken); });
+      isFree = under == taken_.end();
+      if (isFree) break;
+      const float lift = bounds.max.y - under->min.y + kNumberGap;
+      number->Lift(lift);
+      bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
+    }
+    // One with no room left, or none below the top of the screen, goes at once rather than cover another.
+    if (isFree && bounds.min.y >= 0) {
+      taken_.push_back(bounds);
+    } else {
+      number->Drop();
+    }
+  }
+}
 
 void UnitFeedback::ShowMana(Vec2 at, int mana) {
   if (mana > 0) manaGains_.Spawn(at).SetAmount(mana);

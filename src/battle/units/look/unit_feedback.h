@@ -2,12 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "core/single.h"
 #include "engine/scene/pool.h"
 
 class DamageEffect;
+class FloatingNumber;
 class ManaGain;
+class UnitHealth;
 class WaveUnit;
 
 // The short-lived things that units give off: numbers, bursts of particles and the bolts of bosses' spells. All units
@@ -38,9 +41,18 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
 
   // Fills the pools and rasterises what units show, before a match needs any of it.
   void Prepare();
+  // Once everything has moved: bars in front win over those behind, and numbers make room for the bars and for
+  // each other.
+  void OnLateUpdate() override;
+  void LayOutBars();
+  void LayOutNumbers();
 
   Pool<DamageEffect> damageEffects_;
   Pool<ManaGain> manaGains_;
   Pool<Bolt> bolts_;
   std::array<std::unique_ptr<Pool<BurstParticles>>, kBurstCount> bursts_;
+  // Kept from frame to frame, so that laying out allocates nothing.
+  std::vector<UnitHealth*> bars_;
+  std::vector<Rect> taken_;
+  std::vector<FloatingNumber*> numbers_;
 };

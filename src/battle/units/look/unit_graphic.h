@@ -47,6 +47,8 @@ class UnitGraphic final : public Node {
   void PlayElixirDamageEffect() const;
 
   void Draw(Painter& painter) const override;
+  // Of the figure as it appears and dies.
+  float Opacity() const;
 
  private:
   struct Pose {
@@ -59,7 +61,6 @@ class UnitGraphic final : public Node {
   const Creature& Shown() const { return shape_ ? *shape_ : *creature_; }
   Pose WalkingPose() const;
   Pose CurrentPose() const;
-  float Opacity() const;
 
   WaveUnit& unit_;
   const Creature* creature_ = nullptr;

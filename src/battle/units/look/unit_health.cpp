@@ -69,6 +69,21 @@ Rect UnitHealth::Bounds() const {
   return Rect::Around(unit_.Graphic().Top() - Vec2(0, size.y / 2), size);
 }
 
+Rect UnitHealth::WorldBounds() const {
+  const Rect bar = Bounds();
+  const Vec2 origin = unit_.WorldPosition();
+  return {bar.min + origin, bar.max + origin};
+}
+
+Rect UnitHealth::FigureBounds() const {
+  return Rect::Around(WorldBounds().Center(), WorldLayer::FromCanvas(Text().Size()));
+}
+
+void UnitHealth::SetCovered(bool isBarCovered, bool isFigureCovered) {
+  isBarCovered_ = isBarCovered;
+  isFigureCovered_ = isFigureCovered;
+}
+
 const TextLayout& UnitHealth::Text() const {
   if (std::exchange(healthInText_, health_) != health_) {
     fmt::memory_buffer text;
@@ -82,17 +97,21 @@ void UnitHealth::Draw(Painter& painter) const {
   static const Picture track("units/bar_track"), healthbar("units/bar_fill"), lost("units/bar_lost");
   static const Picture bossTrack("units/boss_bar_track"), bossBar("units/boss_bar_fill"),
       bossLost("units/boss_bar_lost");
+  if (isBarCovered_) return;
   const bool isBoss = unit_.IsBoss();
   const Rect bar = Bounds();
+  // It comes out of the portal with its unit.
+  const Color tint = Color::White().WithAlpha(unit_.Graphic().Opacity());
   // The rim takes this share of each end.
   const float rim = 0.03f / bar.Size().x;
   const auto filledTo = [rim](float share) { return Paint{.fill = {Lerp(rim, 1 - rim, share)}}; };
 
-  painter.DrawPicture(isBoss ? bossTrack : track, bar, Color::White());
+  painter.DrawPicture(isBoss ? bossTrack : track, bar, tint);
   if (const float lingering = LingeringFill(); lingering > fill_) {
-    painter.DrawPicture(isBoss ? bossLost : lost, bar, Color::White(), filledTo(lingering));
+    painter.DrawPicture(isBoss ? bossLost : lost, bar, tint, filledTo(lingering));
   }
-  painter.DrawPicture(isBoss ? bossBar : healthbar, bar, Color::White(), filledTo(fill_));
+  painter.DrawPicture(isBoss ? bossBar : healthbar, bar, tint, filledTo(fill_));
+  if (isFigureCovered_) return;
   const TextLayout& text = Text();
-  painter.DrawText(text, bar.Center() - WorldLayer::FromCanvas(text.Size() / 2.0f + Vec2(0, 1)), Color::White());
+  painter.DrawText(text, bar.Center() - WorldLayer::FromCanvas(text.Size() / 2.0f + Vec2(0, 1)), tint);
 }

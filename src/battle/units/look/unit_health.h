@@ -29,6 +29,13 @@ class UnitHealth final : public Node {
 
   // From the unit's position.
   Rect Bounds() const;
+  // In the world: the bar, and its number.
+  Rect WorldBounds() const;
+  Rect FigureBounds() const;
+  // The battle lays the bars out each frame: one mostly under a bar in front of it is left out, and one whose number
+  // a bar in front covers shows no number.
+  void SetCovered(bool isBarCovered, bool isFigureCovered);
+  bool IsCovered() const { return isBarCovered_; }
   void Draw(Painter& painter) const override;
 
  private:
@@ -43,6 +50,8 @@ class UnitHealth final : public Node {
   float fill_ = 1;
   float fillBeforeHit_ = 1;
   LookClock changed_;
+  bool isBarCovered_ = false;
+  bool isFigureCovered_ = false;
   std::array<Handle<DamageEffect>, kReadableNumbers> numbers_;
   std::size_t numbersShown_ = 0;
 

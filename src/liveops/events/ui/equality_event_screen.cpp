@@ -133,8 +133,9 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
   auto& panel = column.Add<Image>(At::Size(kFill, kFill), "ui/panel");
 
   _infoPanel = &panel.Add<Column>(At::Fill({32, 28}).Named("rules"), 16, Align::Center);
+  // The rules stand in the description above and in the information window: this says what the fee buys.
   _infoPanel->Add<Image>(At::Size(128, 128), "icons/equality");
-  _infoPanel->Add<LocalizedText>(At::Size(kFill, kAuto), "Equality_Info_Message_Key", Theme::kBody.Sized(25));
+  entryHint_ = &_infoPanel->Add<LocalizedText>(At::Size(kFill, kAuto).Named("hint"), "", Theme::kBody.Sized(25));
 
   _leaderboard = &panel.Add<Column>(At::Fill({20, 18}).Named("leaderboard"), 8);
   _leaderboard->Add<LocalizedText>(At::Size(kFill, 40), "Equality_Leaderboard_Key", Theme::kHeading.Sized(28));
@@ -221,6 +222,7 @@ void EqualityEventScreen::UpdateUI() {
   _participanceCost->SetPrice("icons/crystal", ToGroupedFormat(settings.ParticipanceCost),
                               PlayerData::Crystals >= settings.ParticipanceCost);
   _gamesCount->SetText(fmt::format("{}/{}", entry->GamesCount, settings.StartGamesCount));
+  entryHint_->Localize("Equality_Entry_Hint_Key", settings.StartGamesCount);
   _plusGamesForAdsCount->SetPlainText(Plus(settings.PlusGamesForAdsCount));
   _plusGamesForCrystalsCount->SetPlainText(Plus(settings.PlusGamesForCrystalsCount));
   _plusGamesForCrystalsCost->SetPrice("icons/crystal", ToGroupedFormat(settings.PlusGamesForCrystalsCost),

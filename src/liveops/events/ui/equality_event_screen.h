@@ -89,6 +89,7 @@ class EqualityEventScreen final : public Widget, public Single<EqualityEventScre
   Widget* _leaderboard = nullptr;
   Widget* _leaderboardRows = nullptr;
   Widget* _infoPanel = nullptr;
+  LocalizedText* entryHint_ = nullptr;
   Handle<EventPanel> eventPanel;
   RoutineHandle dataUpdater;
   bool _screenOpened = false;

@@ -33,6 +33,7 @@ EqualityQuestsWindow::EqualityQuestsWindow()
   emptyHint_ = &questsScroll->Content().Add<LocalizedText>(
       At::Size(kFill, 120).Named("all_done"), "Quests_All_Done_Key", Theme::kMessage.Colored(Theme::kLabelColor));
   collectedSpace_ = &questsScroll->Content().Add(At::Size(kFill, 0));
+  QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
 }
 
 // A cloud load has replaced the quests, so the rows on show belong to nobody.
@@ -67,7 +68,7 @@ void EqualityQuestsWindow::UpdateUI() {
   questPanels.clear();
   const PlayerEqualityEvents::EventData* entry = SelectedEntry();
   Quests::ProgressList sorted = entry != nullptr ? entry->CurrentQuests : Quests::ProgressList();
-  // Rewards that wait come first.
+  // Rewards that wait come first, the last of them on top.
   std::ranges::stable_sort(sorted, std::greater(), &Quests::Progress::CanTakeReward);
   if (std::ssize(sorted) > std::ssize(questPanelsPrefs)) sorted.resize(questPanelsPrefs.size());
 
@@ -80,7 +81,7 @@ void EqualityQuestsWindow::UpdateUI() {
     row.SetActive(shows);
     if (!shows) continue;
     row.SetData(sorted[i], *this);
-    questPanels.push_back(&row);
+    QuestPanel::PlaceRow(questPanels, row);
   }
   int place = 0;
   for (QuestPanel* row : questPanels) row->SetSiblingIndex(place++);
@@ -91,7 +92,7 @@ void EqualityQuestsWindow::UpdateUI() {
 // The list is as tall as its rows that are still active: the room kept for collected rows goes, and with no row left
 // the hint shows.
 void EqualityQuestsWindow::CalculateLayoutHeight() {
-  collectedSpace_->SetHeight(0);
+  QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
   const bool none = std::ranges::none_of(questPanels, &QuestPanel::IsActiveRow);
   emptyHint_->SetActive(none);
   emptyHint_->BringToFront();

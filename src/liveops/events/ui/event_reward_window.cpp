@@ -78,7 +78,8 @@ std::string EventRewardWindow::CaptionText() const {
                      LocalizationManager::GetTranslate("Place_Key"), place);
 }
 
-// The reward is granted before anything flies, and its taken state is written without waiting for the answer.
+// The reward is remembered as paid before it is granted, and its taken state is written without waiting for the
+// answer.
 void EventRewardWindow::OpenReward() {
   if (!IsOpened() || !_event) return;
   Hide();
@@ -94,9 +95,8 @@ void EventRewardWindow::OpenReward() {
     case RewardType::CRYSTALS_CONST_AMOUNT: crystals = _reward.Amount; break;
     default: OpenChestManager::Instance->ApplyEventReward(*event, _reward); return;
   }
+  EventsController::TakePlaceReward(*event);
   PlayerData::PlusCrystals(crystals, _rewardLogo->CanvasPosition());
-  if (event->PlayerData) event->PlayerData->OnRewardGot();
-  EventsController::SendGotRewardState(*event);
   EventsMenu::SuggestOpenReward();
 }
 

@@ -224,6 +224,7 @@ void EventScreen::LoadPlayers() {
   for (std::size_t i = 0; i < rows.size(); ++i) rows[i]->SetInGamePlace(static_cast<int>(i) + 1);
   const Pace pace = PaceOf(rows);
 
+  const EventPlayer* ownOnBoard = nullptr;
   if (signedIn) {
     const std::string uid = BackendController::UID();
     const auto onBoard = std::ranges::find_if(rows, [&uid](const auto& row) { return row->Id == uid; });
@@ -231,22 +232,34 @@ void EventScreen::LoadPlayers() {
     if (onBoard == rows.end()) {
       if (!own) own = OwnRowWithScore(0);
       own->SetInGamePlace(CalculateApproxPosition(pace.lastScore, own->Score, pace.lastPosition, pace.step));
+    } else {
+      ownOnBoard = onBoard->get();
     }
     _playerResult->SetData(*own, event, true);
     if (_equalityPlayerResult) _equalityPlayerResult->SetData(*own, event, true);
   }
+  ShowOwnRowApart(ownOnBoard == nullptr);
 
   const bool isEquality = dynamic_cast<EqualityEventCurrent*>(&event) != nullptr;
   Widget& grid = isEquality && _equalityPlayersGrid ? *_equalityPlayersGrid : *_playersGrid;
-  for (const std::shared_ptr<EventPlayer>& row : rows) CreatePlayer(*row, event, grid);
+  for (const std::shared_ptr<EventPlayer>& row : rows) CreatePlayer(*row, event, grid, row.get() == ownOnBoard);
   _playersScroll->SetOffset(0);
   if (_equalityPlayersScroll) _equalityPlayersScroll->SetOffset(0);
 }
 
-void EventScreen::CreatePlayer(const EventPlayer& row, const EventCurrent& event, Widget& grid) {
+void EventScreen::CreatePlayer(const EventPlayer& row, const EventCurrent& event, Widget& grid, bool isOwn) {
   auto& view = grid.Add<EventScreenPlayer>(At::Size(kFill, EventScreenPlayer::kHeight).Named("row"));
-  view.SetData(row, event, false);
+  view.SetData(row, event, isOwn);
   _prefs.push_back(&view);
+}
+
+// A player whose row is on the board is found there, in the own colour; the row above the board shows only a player
+// who is not on it, with the approximate place, so that nobody is listed twice.
+void EventScreen::ShowOwnRowApart(bool isApart) {
+  _playerResult->SetActive(isApart);
+  _playersScroll->SetPlace(
+      At::Fill({Theme::kMargin, isApart ? kBoardTop : kOwnRowTop, Theme::kMargin, 0}).Named("board"));
+  if (_equalityPlayerResult) _equalityPlayerResult->SetActive(isApart);
 }
 
 int EventScreen::CalculateApproxPosition(int lastScore, int ownScore, int lastPosition, float step) {

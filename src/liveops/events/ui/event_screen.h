@@ -47,7 +47,8 @@ class EventScreen final : public Widget, public Single<EventScreen> {
  private:
   void UpdateUI();
   void ClearPrefs();
-  void CreatePlayer(const EventPlayer& row, const EventCurrent& event, Widget& grid);
+  void CreatePlayer(const EventPlayer& row, const EventCurrent& event, Widget& grid, bool isOwn);
+  void ShowOwnRowApart(bool isApart);
   void AddOwnRowFromLocalData(EventCurrent& event);
 
   Image* _eventImage = nullptr;

@@ -1,6 +1,8 @@
 #include "liveops/events/ui/events_menu.h"
 
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 #include "battle/game.h"
 #include "core/handle.h"
@@ -107,14 +109,14 @@ EventsMenu::Listing EventsMenu::ListEvents(const EventsController::EventList& ru
   }
   std::ranges::stable_sort(listing.running, {}, [](const auto& event) { return event->Template->Order; });
 
-  const auto isRunning = [&running](const EventTemplate& eventTemplate) {
-    return std::ranges::any_of(running, [&](const std::shared_ptr<EventCurrent>& event) {
-      return event && event->Template && event->Template->Id == eventTemplate.Id;
-    });
-  };
+  // By id, so that a thousand templates are not each looked for among a thousand events.
+  std::unordered_set<std::string_view> runningTemplates;
+  for (const std::shared_ptr<EventCurrent>& event : running) {
+    if (event && event->Template) runningTemplates.insert(event->Template->Id);
+  }
   for (const std::shared_ptr<EventTemplate>& eventTemplate : templates) {
     if (!eventTemplate || !eventTemplate->IsActive || eventTemplate->NextEventStartDate == DateTime::Min()) continue;
-    if (!CanShow(*eventTemplate, bundleVersion) || isRunning(*eventTemplate)) continue;
+    if (!CanShow(*eventTemplate, bundleVersion) || runningTemplates.contains(eventTemplate->Id)) continue;
     listing.upcoming.push_back(eventTemplate);
   }
   std::ranges::stable_sort(listing.upcoming, {}, &EventTemplate::Order);
@@ -185,7 +187,7 @@ void EventsMenu::CollectEarnedRewardsFrom(const EventsController::EventList& end
   for (const std::shared_ptr<EventCurrent>& event : ended) {
     if (!event || !event->Template) continue;
     const EventPlayer* own = event->PlayerData.get();
-    if (!own || own->GotReward || !own->HasPlace()) continue;
+    if (!own || own->GotReward || !own->HasPlace() || EventsController::PaidBefore(*event)) continue;
     EarnedRewards.emplace_back(event, event->Template->GetRewardForPlace(own->Place));
   }
   isGettingRewards_ = !EarnedRewards.empty();
@@ -193,6 +195,7 @@ void EventsMenu::CollectEarnedRewardsFrom(const EventsController::EventList& end
 
 // A reward that pays nothing, or less than one of anything, is never offered.
 void EventsMenu::SuggestOpenReward() {
+  std::erase_if(EarnedRewards, [](const EarnedReward& earned) { return EventsController::PaidBefore(*earned.first); });
   const auto next = std::ranges::find_if(EarnedRewards, [](const EarnedReward& earned) {
     return earned.second.Type != RewardType::NOTHING && earned.second.Amount >= 1;
   });

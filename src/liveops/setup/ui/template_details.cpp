@@ -38,9 +38,9 @@ TemplateDetails::TemplateDetails()
   const auto field = [&form](std::string_view key) -> FieldRow& {
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key);
   };
-  _name = &field("Setup_Name_Key").AddInput("name");
-  _description = &field("Setup_Description_Key").AddInput("description");
-  upcomingDescription = &field("Setup_Upcoming_Key").AddInput("upcoming");
+  _name = &field("Setup_Name_Key").AddText("name", Template::kLongestName);
+  _description = &field("Setup_Description_Key").AddText("description", Template::kLongestDescription);
+  upcomingDescription = &field("Setup_Upcoming_Key").AddText("upcoming", Template::kLongestUpcomingDescription);
   _appVersion = &field("Setup_App_Version_Key").AddInput("app_version", Filter::Integer);
   _type = &field("Setup_Type_Key").AddDropdown("type", EventTypeNames());
   order = &field("Setup_Order_Key").AddInput("order", Filter::Integer);
@@ -136,9 +136,9 @@ void TemplateDetails::UpdateInputs() {
 
 void TemplateDetails::OnDataChanged() {
   if (!data) return;
-  data->NameKey = _name->Text();
-  data->DescriptionKey = _description->Text();
-  data->UpcomingDescriptionKey = upcomingDescription->Text();
+  data->NameKey = TextIn(*_name);
+  data->DescriptionKey = TextIn(*_description);
+  data->UpcomingDescriptionKey = TextIn(*upcomingDescription);
   data->RequiredAppVersion = IntegerIn(*_appVersion);
   data->SetType(ParseEnum<Template::EventType>(_type->SelectedText()).value_or(Template::EventType::NO_TYPE));
   data->Order = IntegerIn(*order);

@@ -15,6 +15,12 @@ namespace UI::Screens::Skills {
 using SkillSystem::ISkill;
 using SkillSystem::ISkillProgress;
 
+namespace {
+
+const ISkillProgress& PlayersProgressIn(const ISkill& skill) { return PlayerData::Skills->ProgressOf(skill); }
+
+}  // namespace
+
 SkillEmblem::SkillEmblem(Color groundColor)
     : groundColor_(groundColor),
       ground_(Add<Image>(At::Fill(4), "ui/portrait_ground")),
@@ -45,23 +51,18 @@ void SkillEmblem::Show(const ISkillProgress& skill) {
   }
 }
 
-Skill::Skill(Color groundColor)
-    : selectionHighlight(Add(At::Fill().Named("highlight"))), emblem_(Add<SkillEmblem>(At::Fill(), groundColor)) {
+Skill::Skill(const ISkill& skill, Color groundColor)
+    : selectionHighlight(Add(At::Fill().Named("highlight"))),
+      emblem_(Add<SkillEmblem>(At::Fill(), groundColor)),
+      skill_(skill) {
   selectionHighlight.Add<Sunburst>(At::Fill(-64), Theme::kValueColor.WithAlpha(0.8f));
   selectionHighlight.Add<Image>(At::Fill(-6), "ui/rounded").paint.cornerScale = 2;
   OnClick.Connect(*this, &Skill::Click);
 }
 
-void Skill::SetData(std::shared_ptr<ISkillProgress> progress) {
-  SkillProgress = std::move(progress);
-  name = SkillProgress->Skill.Id;
-  SetHighlight(false);
-  UpdateUI();
-}
+const ISkillProgress& Skill::Progress() const { return PlayersProgressIn(skill_); }
 
-void Skill::UpdateUI() {
-  if (SkillProgress) emblem_.Show(*SkillProgress);
-}
+void Skill::UpdateUI() { emblem_.Show(Progress()); }
 
 // The level, the value and the name of a skill's main number.
 class SkillPanel::StatLine final : public Column {
@@ -117,9 +118,9 @@ void SkillPanel::BuildStats(Widget& well) {
   duoStats_[1] = &duoStatsPanel->Add<StatLine>(At::Size(kFill, kFill).Named("next"), Theme::kGain);
 }
 
-void SkillPanel::ShowSkillData(std::shared_ptr<ISkillProgress> progress) {
+void SkillPanel::ShowSkillData(const ISkill& skill) {
   Opened = true;
-  _currentSkill = std::move(progress);
+  _currentSkill = &skill;
   UpdateUI();
   SetActive(true);
   PanelOpened.Raise();
@@ -128,14 +129,15 @@ void SkillPanel::ShowSkillData(std::shared_ptr<ISkillProgress> progress) {
 void SkillPanel::UpdateUI() {
   closeBtn_->SetInteractable(!TutorialController::SkillsTutorialActive);
   if (!_currentSkill) return;
-  const ISkill& skill = _currentSkill->Skill;
-  const int level = _currentSkill->ActingLevel();
-  emblem_->Show(*_currentSkill);
+  const ISkill& skill = *_currentSkill;
+  const ISkillProgress& progress = PlayersProgressIn(skill);
+  const int level = progress.ActingLevel();
+  emblem_->Show(progress);
   title_->Localize(skill.Name);
   description->Localize(skill.Description);
 
-  const bool isLearnt = _currentSkill->IsMaxLevel();
-  const bool canLearn = _currentSkill->Unlocked() && !isLearnt;
+  const bool isLearnt = progress.IsMaxLevel();
+  const bool canLearn = progress.Unlocked() && !isLearnt;
   const int price = skill.GetLevelUpPrice(level);
   const bool hasPoints = PlayerData::Skills->Points >= price;
   levelUpBtn->SetInteractable(canLearn && hasPoints);
@@ -154,9 +156,10 @@ void SkillPanel::UpdateUI() {
 }
 
 void SkillPanel::LevelUp() {
-  PlayerData::Skills->LevelUpSkill(_currentSkill->Skill);
+  if (!_currentSkill) return;
+  PlayerData::Skills->LevelUpSkill(*_currentSkill);
   SkillsScreen::Instance->UpdateSkills();
-  SoundsManager::PlaySFXOneShoot(_currentSkill->Skill.LevelUpSfx);
+  SoundsManager::PlaySFXOneShoot(_currentSkill->LevelUpSfx);
   levelUpEffect->Play();
   TutorialController::LearnedSkill();
   UpdateUI();

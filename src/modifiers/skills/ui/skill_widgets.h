@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <memory>
 
 #include "engine/ui/image.h"
 #include "modifiers/skills/skill_progress.h"
@@ -27,12 +26,15 @@ class SkillEmblem final : public Widget {
   Row& progress;
 };
 
-// One button of the tree.
+// One button of the tree. It keeps the skill, which outlives any load, and reads the player's progress in it each
+// time: a cloud load replaces the whole tree of progresses.
 class Skill final : public CustomUIButton {
  public:
-  explicit Skill(Color groundColor);
+  Skill(const SkillSystem::ISkill& skill, Color groundColor);
 
-  void SetData(std::shared_ptr<SkillSystem::ISkillProgress> progress);
+  const SkillSystem::ISkill& Definition() const { return skill_; }
+  // The player's, as it is now.
+  const SkillSystem::ISkillProgress& Progress() const;
   void SetHighlight(bool isOn) { selectionHighlight.SetActive(isOn); }
   void UpdateUI();
   void Click() { SkillSelected.Raise(*this); }
@@ -40,19 +42,20 @@ class Skill final : public CustomUIButton {
   float BottomEdge() const { return CanvasRect().max.y; }
 
   Signal<Skill&> SkillSelected;
-  std::shared_ptr<SkillSystem::ISkillProgress> SkillProgress;
 
  private:
   Widget& selectionHighlight;
   SkillEmblem& emblem_;
+  const SkillSystem::ISkill& skill_;
 };
 
-// The sheet under the tree that tells what the chosen skill does now and at its next level, and teaches it.
+// The sheet under the tree that tells what the chosen skill does now and at its next level, and teaches it. Like the
+// buttons, it keeps the skill and looks its progress up each time.
 class SkillPanel final : public Image {
  public:
   SkillPanel();
 
-  void ShowSkillData(std::shared_ptr<SkillSystem::ISkillProgress> progress);
+  void ShowSkillData(const SkillSystem::ISkill& skill);
   void UpdateUI();
   void LevelUp();
   void ClosePanel();
@@ -79,7 +82,7 @@ class SkillPanel final : public Image {
   // Off while the tutorial waits for the learn button, which a closed panel would hide.
   IconButton* closeBtn_ = nullptr;
   Particles* levelUpEffect = nullptr;
-  std::shared_ptr<SkillSystem::ISkillProgress> _currentSkill;
+  const SkillSystem::ISkill* _currentSkill = nullptr;
 };
 
 }  // namespace UI::Screens::Skills

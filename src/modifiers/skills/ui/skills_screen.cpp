@@ -31,8 +31,9 @@ constexpr float kLaneGap = 6;
 constexpr float contentWidth = 688;
 constexpr float baseHeight = 216;
 constexpr float spacingY = 188;
-// From the root down to where the branches part.
-constexpr float initYSpacing = 100;
+// From the root down to where the branches part, and on from there to a side branch's first skill.
+constexpr float initYSpacing = 121;
+constexpr float additionalInitYSpacing = 109;
 constexpr float skillPanelHeight = 324;
 constexpr float skillsContentRepositionDeadZone = 25;
 constexpr float kRepositionSeconds = 0.25f;
@@ -122,29 +123,43 @@ void SkillsScreen::BuildTree() {
 
   const ISkillProgress& entry = *PlayerData::Skills->Skills.front();
   const Vec2 start(contentWidth / 2, kEntryY);
-  const Vec2 fork = start + Vec2(0, initYSpacing);
   lanes.Add<Sunburst>(At::Top(340, 340).Offset(0, kEntryY - 170));
   TutorialController::Mark(TutorialElement::entrySkill, AddSkill(entry, start, kEntryColor));
 
+  // Each branch of the root has a column of its own, n equal columns across the content, and a line that leaves the
+  // root straight down and, for a column off the middle, turns aside to it. Only the first child of each skill below
+  // the root is drawn.
   const float width = contentWidth / static_cast<float>(entry.Children.size());
   for (std::size_t column = 0; column < entry.Children.size(); ++column) {
     const Color color = kBranchColors[column % kBranchColors.size()];
-    const float left = width * static_cast<float>(column);
-    Vec2 above(left + width / 2, fork.y);
+    const float posX = width * 0.5f - contentWidth * 0.5f + width * static_cast<float>(column);
+    std::vector<Vec2> firstLeg{start};
+    if (std::abs(posX) > 1) {
+      firstLeg.push_back(start + Vec2(0, initYSpacing));
+      firstLeg.push_back(start + Vec2(posX, initYSpacing));
+      firstLeg.push_back(start + Vec2(posX, initYSpacing + additionalInitYSpacing));
+    } else {
+      firstLeg.push_back(start + Vec2(0, spacingY));
+    }
+    Vec2 last = firstLeg.back();
     int depth = 0;
     for (const ISkillProgress* progress = entry.Children[column]; progress;
          progress = progress->Children.empty() ? nullptr : progress->Children.front()) {
-      const Vec2 center(above.x, start.y + spacingY * static_cast<float>(++depth));
-      const Skill& button = AddSkill(*progress, center + Vec2(0, 16), color);
+      const Skill& button = AddSkill(*progress, start + Vec2(posX, spacingY * static_cast<float>(++depth)), color);
       if (depth == 1) {
-        addLine(start, fork, button);
-        addLine(fork, above, button);
+        for (std::size_t point = 1; point < firstLeg.size(); ++point)
+          addLine(firstLeg[point - 1], firstLeg[point], button);
+      } else {
+        const Vec2 next = last + Vec2(0, spacingY);
+        addLine(last, next, button);
+        last = next;
       }
-      addLine(above, center, button);
-      above = center;
     }
-    lanes.Add<Image>(At::Box(left + kLaneGap, fork.y - 24, width - 2 * kLaneGap, above.y - fork.y + 140), "ui/rounded",
-                     color.WithAlpha(0.18f));
+    const float left = start.x + posX - width / 2;
+    const float top = start.y + initYSpacing - 24;
+    lanes.Add<Image>(
+        At::Box(left + kLaneGap, top, width - 2 * kLaneGap, spacingY * static_cast<float>(depth) - top + 160),
+        "ui/rounded", color.WithAlpha(0.18f));
     _maxDepth = std::max(_maxDepth, depth);
   }
 }
@@ -152,7 +167,7 @@ void SkillsScreen::BuildTree() {
 Skill& SkillsScreen::AddSkill(const ISkillProgress& progress, Vec2 center, Color groundColor) {
   const Vec2 corner = center - kButtonSize / 2;
   auto& button = skillsGrid->Add<Skill>(At::Box(corner.x, corner.y, kButtonSize, kButtonSize).Named(progress.Skill.Id),
-                                        groundColor);
+                                        progress.Skill, groundColor);
   button.SkillSelected.Connect(*this, &SkillsScreen::SkillSelected);
   _skillPrefabs.push_back(&button);
   return button;
@@ -170,7 +185,8 @@ void SkillsScreen::CloseScreen() {
   SetActive(false);
 }
 
-// The progress that the panel shows has been replaced.
+// The tree of progresses has been replaced. The widgets look theirs up each time, so a refresh that reaches the screen
+// before this one already reads the new tree.
 void SkillsScreen::OnDataLoaded() {
   if (skillPanel->Opened) skillPanel->ClosePanel();
   if (IsActive()) UpdateScreen();
@@ -180,7 +196,7 @@ void SkillsScreen::UpdateScreen() {
   if (skillPanel) {
     UpdateAdsStatus();
     buyOfferBtn->SetActive(!PlayerData::Skills->OfferBought);
-    RebuildSkills();
+    Highlight(_selectedSkill);
     mainScroll->SetOffset(0);
   }
   UpdateSkills();
@@ -194,7 +210,7 @@ void SkillsScreen::UpdateSkills() {
   skillsAvailableNumber->SetNumber(UpdateActionsNumber());
   for (Skill* button : _skillPrefabs) button->UpdateUI();
   for (const auto& [light, leadsTo] : lines) {
-    light->color = leadsTo->SkillProgress->Unlocked() ? Theme::kValueColor : kUnlitLine;
+    light->color = leadsTo->Progress().Unlocked() ? Theme::kValueColor : kUnlitLine;
   }
   skillPanel->UpdateUI();
 }
@@ -212,16 +228,10 @@ void SkillsScreen::UpdateAdsStatus() {
   watchAdBtn->content.caption.SetPlainText(fmt::format("{0} / {1}", leftToday, settings.adsAvailablePerDay));
 }
 
-// The tree's shape never changes, so the buttons stay where they are and only take the current progresses.
-void SkillsScreen::RebuildSkills() {
-  for (std::size_t i = 0; i < _skillPrefabs.size(); ++i) _skillPrefabs[i]->SetData(PlayerData::Skills->Skills[i]);
-  Highlight(_selectedSkill);
-}
-
 void SkillsScreen::SkillSelected(Skill& skill) {
   if (TutorialController::SkillsTutorialActive && &skill != _skillPrefabs.front()) return;
   Highlight(&skill);
-  skillPanel->ShowSkillData(skill.SkillProgress);
+  skillPanel->ShowSkillData(skill.Definition());
   TutorialController::OpenedEntrySkillPanel();
 }
 

@@ -51,7 +51,6 @@ class SkillsScreen final : public Widget, public Single<SkillsScreen> {
 
   void OnDataLoaded();
   void UpdateAdsStatus();
-  void RebuildSkills();
   void SkillSelected(Skill& skill);
   void Highlight(Skill* skill);
   Routine UpdateContentHeight();

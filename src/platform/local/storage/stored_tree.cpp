@@ -73,6 +73,7 @@ DatabaseValue StoredTree::Read(const DatabasePath& path, const DatabaseOrder& or
 }
 
 void StoredTree::Set(const DatabasePath& path, const DatabaseValue& value) {
+  ++writes_;
   sqlite_.Run("DELETE FROM leaves WHERE path >= ? AND path < ?", SubtreeOf(path));
   if (!value.Exists()) return;
   // A scalar on the way gives way to the children that its node now has.

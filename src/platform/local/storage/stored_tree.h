@@ -16,10 +16,14 @@ class StoredTree final : public ServerTransaction {
   DatabaseValue Read(const DatabasePath& path, const DatabaseOrder& order) override;
   void Set(const DatabasePath& path, const DatabaseValue& value) override;
 
+  // How many times `Set` has been called in this transaction.
+  int Writes() const { return writes_; }
+
  private:
   void InsertLeaves(const DatabasePath& path, const DatabaseValue& value);
 
   Sqlite& sqlite_;
   KeyMaker& keys_;
   DateTime now_;
+  int writes_ = 0;
 };

@@ -33,6 +33,10 @@ constexpr float kSideWidth = 250;
 constexpr float kTileSize = 112;
 constexpr float kPulsationScale = 0.04f;
 constexpr float kPulsationFrequency = 5;  // Radians a second.
+constexpr Color kReachedPanel = Color::Hex(0xc8c0e8);
+constexpr Color kTakenPanel = Color::Hex(0x8fa0b8);
+constexpr Color kLockedPanel = Color::Hex(0x5a5290);
+constexpr float kTakenRewardOpacity = 0.45f;
 
 Progress& ProgressOfPlayer() { return *PlayerData::SeasonPass; }
 
@@ -122,19 +126,33 @@ void SeasonPassReward::UpdateUI() {
   levelUpPrice_->Set("icons/crystal", std::to_string(price));
   levelUpPrice_->label.color = PlayerData::Crystals >= price ? Color::Hex(0xffffff) : Theme::kTooDear;
 
-  ShowSide(free_, level_.FreeReward, flags_.FreeUnlocked, flags_.FreeGot, flags_.CanTakeFree());
-  ShowSide(vip_, level_.VipReward, flags_.VipUnlocked && progress.SeasonPassActive, flags_.VipGot,
-           flags_.CanTakeVip() && progress.SeasonPassActive);
+  ShowSide(free_, level_.FreeReward, Look(flags_.FreeUnlocked, flags_.FreeGot, free_.pulses));
+  ShowSide(vip_, level_.VipReward, Look(flags_.VipUnlocked, flags_.VipGot, vip_.pulses));
   // Without the pass a tap on the paid side offers it.
   vip_.button->SetInteractable(vip_.pulses || !progress.SeasonPassActive);
 }
 
-void SeasonPassReward::ShowSide(Side& side, const Reward& reward, bool unlocked, bool taken, bool canTake) {
-  side.got->SetActive(taken);
-  side.button->color = taken ? Color::Hex(0x8fa0b8) : unlocked ? Color() : Color::Hex(0x6a62a0);
-  side.button->SetInteractable(canTake);
+SeasonPassReward::SideLook SeasonPassReward::Look(bool unlocked, bool taken, bool canTake) {
+  if (taken) return SideLook::Taken;
+  if (canTake) return SideLook::Ready;
+  return unlocked ? SideLook::Reached : SideLook::Locked;
+}
+
+// Each state has its own look at a glance: a ready reward is bright and pulses, a reached one that waits for the pass
+// keeps its colours behind the lock, a taken one fades behind its tick, and one not yet reached is grey on a dark
+// panel.
+void SeasonPassReward::ShowSide(Side& side, const Reward& reward, SideLook look) {
+  side.got->SetActive(look == SideLook::Taken);
+  switch (look) {
+    case SideLook::Ready: side.button->color = Color(); break;
+    case SideLook::Reached: side.button->color = kReachedPanel; break;
+    case SideLook::Taken: side.button->color = kTakenPanel; break;
+    case SideLook::Locked: side.button->color = kLockedPanel; break;
+  }
+  side.button->SetInteractable(look == SideLook::Ready);
   ShowReward(*side.tile, reward);
-  side.tile->SetGrey(taken || !unlocked);
+  side.tile->SetGrey(look == SideLook::Locked);
+  side.tile->opacity = look == SideLook::Taken ? kTakenRewardOpacity : 1;
 }
 
 void SeasonPassReward::OnUpdate() {

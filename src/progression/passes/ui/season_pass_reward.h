@@ -60,8 +60,11 @@ class SeasonPassReward : public Row {
     bool pulses = false;
   };
 
+  enum class SideLook { Ready, Reached, Taken, Locked };
+
   Side AddSide(const char* sideName, Picture face);
-  static void ShowSide(Side& side, const Reward& reward, bool unlocked, bool taken, bool canTake);
+  static SideLook Look(bool unlocked, bool taken, bool canTake);
+  static void ShowSide(Side& side, const Reward& reward, SideLook look);
   void OnUpdate() override;
 
   void ClickFreeReward();

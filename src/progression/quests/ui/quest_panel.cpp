@@ -193,8 +193,23 @@ Routine QuestPanel::CloseCollectedRows(std::vector<QuestPanel*>* rows, Widget* c
     if (gapAbove > 0) row->CloseGap(gapAbove, kRowsCloseTime);
   }
   std::erase_if(*rows, [](const QuestPanel* row) { return !row->IsActiveRow; });
-  collectedSpace->SetHeight(collectedSpace->Size().y + removed);
+  if (removed > 0) {
+    // The rows took their gaps with them; the room that stands for them brings a gap of its own once it shows.
+    const float kept = collectedSpace->IsActive() ? collectedSpace->Size().y : -gap;
+    collectedSpace->SetActive(true);
+    collectedSpace->SetHeight(kept + removed);
+  }
   co_await Seconds(kRowsSettleTime);
+}
+
+void QuestPanel::ReleaseCollectedSpace(Widget& collectedSpace) {
+  collectedSpace.SetHeight(0);
+  collectedSpace.SetActive(false);
+}
+
+void QuestPanel::PlaceRow(std::vector<QuestPanel*>& rows, QuestPanel& row) {
+  const bool isReady = row.QuestData() && row.QuestData()->CanTakeReward();
+  rows.insert(isReady ? rows.begin() : rows.end(), &row);
 }
 
 // Everything is granted before any of it flies.

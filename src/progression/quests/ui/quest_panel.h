@@ -51,6 +51,12 @@ class QuestPanel final : public Image {
   // up into the gap from where they stood. `collectedSpace` grows by the height that they took, and the routine ends
   // once the rows have settled.
   static Routine CloseCollectedRows(std::vector<QuestPanel*>* rows, Widget* collectedSpace, float gap);
+  // The spare room goes once the rows have settled; while it has no height it is off, so that the list ends at its
+  // last row rather than a gap below it.
+  static void ReleaseCollectedSpace(Widget& collectedSpace);
+  // Rows are laid in list order, except that each ready one goes to the top in turn: A ready, B open and C ready
+  // show as C, A, B.
+  static void PlaceRow(std::vector<QuestPanel*>& rows, QuestPanel& row);
 
   // What the tutorial points at.
   CustomUIButton& CollectBtn() const { return collect_; }

@@ -52,6 +52,7 @@ QuestsWindow::QuestsWindow()
   emptyHint_ = &scroll_->Content().Add<LocalizedText>(At::Size(kFill, 120).Named("all_done"), "Quests_All_Done_Key",
                                                       Theme::kMessage.Colored(Theme::kLabelColor));
   collectedSpace_ = &scroll_->Content().Add(At::Size(kFill, 0));
+  QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
 }
 
 void QuestsWindow::OnStart() { PlayerData::OnDataLoaded.Connect(*this, &QuestsWindow::OnDataLoaded); }
@@ -187,7 +188,7 @@ void QuestsWindow::ShowDailyView() {
   for (int i = 0; i < std::ssize(gifts_); ++i) {
     gifts_[i]->SetData(i < std::ssize(quests.DailyRewardsTaken) && quests.DailyRewardsTaken[i]);
   }
-  const TimeSpan left = quests.LastUpdateDate.AddDays(PlayerQuests::DailyQuestsDaysInterval) - DateTime::Now();
+  const TimeSpan left = quests.DailyQuestsDeadline() - DateTime::UtcNow();
   expirationTimer_->SetTimer(static_cast<std::int64_t>(left.TotalSeconds()));
 }
 
@@ -198,7 +199,7 @@ void QuestsWindow::ShowWeeklyView() {
   giftsPanel_->SetActive(false);
   scroll_->SetHeight(kWeeklyScrollHeight);
   ShowQuests(quests.WeeklyQuests);
-  const TimeSpan left = quests.LastWeeklyUpdateDate.AddDays(PlayerQuests::WeeklyQuestsDaysInterval) - DateTime::Now();
+  const TimeSpan left = quests.WeeklyQuestsDeadline() - DateTime::UtcNow();
   expirationTimer_->SetTimer(static_cast<std::int64_t>(left.TotalSeconds()));
 }
 
@@ -221,7 +222,7 @@ void QuestsWindow::OnQuestRewardCollected() {
 void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
   _gridUpdating.Stop();
   _questsBeingCollected = 0;
-  collectedSpace_->SetHeight(0);
+  QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
   Widget& list = scroll_->Content();
   const int rowsNeeded = std::max(
       {Quests::Database::QuestsCountWithBonus, Quests::Database::WeeklyQuestsCount, static_cast<int>(quests.size())});
@@ -230,7 +231,7 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
     _questPanelsPrefs.push_back(&list.Add<QuestPanel>(At::Size(kFill, QuestPanel::kHeight).Named(name)));
   }
 
-  // Rewards that wait come first.
+  // Rewards that wait come first, the last of them on top.
   Quests::ProgressList sorted = quests;
   std::ranges::stable_sort(sorted, std::greater(), &Quests::Progress::CanTakeReward);
   _questPanels.clear();
@@ -243,7 +244,7 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
     row.SetActive(shows);
     if (!shows) continue;
     row.SetData(sorted[i], *this);
-    _questPanels.push_back(&row);
+    QuestPanel::PlaceRow(_questPanels, row);
   }
   // The ad chest stays on top, and the hint and the spare room at the bottom.
   int place = 1;
@@ -310,7 +311,7 @@ Routine QuestsWindow::GridUpdating() {
   co_await QuestPanel::CloseCollectedRows(&_questPanels, collectedSpace_, kListGap);
   if (--_questsBeingCollected <= 0) {
     _questsBeingCollected = 0;
-    collectedSpace_->SetHeight(0);
+    QuestPanel::ReleaseCollectedSpace(*collectedSpace_);
     emptyHint_->SetActive(_questPanels.empty());
   }
 }

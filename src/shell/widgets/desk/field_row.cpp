@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "engine/text/utf8.h"
 #include "shell/widgets/game_skin.h"
 
 namespace {
@@ -26,6 +27,13 @@ TextInput& FieldRow::AddInput(std::string name, TextInput::Filter filter, float 
   return Add<TextInput>(At::Size(width, Desk::kControlHeight).Named(std::move(name)), DeskSkin(), filter);
 }
 
+TextInput& FieldRow::AddText(std::string name, int characterLimit) {
+  TextInput& input = AddInput(std::move(name));
+  input.characterLimit = characterLimit;
+  AddNote("Desk_Text_Limit_Key").Localize("Desk_Text_Limit_Key", characterLimit);
+  return input;
+}
+
 Dropdown& FieldRow::AddDropdown(std::string name, std::vector<std::string> options, float width) {
   return Add<Dropdown>(At::Size(width, Desk::kControlHeight).Named(std::move(name)), DeskSkin(), std::move(options));
 }
@@ -43,6 +51,15 @@ int IntegerIn(const TextInput& input) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+std::string TextIn(const TextInput& input) {
+  const std::string& text = input.Text();
+  std::size_t byte = 0;
+  for (int count = 0; byte < text.size() && (input.characterLimit <= 0 || count < input.characterLimit); ++count) {
+    DecodeUtf8(text, byte);
+  }
+  return text.substr(0, byte);
 }
 
 void ShowInteger(TextInput& input, long long value) { ShowText(input, std::to_string(value)); }

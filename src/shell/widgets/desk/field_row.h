@@ -19,6 +19,8 @@ class FieldRow : public Row {
 
   // The controls share what the label leaves, unless they are given a width. Names are for scripts.
   TextInput& AddInput(std::string name, TextInput::Filter filter = TextInput::Filter::Any, float width = kFill);
+  // A text that players will see, with a note of how many characters it may have, which is as many as one can type.
+  TextInput& AddText(std::string name, int characterLimit);
   Dropdown& AddDropdown(std::string name, std::vector<std::string> options = {}, float width = kFill);
   Toggle& AddToggle(std::string name);
   // A small text between or after controls, such as a unit.
@@ -29,6 +31,8 @@ class FieldRow : public Row {
 
 // Reads a field as a whole number: 0 when it does not hold one.
 int IntegerIn(const TextInput& input);
+// Reads a field's text, cut to its limit: a text read from the database may be longer than one could type.
+std::string TextIn(const TextInput& input);
 // Shows a number or a text in a field without raising its change. A field that is being typed in keeps what was
 // typed, so that a form which tidies its values as they change does not fight the typing; Enter shows the tidied one.
 void ShowInteger(TextInput& input, long long value);

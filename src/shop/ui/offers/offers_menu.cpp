@@ -113,7 +113,7 @@ void OffersMenu::Load(const OffersSaveData* data) {
         CurrentPack2Id = Random::Rules().Range(0, Count());
       } while (CurrentPack2Id == CurrentPackId);
     }
-    const std::optional<DateTime> date = DateTime::Parse(record.GenerationDate);
+    const std::optional<DateTime> date = Persistence::ReadLocalDay({record.GenerationDate, record.GenerationOffset});
     if (!date) return GenerateCurrentPack(false, false);
     LastUpdateDate = *date;
     if (CheckTimeExpiration(false)) return;
@@ -248,13 +248,13 @@ void OffersMenu::SetCurrentPack() {
 }
 
 bool OffersMenu::CheckTimeExpiration(bool doCloudSave) {
-  if (DateTime::Now() < LastUpdateDate.AddDays(1)) return false;
+  if (DateTime::UtcNow() < Persistence::LocalDaysEnd(LastUpdateDate, 1)) return false;
   GenerateCurrentPack(false, doCloudSave);
   return true;
 }
 
 std::int64_t OffersMenu::SecondsToNextDraw() const {
-  const double seconds = (LastUpdateDate.AddDays(1) - DateTime::Now()).TotalSeconds();
+  const double seconds = (Persistence::LocalDaysEnd(LastUpdateDate, 1) - DateTime::UtcNow()).TotalSeconds();
   return static_cast<std::int64_t>(std::trunc(seconds)) + 5;
 }
 

@@ -53,7 +53,7 @@ AttendanceBonusWindow::AttendanceBonusWindow(GlobalRewardsManager& bonusManager)
   const auto field = [&form](std::string_view key) -> FieldRow& {
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
-  caption = &field("Gifts_Caption_Key").AddInput("caption");
+  caption = &field("Gifts_Caption_Key").AddText("caption", PlayerRewards::Reward::kLongestCaption);
   caption->showsKeys = true;
   appVersion = &field("Gifts_App_Version_Key").AddInput("app_version", TextInput::Filter::Integer);
   content = std::make_unique<ContentFields>(
@@ -106,7 +106,7 @@ void AttendanceBonusWindow::UpdateInputs() {
 
 void AttendanceBonusWindow::OnBonusDetailsChanged() {
   if (!_bonus) return;
-  _bonus->CaptionKey = caption->Text();
+  _bonus->CaptionKey = TextIn(*caption);
   _bonus->RequiredGameVersion = IntegerIn(*appVersion);
   OnRewardTypeChanged();
 }

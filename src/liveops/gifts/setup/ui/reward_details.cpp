@@ -170,7 +170,7 @@ RewardDetails::RewardDetails()
   const auto field = [&form](std::string_view key) -> FieldRow& {
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
-  _caption = &field("Gifts_Caption_Key").AddInput("caption");
+  _caption = &field("Gifts_Caption_Key").AddText("caption", Reward::kLongestCaption);
   _caption->showsKeys = true;
   _appVersion = &field("Gifts_App_Version_Key").AddInput("app_version", Filter::Integer);
   const DateInputs start = AddDateInputs(field("Gifts_Start_Key"), "start");
@@ -215,7 +215,7 @@ void RewardDetails::UpdateInputs() {
 
 void RewardDetails::OnDataChanged() {
   if (!reward) return;
-  reward->CaptionKey = _caption->Text();
+  reward->CaptionKey = TextIn(*_caption);
   reward->RequiredGameVersion = IntegerIn(*_appVersion);
   reward->SetStartDate(ReadDate({_startDateDay, _startDateMonth, _startDateYear, _startDateHour, _startDateMinutes}));
   reward->SetEndDate(ReadDate({_endDateDay, _endDateMonth, _endDateYear, _endDateHour, _endDateMinutes}));
