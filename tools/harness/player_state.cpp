@@ -44,8 +44,10 @@ DatabaseValue Snapshot(bool progressOnly) {
   return DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all));
 }
 
-// Names and places, which may be negative, rather than amounts.
-bool IsIdentifier(std::string_view key) { return key.ends_with("ID") || key.ends_with("Id") || key.ends_with("Index"); }
+// Names, places and zone offsets, which may be negative, rather than amounts.
+bool IsIdentifier(std::string_view key) {
+  return key.ends_with("ID") || key.ends_with("Id") || key.ends_with("Index") || key.ends_with("Offset");
+}
 
 void CollectNegatives(const DatabaseValue& value, const std::string& path, std::vector<std::string>& found) {
   const auto& scalar = value.AsScalar();
