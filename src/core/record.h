@@ -28,11 +28,33 @@
 // bools), array, optional, unique_ptr or shared_ptr of those; a map to those from strings or a named enum; or a type
 // with `FromText` and `ToText`, such as `Color` and `Picture`. A record with a public `void Validate() const` has it
 // called when it is loaded as an asset.
+//
+// A saved record also gives the range of each of its numbers, once, beside the list of its fields:
+//
+//   RANGES(RankData, {"PlayerPoints", {-1, kMostPoints}})
+//
+// `FitToRanges` brings every loaded number into the range of its field (a list's, an optional's or a map's numbers
+// into the range of the field that holds them), so that no rule has to doubt what a file or the cloud handed it.
 #define RECORD(Type, ...) DESCRIBE_RECORD(Type, (), __VA_ARGS__)
 #define DERIVED_RECORD(Type, Base, ...) DESCRIBE_RECORD(Type, (Base), __VA_ARGS__)
 #define DESCRIBE_RECORD(Type, Bases, ...)                  \
   BOOST_DESCRIBE_CLASS(Type, Bases, (__VA_ARGS__), (), ()) \
   [[maybe_unused]] friend constexpr std::string_view RecordNameOf(Type**) { return #Type; }
+
+#define RANGES(Type, ...) \
+  [[maybe_unused]] friend std::vector<FieldRange> RangesOf(Type**) { return {__VA_ARGS__}; }
+
+// The values that a loaded number may take, both ends included. A number outside them is taken as the nearer end, and
+// a real number that is not a number at all as the lower one.
+struct NumberRange {
+  std::int64_t lowest = 0;
+  std::int64_t highest = 0;
+};
+
+struct FieldRange {
+  std::string_view field;
+  NumberRange range;
+};
 
 // For `Validate`: refuses the asset, saying what is wrong with it.
 inline void Require(bool holds, std::string_view whatIsWrong) {
@@ -47,6 +69,8 @@ struct TypeInfo {
     std::string_view name;
     const TypeInfo& (*type)();
     void* (*in)(void* record);
+    std::optional<NumberRange>
+        range;  // Of a number, or of the numbers that a list, an optional or a map of them holds.
   };
 
   Kind kind;
@@ -89,6 +113,9 @@ const T& As(const void* value) {
   return *static_cast<const T*>(value);
 }
 
+// Throws `std::logic_error` for a range of no field, or of a field that holds no numbers of its own.
+void SetRange(TypeInfo& record, const FieldRange& declared);
+
 template <class T>
 TypeInfo DescribeRecord() {
   namespace describe = boost::describe;
@@ -101,6 +128,9 @@ TypeInfo DescribeRecord() {
       });
   if constexpr (requires(const T& record) { record.Validate(); }) {
     type.validate = [](const void* record) { As<T>(record).Validate(); };
+  }
+  if constexpr (requires { RangesOf(static_cast<T**>(nullptr)); }) {
+    for (const FieldRange& declared : RangesOf(static_cast<T**>(nullptr))) SetRange(type, declared);
   }
   return type;
 }
@@ -203,4 +233,13 @@ template <class T>
 const TypeInfo& TypeOf() {
   static const TypeInfo type = record_details::Describe<T>();
   return type;
+}
+
+// Brings every number that `value` holds, in this record and in those that it holds, into the range that its field
+// declares. Numbers of fields without a range are left as they are.
+void FitToRanges(const TypeInfo& type, void* value);
+
+template <class T>
+void FitToRanges(T& value) {
+  FitToRanges(TypeOf<T>(), &value);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of the special offers: the day they were drawn, the offer in each slot, and which slot was bought.
 struct OffersSaveData {
@@ -17,4 +18,6 @@ struct OffersSaveData {
 
   RECORD(OffersSaveData, GenerationDate, Offer2Generated, CurrentOfferId, CurrentOffer2Id, OfferBought, Offer2Bought,
          GenerationOffset)
+  RANGES(OffersSaveData, {"CurrentOfferId", SavedRange::PlaceOrNone}, {"CurrentOffer2Id", SavedRange::PlaceOrNone},
+         {"GenerationOffset", SavedRange::ZoneOffset})
 };

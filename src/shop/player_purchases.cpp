@@ -50,7 +50,7 @@ void PlayerPurchases::Load(const PurchasesData* saved) {
   purchases = data.GetPurchases();
   RotationEnabled = data.RotationEnabled;
   // A negative index would point before the first member.
-  RotationId = std::max(data.RotationId, 0);
+  RotationId = data.RotationId;
   // The earliest date of the calendar stands for no date, and would only make the rotation step at once.
   const std::optional<DateTime> date = Persistence::ReadPastLocal(data.LastRefreshDate);
   if (date && *date != DateTime::Min()) LastRefreshDate = date;

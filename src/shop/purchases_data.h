@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerPurchases`.
 struct PurchasesData {
@@ -14,6 +15,7 @@ struct PurchasesData {
     int Amount = 0;
 
     RECORD(PurchasedItem, Id, Amount)
+    RANGES(PurchasedItem, {"Amount", SavedRange::Amount})
   };
 
   // Null for no map.
@@ -27,4 +29,5 @@ struct PurchasesData {
   std::map<std::string, int> GetPurchases() const;
 
   RECORD(PurchasesData, Purchases, RotationEnabled, RotationId, LastRefreshDate)
+  RANGES(PurchasesData, {"RotationId", SavedRange::Place})
 };

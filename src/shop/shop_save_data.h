@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `DailyDeals`.
 struct ShopSaveData {
@@ -19,6 +20,7 @@ struct ShopSaveData {
     bool operator==(const PromoItem&) const = default;
 
     RECORD(PromoItem, ItemType, Cost, Points, IsHero, IsBought)
+    RANGES(PromoItem, {"Cost", SavedRange::Amount}, {"Points", SavedRange::Amount})
   };
 
   std::optional<std::string> GenerationDate;  // Local date of the draw; none before the first.
@@ -29,4 +31,5 @@ struct ShopSaveData {
   bool operator==(const ShopSaveData&) const = default;
 
   RECORD(ShopSaveData, GenerationDate, ResetsCount, PromoItems, GenerationOffset)
+  RANGES(ShopSaveData, {"ResetsCount", SavedRange::AmountOrUnset}, {"GenerationOffset", SavedRange::ZoneOffset})
 };

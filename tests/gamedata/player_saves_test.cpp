@@ -161,7 +161,7 @@ TEST_F(PlayerSavesTest, ValuesOutOfRangeAreClamped) {
 
   EXPECT_THAT(log.errors, testing::IsEmpty());
   EXPECT_EQ(PlayerData::Coins, 0);
-  EXPECT_EQ(PlayerData::Crystals, std::numeric_limits<int>::max());
+  EXPECT_EQ(PlayerData::Crystals, SavedRange::kMostAmount);
   EXPECT_EQ(PlayerData::CurrentDeckId(), 0);
   EXPECT_FALSE(PlayerData::GiveAttendanceBonus);
   EXPECT_EQ(PlayerData::AllCards[0]->Level, 14);

@@ -12,6 +12,18 @@ namespace {
 
 using testing::HasSubstr;
 
+// A value with as many children as a big board or a hostile list, which its text once took minutes to write.
+TEST(DatabaseValue, WritesItsTextInTimeThatGrowsWithItsChildrenAndTheLastOfOneKeyWins) {
+  constexpr int kChildren = 200'000;
+  std::vector<DatabaseValue::Child> children;
+  for (int i = 0; i < kChildren; ++i) children.push_back({std::to_string(i), i});
+  children.push_back({"7", -7});
+  const std::string text = DatabaseValue::Ordered(std::move(children)).ToJson();
+  EXPECT_TRUE(text.starts_with(R"({"0":0,"1":1,)")) << text.substr(0, 20);
+  EXPECT_TRUE(text.ends_with(R"("199999":199999})"));
+  EXPECT_NE(text.find(R"("6":6,"7":-7,"8":8)"), std::string::npos);
+}
+
 class DatabaseTest : public PlatformTest {
  protected:
   DatabaseReference Root() { return DatabaseReference(platform->database); }

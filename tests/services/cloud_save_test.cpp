@@ -6,18 +6,34 @@
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
+#include "gamedata/save/frequencies_data.h"
+#include "gamedata/save/general_data.h"
 #include "gamedata/save/local_save_manager.h"
 #include "gamedata/save/persistence.h"
 #include "gamedata/save/save_controller.h"
+#include "gamedata/save/saved_ranges.h"
+#include "gamedata/save/stats_data.h"
+#include "gamedata/save/timings_data.h"
 #include "harness/profiles.h"
+#include "liveops/events/equality_data.h"
 #include "menus/settings/settings_window.h"
+#include "modifiers/skills/skills_data.h"
+#include "platform/nrbf/nrbf.h"
 #include "platform/platform.h"
+#include "progression/crafting/crafting_data.h"
+#include "progression/daily/daily_rewards_save_data.h"
+#include "progression/passes/season_pass_data.h"
+#include "progression/passes/vip_pass_data.h"
+#include "progression/quests/quests_data.h"
 #include "progression/rank/player_rank.h"
 #include "services/authentification.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
+#include "shop/offer_bought_data.h"
 #include "shop/offers_save_data.h"
 #include "shop/promotion_packs_data.h"
+#include "shop/purchases_data.h"
+#include "shop/shop_save_data.h"
 #include "shop/special_offer_data.h"
 #include "support/game_test.h"
 
@@ -236,6 +252,20 @@ TEST_F(CloudSave, TheAppliedGameIsWhatTheNextStartWithoutTheCloudShows) {
     EXPECT_TRUE(SpecialOfferStartPackData::IsBought);
     RestoreService("sign-in");
   }
+}
+
+TEST_F(CloudSave, NumbersOutOfRangeInTheCloudsGameAreBroughtIntoRange) {
+  AllSaveData snapshot = SaveController::CollectAllData();
+  ASSERT_TRUE(snapshot.Stats && snapshot.General);
+  snapshot.Stats->PVEMaxWavesNumber = std::numeric_limits<int>::max();
+  snapshot.General->Crystals = std::numeric_limits<int>::max();
+  snapshot.RatingPoints = std::numeric_limits<int>::min();
+  Store(ToNrbf(snapshot, SaveController::kLibrary));
+  SignInAtStart();
+  EXPECT_EQ(PlayerData::Coins, kCloudCoins);
+  EXPECT_EQ(PlayerData::Stats->PVEMaxWavesNumber, SavedRange::kMostWaves);
+  EXPECT_EQ(PlayerData::Crystals, SavedRange::kMostAmount);
+  EXPECT_EQ(PlayerData::Rank->Points, std::max(PlayerData::InitDataValues.Rating, 0)) << "As if none were stored";
 }
 
 // A save that the cloud never got, because the game was killed while uploading it or the cloud went out of reach after

@@ -7,6 +7,7 @@
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/frequencies_data.h"
 #include "gamedata/save/general_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/save/save_controller.h"
 #include "gamedata/save/stats_data.h"
 #include "gamedata/save/timings_data.h"
@@ -19,6 +20,7 @@
 #include "progression/passes/vip_pass_data.h"
 #include "progression/quests/quests_data.h"
 #include "progression/rank/player_rank.h"
+#include "progression/rank/rank_data.h"
 #include "shop/offer_bought_data.h"
 #include "shop/offers_save_data.h"
 #include "shop/purchases_data.h"
@@ -42,8 +44,10 @@ DatabaseValue Snapshot(bool progressOnly) {
   return DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all));
 }
 
-// Names and places, which may be negative, rather than amounts.
-bool IsIdentifier(std::string_view key) { return key.ends_with("ID") || key.ends_with("Id") || key.ends_with("Index"); }
+// Names, places and zone offsets, which may be negative, rather than amounts.
+bool IsIdentifier(std::string_view key) {
+  return key.ends_with("ID") || key.ends_with("Id") || key.ends_with("Index") || key.ends_with("Offset");
+}
 
 void CollectNegatives(const DatabaseValue& value, const std::string& path, std::vector<std::string>& found) {
   const auto& scalar = value.AsScalar();
@@ -58,11 +62,73 @@ void CollectNegatives(const DatabaseValue& value, const std::string& path, std::
   }
 }
 
+void CollectChanges(const DatabaseValue& held, const DatabaseValue& fitted, const std::string& path,
+                    std::vector<std::string>& found) {
+  if (held.AsScalar() != fitted.AsScalar()) found.push_back(fmt::format("{} = {}", path, held.ToJson()));
+  const auto& children = held.Children();
+  const auto& fittedChildren = fitted.Children();
+  for (std::size_t i = 0; i < children.size() && i < fittedChildren.size(); ++i) {
+    const std::string& key = children[i].key;
+    CollectChanges(children[i].value, fittedChildren[i].value, path.empty() ? key : path + "/" + key, found);
+  }
+}
+
+// One entry in every list and optional, at every depth, each as its record's defaults make it.
+void Fill(const TypeInfo& type, void* value) {
+  using Kind = TypeInfo::Kind;
+  if (type.kind == Kind::List || type.kind == Kind::Optional) {
+    if (type.size(value) == 0) type.resize(value, 1);
+    for (std::size_t i = 0; i < type.size(value); ++i) Fill(type.element(), type.at(value, i));
+  } else if (type.kind == Kind::Record) {
+    for (const TypeInfo::Field& field : type.fields) Fill(field.type(), field.in(value));
+  }
+}
+
+template <class Record>
+SavedRecordShape ShapeOf(std::string_view path, std::string_view member) {
+  Record record{};
+  Fill(TypeOf<Record>(), &record);
+  std::string json = ToJson(record);
+  std::erase(json, '\n');
+  return {std::string(path), std::string(member), json};
+}
+
 }  // namespace
+
+std::vector<SavedRecordShape> SavedRecordShapes() {
+  using Files = LocalSaveManager;
+  return {ShapeOf<VipPassData>(Files::VipPassPath, "VipPass"),
+          ShapeOf<StatsData>(Files::StatsPath, "Stats"),
+          ShapeOf<TimingsData>(Files::TimingsPath, "Timings"),
+          ShapeOf<RankData>(Files::RankPath, "RatingPoints"),
+          ShapeOf<FrequenciesData>(Files::FrequenciesPath, "Frequencies"),
+          ShapeOf<QuestsData>(Files::QuestsPath, "Quests"),
+          ShapeOf<GeneralData>(Files::GeneralPath, "General"),
+          ShapeOf<OfferBoughtData>(Files::OfferStartPackPath, "StarterPackOffer"),
+          ShapeOf<OfferBoughtData>(Files::PromoStartPackPath, "StarterPackPromo"),
+          ShapeOf<DailyRewardsSaveData>(Files::DailyRewardsPath, "DailyRewards"),
+          ShapeOf<OffersSaveData>(Files::OffersPath, "Offers"),
+          ShapeOf<ShopSaveData>(Files::ShopPath, "Shop"),
+          ShapeOf<PurchasesData>(Files::PurchasesPath, "Purchases"),
+          ShapeOf<CraftingData>(Files::CraftingPath, "Crafting"),
+          ShapeOf<SeasonPassData>(Files::SeasonPassPath, "SeasonPass"),
+          ShapeOf<EqualityData>(Files::EqualityPath, "Equality"),
+          ShapeOf<Location::Save::SkillsData>(Files::SkillsPath, "Skills")};
+}
 
 std::vector<std::string> NegativeAmounts() {
   std::vector<std::string> found;
   if (IsLoaded()) CollectNegatives(Snapshot(/*progressOnly=*/false), "", found);
+  return found;
+}
+
+std::vector<std::string> AmountsOutOfRange() {
+  std::vector<std::string> found;
+  if (!IsLoaded()) return found;
+  AllSaveData all = SaveController::CollectAllData();
+  const DatabaseValue held = DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all));
+  FitToRanges(all);
+  CollectChanges(held, DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all)), "", found);
   return found;
 }
 

@@ -7,6 +7,17 @@
 
 // Each amount below zero, as "Path/To/It = value". Empty before the player has been loaded.
 std::vector<std::string> NegativeAmounts();
+// Each number of the saved state outside the range that its record declares for it, as "Path/To/It = value".
+std::vector<std::string> AmountsOutOfRange();
 // The progress as one line of JSON: currencies, cards, heroes, decks, rank, quests, runes, passes, skills and
 // purchases, but not the clocks and counters that merely starting the game moves on.
 std::string ProgressDigest();
+
+// One saved record: its file, its member in the cloud's snapshot (the rank's is held as two numbers of its own), and
+// its record with one entry in every list and optional at every depth, as JSON: every field that the file may hold.
+struct SavedRecordShape {
+  std::string path;
+  std::string member;
+  std::string json;
+};
+std::vector<SavedRecordShape> SavedRecordShapes();

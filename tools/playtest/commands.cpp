@@ -241,6 +241,20 @@ void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaul
 
 void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
+void Amounts(Playtest&, ScriptLine& line) {
+  const bool justLoaded = !line.IsAtEnd();
+  if (justLoaded && line.Word() != "loaded") Fail("Expected loaded or nothing");
+  if (const auto negative = NegativeAmounts(); !negative.empty()) Fail("Below zero: {}", fmt::join(negative, ", "));
+  if (!justLoaded) return;
+  if (const auto beyond = AmountsOutOfRange(); !beyond.empty()) Fail("Out of range: {}", fmt::join(beyond, ", "));
+}
+
+void Records(Playtest&, ScriptLine&) {
+  for (const SavedRecordShape& shape : SavedRecordShapes()) {
+    fmt::print("record {} {} {}\n", shape.path, shape.member, shape.json);
+  }
+}
+
 void Gallery(Playtest& game, ScriptLine&) {
   OpenGallery();
   game.Frames();
@@ -340,6 +354,14 @@ constexpr Command kCommands[] = {
      Monkey},
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},
+    {"amounts", "[loaded]",
+     "fails when an amount of the player's state is below zero, naming each; loaded, also when one lies outside the "
+     "range that its saved record declares, as none may just after a load (play may take it beyond)",
+     Amounts},
+    {"records", "",
+     "prints a line for each save file: its path, its member in the cloud's game, and its record as JSON with one "
+     "entry in every list",
+     Records},
     {"board", "MODE N",
      "reloads the live events: the running event of that mode has N rows, the player's too if posted", Board},
 };

@@ -11,10 +11,10 @@ PlayerFrequencies::PlayerFrequencies(const FrequenciesData* saved) {
 
 void PlayerFrequencies::Load(const FrequenciesData* saved) {
   const FrequenciesData data = Persistence::Load("PlayerFrequencies", saved, LocalSaveManager::FrequenciesPath);
-  PVPFreeChestCount = std::max(data.PVPFreeChestCount, 0);
-  PVPRandomPacksCount = std::max(data.PVPRandomPacksCount, 0);
-  PVEFreeChestCount = std::max(data.PVEFreeChestCount, 0);
-  PVERandomPacksCount = std::max(data.PVERandomPacksCount, 0);
+  PVPFreeChestCount = data.PVPFreeChestCount;
+  PVPRandomPacksCount = data.PVPRandomPacksCount;
+  PVEFreeChestCount = data.PVEFreeChestCount;
+  PVERandomPacksCount = data.PVERandomPacksCount;
 }
 
 void PlayerFrequencies::Save(bool saveToCloud) const {

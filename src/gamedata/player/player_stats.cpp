@@ -14,14 +14,14 @@ PlayerStats::PlayerStats(const StatsData* saved) {
 
 void PlayerStats::Load(const StatsData* saved) {
   const StatsData data = Persistence::Load("PlayerStats", saved, LocalSaveManager::StatsPath);
-  PVPPlayed = std::max(data.PVPPlayed, 0);
-  PVPWon = std::max(data.PVPWon, 0);
-  PVPLost = std::max(data.PVPLost, 0);
-  PVEPlayed = std::max(data.PVEPlayed, 0);
-  WinStreak = std::max(data.WinStreak, 0);
-  PVEMaxWavesNumber = std::max(data.PVEMaxWavesNumber, 0);
-  pveWavesCompleted = std::max(data.PVEWavesCompleted, 0);
-  RogueLikeMaxTime = std::max(data.RogueLikeMaxTime, 0);
+  PVPPlayed = data.PVPPlayed;
+  PVPWon = data.PVPWon;
+  PVPLost = data.PVPLost;
+  PVEPlayed = data.PVEPlayed;
+  WinStreak = data.WinStreak;
+  PVEMaxWavesNumber = data.PVEMaxWavesNumber;
+  pveWavesCompleted = data.PVEWavesCompleted;
+  RogueLikeMaxTime = data.RogueLikeMaxTime;
   PVPMatchBonusActive = data.PVPMatchBonusActive;
   PVEMatchBonusActive = data.PVEMatchBonusActive;
   RogueLikeMatchBonusActive = data.RogueLikeMatchBonusActive;

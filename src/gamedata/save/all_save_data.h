@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 struct CraftingData;
 struct DailyRewardsSaveData;
@@ -45,4 +46,5 @@ struct AllSaveData {
 
   RECORD(AllSaveData, VipPass, Stats, Timings, Frequencies, Quests, General, Purchases, Crafting, SeasonPass, Equality,
          StarterPackOffer, StarterPackPromo, Offers, Shop, DailyRewards, Skills, RatingPoints, MaxRaitngPoints)
+  RANGES(AllSaveData, {"RatingPoints", SavedRange::AmountOrUnset}, {"MaxRaitngPoints", SavedRange::AmountOrUnset})
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerFrequencies`.
 struct FrequenciesData {
@@ -10,4 +11,6 @@ struct FrequenciesData {
   int PVERandomPacksCount = 0;
 
   RECORD(FrequenciesData, PVPFreeChestCount, PVPRandomPacksCount, PVEFreeChestCount, PVERandomPacksCount)
+  RANGES(FrequenciesData, {"PVPFreeChestCount", SavedRange::Amount}, {"PVPRandomPacksCount", SavedRange::Amount},
+         {"PVEFreeChestCount", SavedRange::Amount}, {"PVERandomPacksCount", SavedRange::Amount})
 };

@@ -5,9 +5,14 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/collectible_data.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of the player's name, currencies, flags, collections and decks. A negative number was not stored.
 struct GeneralData {
+  // Levels count from 0.
+  static constexpr NumberRange kLevel{-1, CollectibleData::MaxLevel - 1};
+
   struct Hero {
     int Level = -1;
     int Points = -1;
@@ -16,6 +21,7 @@ struct GeneralData {
     int DropCooldown = 0;
 
     RECORD(Hero, Level, Points, Unlocked, Type, DropCooldown)
+    RANGES(Hero, {"Level", kLevel}, {"Points", SavedRange::AmountOrUnset}, {"DropCooldown", SavedRange::Amount})
   };
 
   // The same fields, but the cloud graph names each type.
@@ -27,6 +33,7 @@ struct GeneralData {
     int DropCooldown = 0;
 
     RECORD(Card, Level, Points, Unlocked, Type, DropCooldown)
+    RANGES(Card, {"Level", kLevel}, {"Points", SavedRange::AmountOrUnset}, {"DropCooldown", SavedRange::Amount})
   };
 
   // Places in the two collections.
@@ -35,6 +42,7 @@ struct GeneralData {
     std::vector<int> CardIds;
 
     RECORD(Deck, HeroId, CardIds)
+    RANGES(Deck, {"HeroId", SavedRange::PlaceOrNone}, {"CardIds", SavedRange::PlaceOrNone})
   };
 
   std::string PlayerName;
@@ -64,4 +72,7 @@ struct GeneralData {
          HasShownRateAppWindow, HasGotWelcomeGift, HasGotFirstFriendlyChest, HasDonated, HasGotShareReward,
          TotalCriticalDamage, Heroes, Cards, DeckId, Decks, LastAttendanceDate, PaidGifts, PaidGlobalGifts,
          PaidEventPrizes)
+  RANGES(GeneralData, {"Coins", SavedRange::AmountOrUnset}, {"Crystals", SavedRange::AmountOrUnset},
+         {"FriendshipPoints", SavedRange::AmountOrUnset}, {"RateAppShownSinceLastWin", SavedRange::Amount},
+         {"TotalCriticalDamage", SavedRange::Amount}, {"DeckId", SavedRange::Place})
 };

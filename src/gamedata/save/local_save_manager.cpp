@@ -61,6 +61,7 @@ bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view
   if (!Exists(path)) return false;
   try {
     ReadJson(StringExtensions::Decrypt(ReadFile(FullPath(path))), type, record, JsonRules::Saved);
+    FitToRanges(type, record);
     return true;
   } catch (const std::exception& error) {
     Log::Error("Loading of object {} is not completed: {}", type.name, error.what());

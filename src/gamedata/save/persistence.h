@@ -15,11 +15,14 @@ class Persistence {
   // Runs `load`; a failure is logged as "<owner> loading: ..." and what was loaded before it stays.
   static void Guard(std::string_view owner, const Action& load);
 
-  // The record from the cloud when there is one, or else the one in the local file, or else a new one.
+  // The record from the cloud when there is one, or else the one in the local file, or else a new one; its numbers
+  // within their ranges, wherever it came from.
   template <class Record>
   static Record Load(std::string_view owner, const Record* fromCloud, std::string_view path) {
     LogLoad(owner, fromCloud != nullptr);
-    return fromCloud ? *fromCloud : LocalSaveManager::LoadObject<Record>(path).value_or(Record());
+    Record record = fromCloud ? *fromCloud : LocalSaveManager::LoadObject<Record>(path).value_or(Record());
+    FitToRanges(record);
+    return record;
   }
 
   template <class Record>

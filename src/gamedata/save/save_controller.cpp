@@ -243,7 +243,10 @@ void SaveController::LoadCallback(const Result<std::string>& content) {
   }
   Log::Info("[Save_Controller_LoadCallback]: Data loaded from cloud succesfully!");
   std::shared_ptr<AllSaveData> snapshot;
-  const Action decode = [&] { snapshot = Shared(FromNrbf<AllSaveData>(*content)); };
+  const Action decode = [&] {
+    snapshot = Shared(FromNrbf<AllSaveData>(*content));
+    FitToRanges(*snapshot);
+  };
   // What cannot be decoded may be replaced, but only once a copy of it is safe.
   const Action keepCopy = [&] { LocalSaveManager::KeepDamaged(_cloudSaveName, *content); };
   if (content->empty() || Attempt("Decoding the snapshot", decode) || Attempt("Copying the snapshot", keepCopy)) {

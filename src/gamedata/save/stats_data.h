@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerStats`.
 struct StatsData {
@@ -18,4 +19,7 @@ struct StatsData {
 
   RECORD(StatsData, PVPPlayed, PVPWon, PVPLost, PVEPlayed, WinStreak, PVEMaxWavesNumber, PVEWavesCompleted,
          RogueLikeMaxTime, PVPMatchBonusActive, PVEMatchBonusActive, RogueLikeMatchBonusActive)
+  RANGES(StatsData, {"PVPPlayed", SavedRange::Amount}, {"PVPWon", SavedRange::Amount}, {"PVPLost", SavedRange::Amount},
+         {"PVEPlayed", SavedRange::Amount}, {"WinStreak", SavedRange::Amount}, {"PVEMaxWavesNumber", SavedRange::Waves},
+         {"PVEWavesCompleted", SavedRange::Waves}, {"RogueLikeMaxTime", SavedRange::Seconds})
 };

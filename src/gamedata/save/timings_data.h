@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerTiming`. A game count matters only together with the date of its restore clock.
 struct TimingsData {
@@ -23,4 +24,6 @@ struct TimingsData {
   RECORD(TimingsData, LastSpecialPromoEnableDate, LastPVEGameDate, LastRLGameDate, X2GoldActivation,
          IsSpecialPromoBought, HasVIPBonus, HasVIPSoloBonus, PVEGamesAvailable, RogueLikeGamesAvailable,
          FirstFriendshipAdDate, FriendshipAdsAvailable, NoAds)
+  RANGES(TimingsData, {"PVEGamesAvailable", SavedRange::AmountOrUnset},
+         {"RogueLikeGamesAvailable", SavedRange::AmountOrUnset}, {"FriendshipAdsAvailable", SavedRange::Amount})
 };

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerEqualityEvents`.
 struct EqualityData {
@@ -18,6 +19,7 @@ struct EqualityData {
       int CurrentAmount = 0;
 
       RECORD(Quest, StringId, ID, IsComplete, RewardTaken, CurrentAmount)
+      RANGES(Quest, {"ID", SavedRange::PlaceOrNone}, {"CurrentAmount", SavedRange::Amount})
     };
 
     std::string Id;
@@ -31,6 +33,8 @@ struct EqualityData {
 
     RECORD(EventData, Id, Quests, Participating, GamesCount, GamesGotFromAdsCount, GamesGotFromCrystalsCount,
            PlayerResult)
+    RANGES(EventData, {"GamesCount", SavedRange::Amount}, {"GamesGotFromAdsCount", SavedRange::Amount},
+           {"GamesGotFromCrystalsCount", SavedRange::Amount}, {"PlayerResult", SavedRange::Seconds})
   };
 
   std::vector<EventData> Events;

@@ -68,10 +68,10 @@ PlayerEqualityEvents::EventData::EventData(std::string id, int gamesCount)
 PlayerEqualityEvents::EventData::EventData(const EqualityData::EventData& saved)
     : Id(saved.Id),
       Participating(saved.Participating),
-      GamesCount(std::max(saved.GamesCount, 0)),
-      GamesGotFromAdsCount(std::max(saved.GamesGotFromAdsCount, 0)),
-      GamesGotFromCrystalsCount(std::max(saved.GamesGotFromCrystalsCount, 0)),
-      PlayerResult(std::max(saved.PlayerResult, 0)) {
+      GamesCount(saved.GamesCount),
+      GamesGotFromAdsCount(saved.GamesGotFromAdsCount),
+      GamesGotFromCrystalsCount(saved.GamesGotFromCrystalsCount),
+      PlayerResult(saved.PlayerResult) {
   if (!saved.Quests) return;
   for (const EqualityData::EventData::Quest& quest : *saved.Quests) {
     if (auto task = TemplateOf(quest)) CurrentQuests.push_back(Restored(std::move(task), quest));

@@ -27,9 +27,9 @@ void PlayerSkills::InitSkillsData() {
 void PlayerSkills::Load(const SkillsData* saved) {
   const SkillsData data = Persistence::Load("PlayerSkills", saved, LocalSaveManager::SkillsPath);
   TutorialCompleted = data.TutorialCompleted;
-  Points = data.SaveExists ? std::max(data.Points, 0) : SkillsDatabase::Settings().initialPoints;
-  AdsWatchedTotal = std::max(data.AdsWatchedCount, 0);
-  AdsWatchedToday = std::max(data.AdsWatchedToday, 0);
+  Points = data.SaveExists ? data.Points : SkillsDatabase::Settings().initialPoints;
+  AdsWatchedTotal = data.AdsWatchedCount;
+  AdsWatchedToday = data.AdsWatchedToday;
   OfferBought = data.OfferBought;
   // A midnight, so one brought back to now is today's.
   LastAdWatchDate = Persistence::ReadPastLocal(data.LastAdWatchDate).value_or(DateTime::Min()).Date();

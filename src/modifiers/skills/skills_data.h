@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 namespace Location::Save {
 
@@ -11,6 +12,7 @@ struct SkillsData {
     int Level = 0;
 
     RECORD(Skill, Id, Level)
+    RANGES(Skill, {"Level", SavedRange::Place})
   };
 
   bool TutorialCompleted = false;
@@ -25,6 +27,8 @@ struct SkillsData {
 
   RECORD(SkillsData, TutorialCompleted, Points, AdsWatchedCount, AdsWatchedToday, LastAdWatchDate, OfferBought,
          SaveExists, Skills)
+  RANGES(SkillsData, {"Points", SavedRange::Amount}, {"AdsWatchedCount", SavedRange::Amount},
+         {"AdsWatchedToday", SavedRange::Amount})
 };
 
 }  // namespace Location::Save

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <unordered_map>
 
 namespace {
 
@@ -46,7 +47,20 @@ Json JsonOf(const DatabaseValue& value) {
         if constexpr (!std::is_same_v<T, std::monostate>) json = scalar;
       },
       value.AsScalar());
-  for (const auto& [key, child] : value.Children()) json[key] = JsonOf(child);
+  if (value.Children().empty()) return json;
+  // Member by member through `json[key]`, an ordered object looks up every key anew: slow for thousands of children.
+  json = Json::object();
+  auto& members = json.get_ref<Json::object_t&>();
+  std::unordered_map<std::string_view, std::size_t> places;
+  for (const auto& [key, child] : value.Children()) {
+    const auto [place, isNew] = places.try_emplace(key, members.size());
+    if (isNew) {
+      members.emplace_back(key, JsonOf(child));
+    } else {
+      // The last of two with one key wins, as it always did.
+      (members.begin() + static_cast<std::ptrdiff_t>(place->second))->second = JsonOf(child);
+    }
+  }
   return json;
 }
 

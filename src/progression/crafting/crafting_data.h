@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `MainPlayerData::PlayerCrafting`. Runes are named by their ids, and recipes by their runes' ids in
 // order. A craft that is done but not collected is saved as a running one: its state follows from the clock.
@@ -14,6 +15,7 @@ struct CraftingData {
     int Count = 0;
 
     RECORD(Rune, Id, Count)
+    RANGES(Rune, {"Count", SavedRange::Amount})
   };
 
   struct Recipe {
@@ -27,6 +29,7 @@ struct CraftingData {
     int Count = 0;
 
     RECORD(RarityCrafts, Rarity, Count)
+    RANGES(RarityCrafts, {"Count", SavedRange::Amount})
   };
 
   std::vector<Rune> Runes;
@@ -44,4 +47,6 @@ struct CraftingData {
 
   RECORD(CraftingData, Runes, UnlockedRecipes, Blanks, GotStartBlanks, CurrentRecipe, StartDate, OfferActivated,
          TimeReductionAvailable, TimeReductionUsed, TimeReductionUsageDate, TotalCompletedCraftsCount, Crafts)
+  RANGES(CraftingData, {"Blanks", SavedRange::Amount}, {"TimeReductionAvailable", SavedRange::Amount},
+         {"TimeReductionUsed", SavedRange::Amount}, {"TotalCompletedCraftsCount", SavedRange::Amount})
 };

@@ -64,17 +64,17 @@ PlayerCrafting::PlayerCrafting(const CraftingData* saved) {
 void PlayerCrafting::Load(const CraftingData* saved) {
   const bool isNewCollection = !saved && !LocalSaveManager::Exists(LocalSaveManager::CraftingPath);
   const CraftingData data = Persistence::Load("PlayerCrafting", saved, LocalSaveManager::CraftingPath);
-  Blanks = data.Blanks == 0 && !data.GotStartBlanks ? Content().StartBlanksCount : std::max(data.Blanks, 0);
-  TotalCompletedCraftsCount = std::max(data.TotalCompletedCraftsCount, 0);
+  Blanks = data.Blanks == 0 && !data.GotStartBlanks ? Content().StartBlanksCount : data.Blanks;
+  TotalCompletedCraftsCount = data.TotalCompletedCraftsCount;
   OfferActivated = data.OfferActivated;
-  TimeReductionAvailable = std::max(data.TimeReductionAvailable, 0);
-  TimeReductionUsed = std::max(data.TimeReductionUsed, 0);
+  TimeReductionAvailable = data.TimeReductionAvailable;
+  TimeReductionUsed = data.TimeReductionUsed;
   // A missing date refills the videos at once.
   TimeReductionUsageDate = Persistence::ReadPastLocal(data.TimeReductionUsageDate).value_or(DateTime::Min());
 
   RunesCollection.clear();
   for (const CraftingData::Rune& saved : data.Runes) {
-    if (const Rune* rune = Content().GetRuneById(saved.Id)) AddRunes(RunesCollection, *rune, std::max(saved.Count, 0));
+    if (const Rune* rune = Content().GetRuneById(saved.Id)) AddRunes(RunesCollection, *rune, saved.Count);
   }
   if (isNewCollection || PlayerData::InitDataValues.GiveRunes) {
     RunesCollection.clear();

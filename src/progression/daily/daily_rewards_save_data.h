@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `DailyRewards::DailyRewardsManager`.
 struct DailyRewardsSaveData {
@@ -15,6 +16,7 @@ struct DailyRewardsSaveData {
     std::optional<std::string> LastClaimDate;  // UTC; none before the first claim.
 
     RECORD(RewardsGroup, Current, HasGotReward, LastClaimDate)
+    RANGES(RewardsGroup, {"Current", SavedRange::Place})
   };
 
   static constexpr std::size_t kGroupCount = 4;

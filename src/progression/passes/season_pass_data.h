@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `SeasonPass::Progress`.
 struct SeasonPassData {
+  // Levels count from 1 within a season, which the backend gives; 0 is no level.
+  static constexpr NumberRange kLevel{0, SavedRange::kMostPlace};
+
   // The flags of one level of the season.
   struct RewardData {
     int Level = 0;
@@ -17,6 +21,7 @@ struct SeasonPassData {
     bool VIPOpened = false;
 
     RECORD(RewardData, Level, FreeUnlocked, FreeOpened, VIPUnlocked, VIPOpened)
+    RANGES(RewardData, {"Level", kLevel})
   };
 
   int Stars = 0;
@@ -28,4 +33,5 @@ struct SeasonPassData {
   std::optional<std::string> MoneyBoxSpendDate;    // Local time.
 
   RECORD(SeasonPassData, Stars, MoneyBox, BoughtPassIds, PassId, Level, Rewards, MoneyBoxSpendDate)
+  RANGES(SeasonPassData, {"Stars", SavedRange::Amount}, {"MoneyBox", SavedRange::Amount}, {"Level", kLevel})
 };

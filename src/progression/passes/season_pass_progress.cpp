@@ -61,9 +61,9 @@ Progress::Progress(const SeasonPassData* saved) : MoneyBox(Capacity()) {
 
 void Progress::Load(const SeasonPassData* saved) {
   const SeasonPassData data = Persistence::Load("SeasonPass.Progress", saved, LocalSaveManager::SeasonPassPath);
-  Stars = std::max(data.Stars, 0);
-  MoneyBox = std::max(data.MoneyBox, 0);
-  CurrentLevel = std::max(data.Level, 0);
+  Stars = data.Stars;
+  MoneyBox = data.MoneyBox;
+  CurrentLevel = data.Level;
   passId = data.PassId;
   if (data.BoughtPassIds) boughtPasses = *data.BoughtPassIds;
   for (const SeasonPassData::RewardData& saved : data.Rewards.value_or(std::vector<SeasonPassData::RewardData>())) {

@@ -22,6 +22,8 @@ using Quests::Progress;
 using Quests::ProgressList;
 using Quests::TemplateList;
 
+static_assert(QuestsData::Quest::kFirstWinQuestId == Database::FIRST_WIN_ID, "the saved range must hold the first win");
+
 bool InEqualityMode() { return Game::GameMode == GameModeType::EQUALITY; }
 
 DateTime Today() { return DateTime::Now().Date(); }
@@ -91,7 +93,7 @@ void PlayerQuests::Load(const QuestsData* saved) {
   MaxQuestsCount = MoreQuests ? Database::QuestsCountWithBonus : Database::DefaultQuestsCount;
   MaxWeeklyQuestsCount = Database::WeeklyQuestsCount;
   AdsRequiredForChest = Database::AdsRequiredForChest;
-  AdsWatched = std::max(data.AdsWatched, 0);
+  AdsWatched = data.AdsWatched;
 
   // A renewal saves, and a save that came before the weekly list was restored would lose it.
   bool renewed = false;

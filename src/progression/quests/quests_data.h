@@ -6,17 +6,20 @@
 #include <vector>
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerQuests`.
 struct QuestsData {
   // A quest names its template by its place in the pool; the first-win quest is -10.
   struct Quest {
+    static constexpr int kFirstWinQuestId = -10;
     int ID = 0;
     bool IsComplete = false;
     bool RewardTaken = false;
     int CurrentAmount = 0;
 
     RECORD(Quest, ID, IsComplete, RewardTaken, CurrentAmount)
+    RANGES(Quest, {"ID", {kFirstWinQuestId, SavedRange::kMostPlace}}, {"CurrentAmount", SavedRange::Amount})
   };
 
   bool MoreQuests = false;
@@ -34,4 +37,7 @@ struct QuestsData {
 
   RECORD(QuestsData, MoreQuests, LastUpdateDate, LastWeeklyUpdateDate, AvailableResetsCount, DailyRewardsTaken, Quests,
          WeeklyQuests, UsedWeeklyQuestIds, AdsWatched, LastUpdateOffset, LastWeeklyUpdateOffset)
+  RANGES(QuestsData, {"AvailableResetsCount", SavedRange::AmountOrUnset}, {"UsedWeeklyQuestIds", SavedRange::Place},
+         {"AdsWatched", SavedRange::Amount}, {"LastUpdateOffset", SavedRange::ZoneOffset},
+         {"LastWeeklyUpdateOffset", SavedRange::ZoneOffset})
 };

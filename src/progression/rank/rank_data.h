@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/record.h"
+#include "gamedata/save/saved_ranges.h"
 
 // The saved form of `PlayerRank`. A negative number was not stored.
 struct RankData {
@@ -8,4 +9,5 @@ struct RankData {
   int PlayerMaxEarnedPoints = -1;
 
   RECORD(RankData, PlayerPoints, PlayerMaxEarnedPoints)
+  RANGES(RankData, {"PlayerPoints", SavedRange::AmountOrUnset}, {"PlayerMaxEarnedPoints", SavedRange::AmountOrUnset})
 };
