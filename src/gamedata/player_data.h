@@ -157,6 +157,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void ApplyProgress(const GeneralData& general, Source source);
   static void WriteLocalFiles();
   static void KeepOnTheDevice();
+  static void RewriteDamagedFiles();
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
   static void OnPVEGameLost();
   static void OnRogueLikeGameLost();
@@ -166,4 +167,5 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static inline int _deckId = 0;
   static inline MainPlayerData::RateAppData _rateAppData{1};
   static inline bool _saveScheduled = false;
+  static inline bool _rewriteScheduled = false;
 };
