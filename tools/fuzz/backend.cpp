@@ -2,14 +2,14 @@
 // read as the database's requests read them. A node that is read must write and read back to the same value, and a
 // path given as text must either be refused or name a node.
 
-#include <fmt/format.h>
 #include <fuzzer/FuzzedDataProvider.h>
-#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 
+#include "fuzz/small_stack.h"
+#include "harness/temporary_folder.h"
 #include "platform/local/storage/backend_file.h"
 #include "platform/local/storage/key_maker.h"
 #include "platform/local/storage/sqlite.h"
@@ -24,11 +24,9 @@ constexpr std::size_t kLongestText = 80;
 struct Undo {};
 
 Sqlite& File() {
+  static const TemporaryFolder folder;
   static Sqlite sqlite = [] {
-    const auto file =
-        std::filesystem::temp_directory_path() / fmt::format("mergehold-fuzz-backend-{}.sqlite", getpid());
-    std::filesystem::remove(file);
-    Sqlite opened(file);
+    Sqlite opened(folder.Path() / "backend.sqlite");
     BackendFile::CreateTables(opened);
     return opened;
   }();
@@ -81,9 +79,7 @@ void Refusing(Work work) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int ReadOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   Sqlite& sqlite = File();
   KeyMaker keys;
@@ -114,5 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     });
   } catch (const Undo&) {
   }
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  OnSmallStack([&] { ReadOneInput(data, size); });
   return 0;
 }

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "fuzz/small_stack.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/frequencies_data.h"
 #include "gamedata/save/general_data.h"
@@ -41,11 +42,16 @@ void Check(std::string_view bytes) {
   if (ToNrbf(FromNrbf<Record>(written), kLibrary) != written) std::abort();
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int ReadOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Check<Sample::Purse>(bytes);
   Check<AllSaveData>(bytes);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  OnSmallStack([&] { ReadOneInput(data, size); });
   return 0;
 }

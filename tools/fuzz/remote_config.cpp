@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "fuzz/small_stack.h"
 #include "platform/database/database_value.h"
 
 namespace {
@@ -24,9 +25,7 @@ void ReadEveryNode(const DatabaseValue& value) {
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+int ReadOneInput(const std::uint8_t* data, std::size_t size) {
   DatabaseValue value;
   try {
     value = DatabaseValue::FromJson({reinterpret_cast<const char*>(data), size});
@@ -36,5 +35,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   ReadEveryNode(value);
   const std::string written = value.ToJson();
   if (DatabaseValue::FromJson(written).ToJson() != written) std::abort();
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  OnSmallStack([&] { ReadOneInput(data, size); });
   return 0;
 }

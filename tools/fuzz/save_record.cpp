@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/json.h"
+#include "fuzz/small_stack.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/encryption_data.h"
 #include "gamedata/save/frequencies_data.h"
@@ -64,7 +65,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+int ReadOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   try {
     ReadAsEveryRecord(StringExtensions::Decrypt(input));
@@ -76,5 +79,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
   if (StringExtensions::Decrypt(StringExtensions::Encrypt(input)) != text) std::abort();
   ReadAsEveryRecord(input);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  OnSmallStack([&] { ReadOneInput(data, size); });
   return 0;
 }

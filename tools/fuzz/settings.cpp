@@ -1,8 +1,6 @@
 // The JSON files that the game keeps beside its saves, read as a start reads them: the preferences, and the
 // notifications that the stand-in remembers. What the game then writes must read back.
 
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -12,17 +10,15 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/preferences.h"
+#include "fuzz/small_stack.h"
+#include "harness/temporary_folder.h"
 #include "platform/local/local_notifications.h"
 
 namespace {
 
 const std::filesystem::path& Folder() {
-  static const std::filesystem::path folder = [] {
-    auto path = std::filesystem::temp_directory_path() / fmt::format("mergehold-fuzz-settings-{}", getpid());
-    std::filesystem::create_directories(path);
-    return path;
-  }();
-  return folder;
+  static const TemporaryFolder folder;
+  return folder.Path();
 }
 
 void ReadPreferences(std::string_view content) {
@@ -56,10 +52,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+namespace {
+
+int ReadOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   const LogCapture quiet;
   ReadPreferences(input);
   ReadNotifications(input);
+  return 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  OnSmallStack([&] { ReadOneInput(data, size); });
   return 0;
 }
