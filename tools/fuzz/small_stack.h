@@ -9,7 +9,7 @@
 // kilobytes long, and on a stack this small a reader whose recursion grows with its input overflows on them, as it
 // would on the main thread's stack at a few hundred kilobytes: a finding, where it would otherwise pass unnoticed.
 inline void OnSmallStack(const std::function<void()>& read) {
-  constexpr std::size_t kStackBytes = 256 * 1024;
+  constexpr std::size_t kStackBytes = 128 * 1024;
   pthread_attr_t attributes;
   pthread_attr_init(&attributes);
   pthread_attr_setstacksize(&attributes, kStackBytes);
