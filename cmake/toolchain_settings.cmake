@@ -27,6 +27,13 @@ if(MERGEHOLD_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Every fuzz target finds its way through the code by the coverage that this reports, and by how deep the stack
+# went, so that deeper recursion counts as new ground. Clang only.
+option(MERGEHOLD_FUZZ "Build the fuzz targets of tools/fuzz, under the sanitizers" OFF)
+if(MERGEHOLD_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link -fsanitize-coverage=stack-depth)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   # Without these settings ccache shares nothing between checkouts, and nothing that uses a precompiled header.

@@ -42,4 +42,5 @@ fi
 # A compiler process may take most of a gigabyte, which a small machine cannot give to every core.
 jobs=$(awk -v cores="$(nproc)" '/^MemTotal/ { most = int($2 / 800000) + 1; print (most < cores ? most : cores) }' /proc/meminfo)
 [ "$purpose" = play ] && target=mergehold || target=all
+[ "$preset" = fuzz ] && target=fuzz
 cmake --build --preset "$preset" --target "$target" --parallel "$jobs"

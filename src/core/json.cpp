@@ -1,7 +1,6 @@
 #include "core/json.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -9,10 +8,11 @@
 #include <limits>
 
 #include "core/files.h"
+#include "core/json_document.h"
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonDocument;
 using Kind = TypeInfo::Kind;
 using record_details::As;
 
@@ -178,8 +178,23 @@ Json Write(const TypeInfo& type, void* value) {
 
 }  // namespace
 
+JsonDocument ParseJson(std::string_view text) {
+  const auto refuseDeepNesting = [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kDeepestJson) {
+      throw std::invalid_argument(fmt::format("the text nests more than {} levels deep", kDeepestJson));
+    }
+    return true;
+  };
+  try {
+    return Json::parse(text, refuseDeepNesting);
+  } catch (const Json::exception& error) {
+    throw std::invalid_argument(error.what());
+  }
+}
+
 void ReadJson(std::string_view text, const TypeInfo& type, void* value, JsonRules rules) {
-  const Json json = Json::parse(text);
+  const Json json = ParseJson(text);
   Reader reader(rules);
   try {
     reader.Read(json, type, value);

@@ -14,6 +14,7 @@
 #include "gamedata/player/player_frequencies.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player/player_timing.h"
+#include "gamedata/save/local_save_manager.h"
 #include "liveops/events/player_equality_events.h"
 #include "modifiers/skills/player_skills.h"
 #include "progression/crafting/player_crafting.h"
@@ -74,9 +75,12 @@ const ResetEachRun PlayerData::reset_(Name, Coins, Crystals, FriendshipPoints, H
                                       LastAttendanceDate, Paid, LastMatchReward, Decks, AllCards, AllHeroes, Equality,
                                       SeasonPass, Crafting, Purchases, Quests, Frequencies, Rank, Timings, Stats,
                                       VIPPass, Skills, InitDataValues, PromotionPacks, SeasonPassData, _deckId,
-                                      _rateAppData, _saveScheduled);
+                                      _rateAppData, _saveScheduled, _rewriteScheduled);
 
 PlayerData::PlayerData() {
+  // What found the damage may have been built before this.
+  _rewriteScheduled = LocalSaveManager::HasFoundDamage;
+  LocalSaveManager::OnDamageFound.Connect(*this, [] { _rewriteScheduled = true; });
   InitDataValues = LoadAsset<PlayerDataValues>("player_data_values");
   PromotionPacks = std::make_unique<PromotionPacksData>(LoadAsset<PromotionPacksData>("promotion_packs"));
   SeasonPassData = std::make_unique<::SeasonPass::GeneralData>(LoadAsset<::SeasonPass::GeneralData>("season_pass"));

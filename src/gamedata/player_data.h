@@ -166,6 +166,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void KeepOnTheDevice();
   // The records that keep files of their own, outside the full save.
   static void WriteOwnersOwnFiles();
+  static void RewriteDamagedFiles();
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
   static void OnPVEGameLost();
   static void OnRogueLikeGameLost();
@@ -175,4 +176,5 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static inline int _deckId = 0;
   static inline MainPlayerData::RateAppData _rateAppData{1};
   static inline bool _saveScheduled = false;
+  static inline bool _rewriteScheduled = false;
 };

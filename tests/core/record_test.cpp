@@ -2,6 +2,7 @@
 
 #include "core/color.h"
 #include "core/json.h"
+#include "core/json_document.h"
 #include "core/math.h"
 
 namespace {
@@ -140,6 +141,22 @@ TEST(Record, ARangeMustBeOfAFieldThatHoldsNumbers) {
   EXPECT_THAT([] { TypeOf<NoSuchField>(); }, ThrowsMessage<std::logic_error>(HasSubstr("NoSuchField.wroth")));
   EXPECT_THAT([] { TypeOf<RangeOfAText>(); }, ThrowsMessage<std::logic_error>(HasSubstr("without numbers")));
   EXPECT_THAT([] { TypeOf<RangeUpsideDown>(); }, ThrowsMessage<std::logic_error>(HasSubstr("wrong way round")));
+}
+
+TEST(Record, TextNestedPastTheLimitIsRefusedLikeMalformedText) {
+  const auto nested = [](int depth, std::string_view open, std::string_view close) {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+  };
+  for (const auto& [open, close] : {std::pair{"[", "]"}, std::pair{"{\"a\":[", "]}"}}) {
+    const int levelsEach = std::string_view(open).size() > 1 ? 2 : 1;
+    EXPECT_NO_THROW(ParseJson(nested(kDeepestJson / levelsEach, open, close)));
+    EXPECT_THAT([&] { ParseJson(nested(kDeepestJson / levelsEach + 1, open, close)); },
+                ThrowsMessage<std::invalid_argument>(HasSubstr("more than 64 levels deep")));
+  }
+  EXPECT_THAT([] { ParseJson("[1,"); }, ThrowsMessage<std::invalid_argument>(HasSubstr("parse error")));
 }
 
 }  // namespace

@@ -146,6 +146,32 @@ TEST_F(PlayerSavesTest, ADamagedFileCostsOneErrorLineAndOnlyItsOwnRecord) {
   }
 }
 
+TEST_F(PlayerSavesTest, TheRunThatFindsAFileDamagedWritesItAgainFromWhatTookItsPlace) {
+  using Files = LocalSaveManager;
+  const std::string damage = "not a record";
+  // All but the offers' file, which a guest's start does not read.
+  for (const std::string_view path :
+       {Files::VipPassPath, Files::StatsPath, Files::TimingsPath, Files::RankPath, Files::FrequenciesPath,
+        Files::QuestsPath, Files::GeneralPath, Files::OfferStartPackPath, Files::PromoStartPackPath,
+        Files::DailyRewardsPath, Files::ShopPath, Files::PurchasesPath, Files::CraftingPath, Files::SeasonPassPath,
+        Files::EqualityPath, Files::SkillsPath}) {
+    SCOPED_TRACE(path);
+    Close();
+    WriteFileAtomically(DataPath() / path, damage);
+    {
+      const LogCapture log;
+      Open();
+      Frames(2);
+      EXPECT_THAT(log.errors, ElementsAre(StartsWith("Loading of object ")));
+    }
+    Close();
+    const LogCapture log;
+    Open();
+    EXPECT_THAT(log.errors, testing::IsEmpty()) << "the next start finds nothing wrong";
+    EXPECT_EQ(ReadFile(DataPath() / fmt::format("{}.damaged-1", path)), damage);
+  }
+}
+
 TEST_F(PlayerSavesTest, ValuesOutOfRangeAreClamped) {
   const auto put = [&](std::string_view path, std::string_view json) {
     WriteFileAtomically(DataPath() / path, StringExtensions::Encrypt(json));

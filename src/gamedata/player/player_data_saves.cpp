@@ -24,6 +24,7 @@
 #include "shell/ui_controller.h"
 #include "shop/daily_deals.h"
 #include "shop/offer_bought_data.h"
+#include "shop/offers_save_data.h"
 #include "shop/player_purchases.h"
 #include "shop/promotion_packs_data.h"
 #include "shop/special_offer_data.h"
@@ -122,6 +123,7 @@ void PlayerData::OnEndOfFrame() {
   } else if (std::exchange(_saveScheduled, false)) {
     Save();
   }
+  if (std::exchange(_rewriteScheduled, false)) RewriteDamagedFiles();
 }
 
 void PlayerData::Load() {
@@ -194,6 +196,41 @@ void PlayerData::WriteOwnersOwnFiles() {
   if (auto* dailyRewards = DailyRewards::DailyRewardsManager::Instance) dailyRewards->Save(false);
   Persistence::Save(PromotionPacksData::GetSaveSnapshot(), LocalSaveManager::PromoStartPackPath, false);
   Persistence::Save(SpecialOfferStartPackData::GetSaveSnapshot(), LocalSaveManager::OfferStartPackPath, false);
+}
+
+// A file that could not be read is written again, from what took its place, by the run that found it: its copy is
+// kept, and otherwise every start would log the same damage until the record happened to change. Nothing goes up to
+// the cloud, as nothing was played.
+void PlayerData::RewriteDamagedFiles() {
+  using Files = LocalSaveManager;
+  const auto rewrite = [](std::string_view path, const auto& write) {
+    if (LocalSaveManager::IsDamaged(path)) write();
+  };
+  rewrite(Files::StatsPath, [] { Stats->Save(false); });
+  rewrite(Files::TimingsPath, [] { Timings->Save(false); });
+  rewrite(Files::RankPath, [] { Rank->Save(false); });
+  rewrite(Files::FrequenciesPath, [] { Frequencies->Save(false); });
+  rewrite(Files::VipPassPath, [] { VIPPass->Save(false); });
+  rewrite(Files::QuestsPath, [] { Quests->Save(false); });
+  rewrite(Files::PurchasesPath, [] { Purchases->Save(false); });
+  rewrite(Files::CraftingPath, [] { Crafting->Save(false); });
+  rewrite(Files::SeasonPassPath, [] { SeasonPass->Save(false); });
+  rewrite(Files::EqualityPath, [] { Equality->Save(false); });
+  rewrite(Files::SkillsPath, [] { Skills->Save(false); });
+  rewrite(Files::GeneralPath, [] { LocalSaveManager::EncodeAndSaveObject(GetSaveSnapshot(), Files::GeneralPath); });
+  rewrite(Files::PromoStartPackPath,
+          [] { Persistence::Save(PromotionPacksData::GetSaveSnapshot(), Files::PromoStartPackPath, false); });
+  rewrite(Files::OfferStartPackPath,
+          [] { Persistence::Save(SpecialOfferStartPackData::GetSaveSnapshot(), Files::OfferStartPackPath, false); });
+  if (DailyDeals::Instance) rewrite(Files::ShopPath, [] { DailyDeals::Instance->Save(false); });
+  if (DailyRewards::DailyRewardsManager::Instance) {
+    rewrite(Files::DailyRewardsPath, [] { DailyRewards::DailyRewardsManager::Save(false); });
+  }
+  // Until the shop's page is built, its offers wait in their file, which the page would read as a fresh record.
+  rewrite(Files::OffersPath, [] {
+    if (SpecialOffers::Instance) return SpecialOffers::Save(false);
+    Persistence::Save(OffersSaveData(), Files::OffersPath, false);
+  });
 }
 
 void PlayerData::ApplyProgress(const GeneralData& general, Source source) {

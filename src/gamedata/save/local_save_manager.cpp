@@ -38,7 +38,7 @@ std::optional<std::string> TryRead(const fs::path& file) {
 
 }  // namespace
 
-const ResetEachRun LocalSaveManager::reset_(HasFoundDamage);
+const ResetEachRun LocalSaveManager::reset_(HasFoundDamage, damaged_);
 
 bool LocalSaveManager::Exists(std::string_view path) {
   std::error_code ignored;
@@ -52,6 +52,7 @@ void LocalSaveManager::KeepDamaged(std::string_view name, const std::string& con
 void LocalSaveManager::Write(const TypeInfo& type, const void* record, std::string_view path) {
   try {
     WriteFileAtomically(FullPath(path), StringExtensions::Encrypt(WriteJson(type, record)));
+    if (const auto found = damaged_.find(path); found != damaged_.end()) damaged_.erase(found);
   } catch (const std::exception& error) {
     Log::Error("Saving is not completed: {}", error.what());
   }
@@ -67,6 +68,7 @@ bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view
     Log::Error("Loading of object {} is not completed: {}", type.name, error.what());
   }
   HasFoundDamage = true;
+  damaged_.emplace(path);
   OnDamageFound.Raise();
   try {
     KeepCopy(FullPath(path), TryRead(FullPath(path)));

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <set>
+#include <string>
 #include <string_view>
 
 #include "core/record.h"
@@ -46,12 +48,15 @@ class LocalSaveManager {
   static bool Exists(std::string_view path);
   // Whether this run has found a file that exists but cannot be read.
   static inline bool HasFoundDamage = false;
+  // Whether this run found the file damaged and has not written it since.
+  static bool IsDamaged(std::string_view path) { return damaged_.contains(path); }
   // Raised as such a file is found.
   static inline Signal<> OnDamageFound;
   // Puts content that could not be read into the data folder, as "<name>.damaged-N". Throws when it cannot.
   static void KeepDamaged(std::string_view name, const std::string& content);
 
  private:
+  static inline std::set<std::string, std::less<>> damaged_;
   static const class ResetEachRun reset_;
   static void Write(const TypeInfo& type, const void* record, std::string_view path);
   static bool Read(const TypeInfo& type, void* record, std::string_view path);

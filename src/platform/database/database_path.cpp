@@ -3,12 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-namespace {
-
-constexpr int kDeepest = 32;
-
-}  // namespace
-
 DatabasePath::DatabasePath(std::string_view keys) : text_(std::string(keys) + '/') {
   const bool hasEmptyKey = text_.starts_with('/') || text_.find("//") != std::string::npos;
   if (hasEmptyKey || std::ranges::any_of(text_, [](unsigned char c) { return c < ' '; })) {

@@ -6,6 +6,9 @@
 // The place of a node in the realtime database. The default is the root.
 class DatabasePath {
  public:
+  // The most keys that a path may have.
+  static constexpr int kDeepest = 32;
+
   DatabasePath() = default;
   // Keys with slashes between them. Throws `std::invalid_argument` when it is too deep, or when a key has a control
   // character or is empty: a missing id must never turn a write to one row into a write to the whole table.

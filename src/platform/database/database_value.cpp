@@ -2,15 +2,16 @@
 
 #include <boost/algorithm/string/predicate.hpp>
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <charconv>
 #include <unordered_map>
 
+#include "core/json_document.h"
+
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = JsonDocument;
 
 template <class Whole>
 std::optional<Whole> ParseWhole(std::string_view text) {
@@ -78,7 +79,7 @@ DatabaseValue DatabaseValue::Ordered(std::vector<Child> children) {
   return object;
 }
 
-DatabaseValue DatabaseValue::FromJson(std::string_view text) { return ValueOf(Json::parse(text)); }
+DatabaseValue DatabaseValue::FromJson(std::string_view text) { return ValueOf(ParseJson(text)); }
 
 std::string DatabaseValue::ToJson() const {
   constexpr int kOneLine = -1;

@@ -15,13 +15,17 @@ constexpr std::array kSchema{
 
 }  // namespace
 
+void BackendFile::CreateTables(Sqlite& sqlite) {
+  sqlite.Transact(Sqlite::Access::Write, [&] {
+    for (const char* statement : kSchema) sqlite.Run(statement);
+  });
+}
+
 Sqlite& BackendFile::Opened() {
   if (sqlite_) return *sqlite_;
   try {
     Sqlite sqlite(path_);
-    sqlite.Transact(Sqlite::Access::Write, [&] {
-      for (const char* statement : kSchema) sqlite.Run(statement);
-    });
+    CreateTables(sqlite);
     return sqlite_.emplace(std::move(sqlite));
   } catch (const std::exception& error) {
     throw std::runtime_error(fmt::format("Cannot open the backend file {}: {}", path_.string(), error.what()));

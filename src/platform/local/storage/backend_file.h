@@ -26,6 +26,9 @@ class BackendFile {
     });
   }
 
+  // Makes the tables of a new file; an old file keeps what it has.
+  static void CreateTables(Sqlite& sqlite);
+
   void WaitUntilIdle() { worker_.WaitUntilIdle(); }
   void SendAnswers() { worker_.SendAnswers(); }
 

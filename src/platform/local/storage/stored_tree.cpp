@@ -49,7 +49,11 @@ DatabaseValue StoredTree::Read(const DatabasePath& path) {
   std::vector<Leaf> leaves;
   sqlite_.Run("SELECT path, value FROM leaves WHERE path >= ? AND path < ? ORDER BY path", SubtreeOf(path),
               [&](Sqlite::Row row) {
-                leaves.push_back({std::string(row.Bytes(0)), row.Value(1)});
+                std::string leafPath(row.Bytes(0));
+                // Each key of the path is a level of the answer, which is put together by recursion.
+                Require(std::ranges::count(leafPath, '/') <= DatabasePath::kDeepest,
+                        "The backend file holds a path that is too deep");
+                leaves.push_back({std::move(leafPath), row.Value(1)});
               });
   return Assemble(leaves, path.Text().size());
 }
