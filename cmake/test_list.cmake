@@ -31,9 +31,8 @@ add_check(campaign/monkey ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campai
           --actions 600 --seeds 1 --jobs 3 --profiles ,veteran,newcomer)
 add_check(campaign/kill ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py $<TARGET_FILE:playtest>
           --trials 2 --gestures 20 --profiles veteran,collector)
-# Deep nesting is left out until every JSON parse limits its depth.
 add_check(campaign/hostile ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/hostile.py $<TARGET_FILE:playtest>
-          --trials 24 --jobs 3 --kinds missing,wrong_type,negative,huge)
+          --trials 24 --jobs 3)
 add_check(campaign/kill_in_match ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py
           $<TARGET_FILE:playtest> --trials 2 --gestures 20 --match pve --first-seed 508 --profiles champion,signed_in)
 # A start with a thousand live events within its budget of processor time, measured in the release build alone.
