@@ -172,9 +172,11 @@ void ScrollingMenu::EndSwipe() {
   ScrollToMenu(std::abs(travel) > kFlipDistance ? currentPage + step : currentPage, true);
 }
 
-// A tap that only interrupted a slide lets it finish, and the pages' lists are not left deaf.
+// A swipe cut short (the tutorial takes the pager away under the finger) slides back to its page, and a tap that only
+// interrupted a slide lets it finish: the strip is never left between two pages, and the pages' lists are not left
+// deaf.
 void ScrollingMenu::DropSwipe() {
-  if (IsScrolling && !DeadzonePassed) isSliding = true;
+  if (IsScrolling) isSliding = true;
   IsScrolling = DeadzonePassed = false;
 }
 

@@ -1,6 +1,8 @@
 #include <algorithm>
 
 #include "engine/input/input.h"
+#include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 #include "gamedata/card_data.h"
@@ -278,6 +280,24 @@ TEST_F(CollectionTest, EveryCardAndHeroFitsItsWindowInEveryLanguage) {
       ExpectAllTextsFit();
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The tutorial may take the pager away while a finger is halfway through a swipe: the strip goes back to its page,
+// never staying between two with the tutorial's hand on a page that is out of sight.
+TEST_F(CollectionTest, APagerTakenAwayInTheMiddleOfASwipeGoesBackToItsPage) {
+  ScrollingMenu::Instance->OpenFightMenu();
+  Wait(1);
+  ScrollingMenu::SetScrollingState(true);
+  Tween::After(*ScrollingMenu::Instance, 0.1f, [] { ScrollingMenu::SetScrollingState(false); });
+  Drag({600, 700}, {150, 700});
+  Wait(1);
+  EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), ScrollingMenu::kFight);
+  EXPECT_EQ(RequireVisible("fight_page").rect.Size().x, Canvas::kSize.x) << "the whole page shows";
+  ScrollingMenu::SetScrollingState(true);
 }
 
 }  // namespace

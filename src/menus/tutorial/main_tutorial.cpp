@@ -279,9 +279,11 @@ Routine TutorialController::QuestSteps() {
   bool cardGiftTaken = false;
   for (int i = 0; i < Quests::Database::DailyRewardsCount; ++i) {
     if (QuestGiftTaken(i)) continue;
-    SetGiftsInteractable(i);
     popup.GetDailyReward(i);
+    // The window sets its gifts' buttons anew whenever it refreshes (a new day, a cloud load): the gift that the hand
+    // points at is held open, and the others shut, for as long as the step waits.
     co_await PollUntil([i] {
+      SetGiftsInteractable(i);
       HoldFirstWinQuest();
       return QuestGiftTaken(i);
     });

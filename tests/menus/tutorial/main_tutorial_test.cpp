@@ -17,6 +17,7 @@
 #include "progression/passes/ui/vip_pass_screen.h"
 #include "progression/quests/player_quests.h"
 #include "progression/quests/ui/quest_panel.h"
+#include "progression/quests/ui/quests_daily_reward.h"
 #include "progression/quests/ui/quests_window.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -199,6 +200,16 @@ TEST_F(MainTutorialTest, TheQuestsDealtAnewUnderTheHandLeadOnToTheClose) {
   ASSERT_TRUE(WaitUntil([] { return !QuestsWindow::Instance->GetFirstWinQuestRewardBtn(); }, 5));
   EXPECT_TRUE(WaitUntil([] { return PointsAt(Tutorial::Element(closeQuestsWindowBtn)); }, 5)) << DescribeScene();
   EXPECT_FALSE(Tutorial::Steps.gotQuestReward);
+}
+
+// The quests window sets its gifts' buttons anew as it refreshes; the gift that the hand points at stays open to a tap.
+TEST_F(MainTutorialTest, TheGiftThatTheHandPointsAtStaysOpenThroughTheWindowsRefresh) {
+  FollowUntil(questsDailyRewardsBtn0);
+  ASSERT_TRUE(WaitUntil([] { return PointsAt(Tutorial::Element(questsDailyRewardsBtn0)); }, 5)) << DescribeScene();
+  for (QuestsDailyReward* gift : QuestsWindow::Instance->Gifts()) gift->DisableButton();
+  Wait(0.6f);  // The step looks again twice a second.
+  EXPECT_TRUE(Reachable("quests/gifts/gift_0/gift")) << DescribeScene();
+  EXPECT_FALSE(Reachable("quests/gifts/gift_1/gift")) << "the others wait their turn";
 }
 
 // The emote picker, opened at the step that asks for the hero, covers the hero; the way home closes it by its button.
