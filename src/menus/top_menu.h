@@ -5,6 +5,7 @@
 
 class CurrencyAnimation;
 class ProfileStrip;
+class Column;
 class Row;
 
 // The bar above the main menu's pages: the player's profile, coins and crystals, and the way to the settings.
@@ -27,6 +28,11 @@ class TopMenu final : public Image, public Single<TopMenu> {
 
  public:
   ProfileStrip& profile;
+
+ private:
+  Column& counters_;
+
+ public:
   CurrencyAnimation& _coins;
   CurrencyAnimation& _crystals;
 };

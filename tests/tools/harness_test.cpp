@@ -16,6 +16,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
@@ -115,6 +116,24 @@ TEST_F(HarnessTest, VisibleTextsThatOverflowOrAreNotTranslatedAreReported) {
   EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("cramped"), HasSubstr("Battle_Key"), HasSubstr("Wave {0}"),
                                         HasSubstr("DOES NOT FIT: \"Caption: Gift_Key\" in cramped_key")));
   EXPECT_THAT(DescribeScene(), HasSubstr("cramped [0,50 30x50] \"Geschwindigkeit\" <-- DOES NOT FIT"));
+}
+
+TEST_F(HarnessTest, AVisibleTextThatShrankBelowTheBodyTextIsReportedUnlessItIsSmallOnPurposeOrUnseen) {
+  const TextStyle large{.size = 30, .smallestShare = 0.3f};
+  canvas->Add<Label>(At::Box(0, 0, 600, 50), "Geschwindigkeit", large);
+  canvas->Add<Label>(At::Box(0, 50, 120, 50).Named("squeezed"), "Geschwindigkeit", large);
+  // Set small by design, and shown at that size.
+  canvas->Add<Label>(At::Box(0, 100, 600, 50), "Geschwindigkeit", large.Sized(14));
+  // Faded out, as the caption of a tab that is not chosen.
+  canvas->Add<Label>(At::Box(0, 150, 120, 50), "Geschwindigkeit", large).color.a = 0;
+  auto& known = canvas->Add<Widget>(At::Box(0, 200, 300, 50).Named("known"));
+  known.Add<Label>(At::Fill().Named("also_squeezed"), "Geschwindigkeit Geschwindigkeit", large.Sized(22));
+  Frames();
+
+  EXPECT_THAT(TextFaults(), ElementsAre(AllOf(HasSubstr("SHRUNK TO"), HasSubstr("squeezed [0,50")),
+                                        AllOf(HasSubstr("SHRUNK TO"), HasSubstr("also_squeezed"))));
+  EXPECT_THAT(TextFaults({"known"}), ElementsAre(HasSubstr("squeezed [0,50")));
+  EXPECT_THAT(DescribeScene(), HasSubstr("squeezed [0,50 120x50] \"Geschwindigkeit\" <-- SHRUNK TO"));
 }
 
 TEST_F(HarnessTest, AFailureInsideAFrameEndsTheWait) {

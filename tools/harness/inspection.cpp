@@ -17,18 +17,27 @@ bool ShowsKeysOnPurpose(const Node& node) {
   return false;
 }
 
-// Empty when all is well.
-std::string_view FaultOf(const Label& label) {
-  if (label.Text().find("_Key") != std::string::npos && !ShowsKeysOnPurpose(label)) return "RAW KEY";
-  if (label.Text().find("{0}") != std::string::npos) return "UNFILLED PLACEHOLDER";
-  return label.Fits() ? "" : "DOES NOT FIT";
-}
-
 // A text may be set small on purpose, but one that had to shrink to fit should stay as large as the body text.
-// Not yet a fault: a few labels still shrink below it in some languages, and `tree` points them out.
+// A caption faded out to nothing, as on a tab that is not chosen, is not read.
 std::string ShrinkNote(const Label& label) {
+  if (label.color.a < 0.01f) return "";
   const float smallest = std::min(label.Style().size, Theme::kBody.size);
   return label.ShownSize() < smallest - 0.5f ? fmt::format("SHRUNK TO {:.0f} PX", label.ShownSize()) : "";
+}
+
+bool IsWithinAny(const Node& node, const std::vector<std::string>& names) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (std::find(names.begin(), names.end(), at->name) != names.end()) return true;
+  }
+  return false;
+}
+
+// Empty when all is well.
+std::string FaultOf(const Label& label, const std::vector<std::string>& mayShrink = {}) {
+  if (label.Text().find("_Key") != std::string::npos && !ShowsKeysOnPurpose(label)) return "RAW KEY";
+  if (label.Text().find("{0}") != std::string::npos) return "UNFILLED PLACEHOLDER";
+  if (!label.Fits()) return "DOES NOT FIT";
+  return IsWithinAny(label, mayShrink) ? "" : ShrinkNote(label);
 }
 
 int CountNamedAncestors(const Node& node) {
@@ -54,21 +63,23 @@ std::string DescribeScene() {
     text += fmt::format("{} [{}]", node.name.empty() ? "-" : node.name, DescribeRect(visible.rect));
     if (IsPressable(node)) text += PointReaching(visible) ? " (tappable)" : " (blocked)";
     if (label) text += fmt::format(" {:?}", label->Text());
-    if (label && !FaultOf(*label).empty()) text += fmt::format(" <-- {}", FaultOf(*label));
-    if (label && FaultOf(*label).empty() && !ShrinkNote(*label).empty())
-      text += fmt::format(" <-- {}", ShrinkNote(*label));
+    if (label) {
+      if (const std::string fault = FaultOf(*label); !fault.empty()) text += fmt::format(" <-- {}", fault);
+    }
     text += '\n';
   }
   return text;
 }
 
-std::vector<std::string> TextFaults() {
+std::vector<std::string> TextFaults(const std::vector<std::string>& mayShrink) {
   std::vector<std::string> faults;
   for (const VisibleNode& visible : VisibleNodes()) {
     const auto* const label = dynamic_cast<const Label*>(visible.node);
-    if (!label || FaultOf(*label).empty()) continue;
+    if (!label) continue;
+    const std::string fault = FaultOf(*label, mayShrink);
+    if (fault.empty()) continue;
     faults.push_back(
-        fmt::format("{}: {:?} in {} [{}]", FaultOf(*label), label->Text(), PathOf(*label), DescribeRect(visible.rect)));
+        fmt::format("{}: {:?} in {} [{}]", fault, label->Text(), PathOf(*label), DescribeRect(visible.rect)));
   }
   return faults;
 }

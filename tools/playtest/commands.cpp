@@ -126,8 +126,8 @@ void Blocked(Playtest&, ScriptLine& line) {
   if (PointReaching(RequireVisible(path))) Fail("A tap would reach {}", path);
 }
 
-void Fits(Playtest&, ScriptLine&) {
-  if (const auto faults = TextFaults(); !faults.empty()) Fail("{}", fmt::join(faults, "\n  "));
+void Fits(Playtest&, ScriptLine& line) {
+  if (const auto faults = TextFaults(line.RemainingWords()); !faults.empty()) Fail("{}", fmt::join(faults, "\n  "));
 }
 
 void Tree(Playtest&, ScriptLine&) { fmt::print("{}", DescribeScene()); }
@@ -315,7 +315,9 @@ constexpr Command kCommands[] = {
     {"expect", "NAME [TEXT]", "it is visible, and it or a label in it shows just that text", Expect},
     {"absent", "NAME", "it is not visible", Absent},
     {"blocked", "NAME", "it is visible, but covered or disabled", Blocked},
-    {"fits", "", "no visible label overflows or shows a localisation key", Fits},
+    {"fits", "[NAME...]",
+     "no visible label overflows, shows a localisation key or, but within those named, shrank below the body text",
+     Fits},
     {"tree", "", "prints what is visible, with name, rectangle and text", Tree},
     {"shot", "FILE.png", "saves the frame", Shot},
     {"gallery", "", "opens a page with one of every widget", Gallery},

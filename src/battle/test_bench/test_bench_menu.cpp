@@ -108,18 +108,19 @@ TestBenchMenu::TestBenchMenu() {
   addStart("rogue_like", "Bench_Rogue_Like_Key", Theme::kSpecialButton, &TestController::PlayRL);
   addStart("equality", "Bench_Equality_Key", Theme::kBuyButton, &TestController::PlayEquality);
 
+  // The chest's name is the longest of the three in some languages, and takes the room it needs.
   auto& tools = layout.Add<Row>(At::Size(kFill, Theme::kTouchSize), Theme::kGap);
   tools
       .Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named("resources"), Theme::kIdleButton,
-                            "Bench_Resources_Key", 26)
+                            "Bench_Resources_Key", 22)
       .OnClick.Connect(*this, [this] { OnResourcesClicked.Raise(); });
   tools
-      .Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named("chest"), Theme::kIdleButton, "Bench_Chest_Key",
-                            26)
+      .Add<PlainTextButton>(At::Size(kAuto, Theme::kTouchSize).Named("chest"), Theme::kIdleButton, "Bench_Chest_Key",
+                            22)
       .OnClick.Connect(*this, [this] { OnChestClicked.Raise(); });
   tools
       .Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named("demos"), Theme::kIdleButton, "Bench_Demos_Key",
-                            26)
+                            22)
       .OnClick.Connect(*this, [this] { OnDemosClicked.Raise(); });
 }
 

@@ -83,7 +83,7 @@ void SettingsWindow::BuildPreferences() {
 
 void SettingsWindow::BuildAccount() {
   const SettingRow account(AddCard(Body()), "icons/cloud", "Account_Key", "connection", Theme::kMainButton);
-  accountHint_ = &account.details->Add<LocalizedText>(At::Size(kFill, 56).Named("account_hint"), "",
+  accountHint_ = &account.details->Add<LocalizedText>(At::Size(kFill, 84).Named("account_hint"), "",
                                                       Theme::kLabel.Left().Top().Wrapped());
   connection_ = account.button;
   connection_->OnClick.Connect(*this, &SettingsWindow::ConnectionButtonClick);

@@ -117,7 +117,7 @@ ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
       purchasedPanel(Add(At::Fill().Named("bought"))),
       amountText(Add<Label>(At::Top(kFill, kAmountHeight).Offset(0, kAmountTop).Named("pack_amount"), "",
                             Theme::kValue.Sized(32))),
-      caption(Add<LocalizedText>(At::Top(kFill, 30).Offset(0, 16).Margin({10, 0, 10, 0}).Named("caption"),
+      caption(Add<LocalizedText>(At::Top(kFill, 30).Offset(0, 16).Margin({4, 0, 4, 0}).Named("caption"),
                                  setup.CaptionKey, Theme::kSmall)),
       picture(Add<RewardTile>(At::Top(kPictureSize, kPictureSize).Offset(0, 46).Named("picture"), kPictureSize,
                               RewardTile::Plate::No)),

@@ -32,7 +32,7 @@ using EventType = EventTemplate::EventType;
 constexpr float kPictureTop = 104;
 constexpr float kPictureHeight = 250;
 constexpr float kDescriptionTop = kPictureTop + kPictureHeight + 10;
-constexpr float kDescriptionHeight = 92;
+constexpr float kDescriptionHeight = 100;
 constexpr float kCaptionTop = kDescriptionTop + kDescriptionHeight + 10;
 constexpr float kCaptionHeight = 60;
 constexpr float kOwnRowTop = kCaptionTop + kCaptionHeight + 8;
@@ -111,8 +111,7 @@ EventScreen::EventScreen() {
 
   auto& description =
       Add<Image>(At::Top(kFill, kDescriptionHeight).Offset(0, kDescriptionTop).Margin({Theme::kMargin, 0}), "ui/well");
-  _eventDescription =
-      &description.Add<LocalizedText>(At::Fill({20, 8, 20, 8}).Named("description"), "", Theme::kBody.Sized(24));
+  _eventDescription = &description.Add<LocalizedText>(At::Fill({20, 8, 20, 8}).Named("description"), "", Theme::kBody);
 
   _captionPanel = &Add<Image>(At::Top(kFill, kCaptionHeight).Offset(0, kCaptionTop).Margin({Theme::kMargin, 0}),
                               kCaptionSprite, _captionPVPSprite);

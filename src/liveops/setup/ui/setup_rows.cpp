@@ -88,15 +88,15 @@ Template::Template()
       _name(AddRowLabel(*this, 34, 32, "name", kNameText)),
       _type(AddRowLabel(*this, 70, 26, "type", kSmallText)),
       _requiredVersion(
-          Add<Label>(At::TopRight(kVersionWidth, 26).Offset(-kRightRoom, 70).Named("version"), "", kSmallText.Right())),
+          Add<Label>(At::TopRight(kVersionWidth, 24).Offset(-kRightRoom, 8).Named("version"), "", kSmallText.Right())),
       _new(AddMarker(*this, MarkerPlace({1, 0}, 16, "new"), "Setup_New_Key", kNewTint)),
       _isActive(AddMarker(*this, MarkerPlace({1, 1}, -16, "active"), "Setup_Active_Key", kActiveTint)),
       _isNotActive(AddMarker(*this, MarkerPlace({1, 1}, -16, "inactive"), "Setup_Inactive_Key", kInactiveTint)) {
   SetDefaultPlace(At::Size(kFill, kHeight));
   paint.cornerScale = 0.75f;
   _selectedPanel.SetActive(false);
-  _type.SetPlace(
-      At::TopLeft(kFill, 26).Offset(0, 70).Margin({kRowPadding, 0, kRightRoom + kVersionWidth, 0}).Named("type"));
+  // The version shares the short id's line, which leaves the type's line whole for the longest type names.
+  _id.SetPlace(At::TopLeft(kFill, 24).Offset(0, 8).Margin({kRowPadding, 0, kRightRoom + kVersionWidth, 0}).Named("id"));
   auto& select = Add<Button>(At::Fill({0, 0, 2 * kIconButton + 2 * Desk::kGap + kRowPadding, 0}).Named("select"));
   select.dipsWhileHeld = false;
   select.OnClick.Connect(*this, &Template::SelectClick);

@@ -11,7 +11,7 @@ namespace {
 
 using Filter = TextInput::Filter;
 
-constexpr float kDatePartWidth = 92;
+constexpr float kDatePartWidth = 80;
 constexpr float kYearWidth = 120;
 constexpr int kStartHour = 15;  // UTC: the hour at which every event of the tool begins.
 constexpr int kLastYear = 9999;

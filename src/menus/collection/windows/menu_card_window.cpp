@@ -43,7 +43,7 @@ void PopupManager::ShowEqualityCardWindow(std::shared_ptr<CardData> card, const 
 MenuCardWindow::MenuCardWindow() {
   card = &tilePlace_->Add<MenuCard>(At::Center(kTileSize).Named("tile"), kTileSize);
   strip_->Add<Image>(At::Size(32, 32), "icons/burst");
-  criticalDamage = &strip_->Add<Label>(At::Fill().Named("critical_damage"), "", Theme::kLabel.Left());
+  criticalDamage = &strip_->Add<Label>(At::Fill().Named("critical_damage"), "", Theme::kLabel.Left().Wrapped());
 
   auto& well = Body().Add<Image>(At::Size(kFill, 76), "ui/well");
   growthSwitch_ = &well.Add<SubMenuPanel>(At::Fill({6, 5, 6, 7}));

@@ -17,7 +17,7 @@ constexpr float kRowHeight = 190;
 constexpr float kTileWidth = 192;
 constexpr float kTileHeight = 166;
 constexpr float kRewardSize = 112;
-constexpr float kPointsWidth = 96;
+constexpr float kPointsWidth = 104;
 constexpr float kPointsHeight = 84;
 constexpr Color kLockShade = Color::Hex(0x1f1650);
 
@@ -56,7 +56,7 @@ void ShowContent(RewardTile& tile, const VIPPassRewardData& reward) {
 VIPPassReward::VIPPassReward(int step)
     : step_(step),
       free_(AddSide(TrackSide::Free, 20, 214)),
-      vip_(AddSide(TrackSide::Vip, 508, 410)),
+      vip_(AddSide(TrackSide::Vip, 508, 402)),
       separator(Add<Image>(At::Top(300, 6).Offset(0, -3), "ui/pill", Theme::kInk.WithAlpha(0.35f))) {
   name = fmt::format("step_{}", step + 1);
   SetMinSize({0, kRowHeight});
@@ -85,7 +85,7 @@ VIPPassReward::Side VIPPassReward::AddSide(PlayerVIPPass::Side side, float x, fl
 
   const Place pointsPlace = At::Box(pointsX, (kRowHeight - kPointsHeight) / 2, kPointsWidth, kPointsHeight)
                                 .Named(fmt::format("{}_points", sideName));
-  auto& points = Add<TextButton>(Place(pointsPlace), Theme::kSpecialButton, "", 26);
+  auto& points = Add<TextButton>(Place(pointsPlace), Theme::kSpecialButton, "", 22);
   points.paint.cornerScale = 0.75f;
   points.content.SetIcon("icons/skill_point");
   return {side, button, reward, taken, locked, collect, points};

@@ -135,7 +135,7 @@ GlobalRewardsInterface::GlobalRewardsInterface(GlobalRewardsManager& manager)
       attendanceBonusWindow(Add<AttendanceBonusWindow>(At::Fill(), manager)) {
   name = "global_gifts";
   _detailsScroll.Content().SetPadding({0, 0, 0, Theme::kMargin});
-  AddDeskButton(_toolbar, At::Size(kFill, kAuto).Named("new_gift"), Theme::kBuyButton, "Gifts_New_Gift_Key")
+  AddDeskButton(_toolbar, At::Size(kAuto, kAuto).Named("new_gift"), Theme::kBuyButton, "Gifts_New_Gift_Key")
       .OnClick.Connect(*this, &GlobalRewardsInterface::CreateNewReward);
   AddDeskButton(_toolbar, At::Size(kFill, kAuto).Named("attendance"), Theme::kSpecialButton, "Gifts_Bonus_Button_Key")
       .OnClick.Connect(*this, &GlobalRewardsInterface::OpenAttendanceBonusWindow);
