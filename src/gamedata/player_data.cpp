@@ -1,5 +1,7 @@
 #include "gamedata/player_data.h"
 
+#include <algorithm>
+
 #include "core/json.h"
 #include "core/log.h"
 #include "core/random.h"
@@ -72,10 +74,10 @@ std::unique_ptr<SeasonPass::GeneralData> PlayerData::SeasonPassData;
 
 const ResetEachRun PlayerData::reset_(Name, Coins, Crystals, FriendshipPoints, HasGotWelcomeGift,
                                       HasGotFirstFriendlyChest, HasDonated, HasGotShareReward, GiveAttendanceBonus,
-                                      LastAttendanceDate, Paid, LastMatchReward, Decks, AllCards, AllHeroes, Equality,
-                                      SeasonPass, Crafting, Purchases, Quests, Frequencies, Rank, Timings, Stats,
-                                      VIPPass, Skills, InitDataValues, PromotionPacks, SeasonPassData, _deckId,
-                                      _rateAppData, _saveScheduled, _rewriteScheduled);
+                                      LastAttendanceDate, Paid, GrantedPurchases, LastMatchReward, Decks, AllCards,
+                                      AllHeroes, Equality, SeasonPass, Crafting, Purchases, Quests, Frequencies, Rank,
+                                      Timings, Stats, VIPPass, Skills, InitDataValues, PromotionPacks, SeasonPassData,
+                                      _deckId, _rateAppData, _saveScheduled, _rewriteScheduled);
 
 PlayerData::PlayerData() {
   // What found the damage may have been built before this.
@@ -246,6 +248,20 @@ void PlayerData::RememberPaid(PaidRewards::Kind kind, const std::string& id) {
 
 void PlayerData::ForgetPaid(PaidRewards::Kind kind, std::string_view id) {
   if (Paid.Forget(kind, id)) ScheduleSave();
+}
+
+void PlayerData::RememberGrantedPurchase(const std::string& transactionId) {
+  if (HasGrantedPurchase(transactionId)) return;
+  GrantedPurchases.push_back(transactionId);
+  // A store lets go of a purchase moments after its grant; one this far back is long gone from it.
+  if (GrantedPurchases.size() > kGrantedPurchasesKept) {
+    GrantedPurchases.erase(GrantedPurchases.begin(),
+                           GrantedPurchases.end() - static_cast<std::ptrdiff_t>(kGrantedPurchasesKept));
+  }
+}
+
+bool PlayerData::HasGrantedPurchase(std::string_view transactionId) {
+  return std::ranges::find(GrantedPurchases, transactionId) != GrantedPurchases.end();
 }
 
 void PlayerData::GiveShareReward(Vec2 origin) {

@@ -91,6 +91,10 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void RememberPaid(PaidRewards::Kind kind, const std::string& id);
   // The backend holds its taken mark.
   static void ForgetPaid(PaidRewards::Kind kind, std::string_view id);
+  // A store transaction whose reward is granted; it reaches the disk with the general record, which every save
+  // writes after the records that a reward may change.
+  static void RememberGrantedPurchase(const std::string& transactionId);
+  static bool HasGrantedPurchase(std::string_view transactionId);
   static void GiveShareReward(Vec2 origin);
   static void OnPurchaseDone();
   static bool ShowDonateOffer();
@@ -125,6 +129,9 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static inline bool GiveAttendanceBonus = false;
   static inline std::optional<DateTime> LastAttendanceDate;  // Local time.
   static inline PaidRewards Paid;
+  // The latest store transactions granted, oldest first.
+  static inline std::vector<std::string> GrantedPurchases;
+  static constexpr std::size_t kGrantedPurchasesKept = 64;
 
   // One record for each definition, in their order. The decks share these records.
   static inline std::vector<std::shared_ptr<CardData>> AllCards;

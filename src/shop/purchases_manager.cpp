@@ -160,9 +160,16 @@ void PurchasesManager::OnPurchaseFailed(const std::string& productId, const std:
 }
 
 // The purchase is let go only once its reward is granted and saved; a failure leaves it with the store, which
-// delivers it again at the next start.
+// delivers it again at the next start. The saved reward carries the transaction, so that a stop between the save
+// and the store's letting go never grants it twice.
 void PurchasesManager::ProcessPurchase(const Store::Purchase& purchase) {
   const std::string& id = purchase.product.id;
+  // Granted and saved by a run that stopped before it could let the purchase go.
+  if (PlayerData::HasGrantedPurchase(purchase.transactionId)) {
+    Log::Info("[IAP]: ProcessPurchase. Id: {}. Transaction: {} was granted before", id, purchase.transactionId);
+    Platform::Instance->store.ConfirmPendingPurchase(purchase.transactionId);
+    return;
+  }
   std::string price;
   try {
     price = IAPData.GetNonLocalPrice(id);
@@ -172,6 +179,7 @@ void PurchasesManager::ProcessPurchase(const Store::Purchase& purchase) {
     waitsForSeason_ = waitsForSeason_ || id == IAPData.SeasonPassId || id == IAPData.SeasonPass10LevelsId;
     return;
   }
+  PlayerData::RememberGrantedPurchase(purchase.transactionId);
   BackendController::SendPurchaseData(id);
   AnalyticsController::OnPurchaseCompleted(purchase.product.isoCurrencyCode, purchase.product.localizedPrice, 1, id,
                                            price);

@@ -81,7 +81,7 @@ TEST_F(PlayerSavesTest, TheFilesKeepTheirNamesAndFields) {
        "HasGotWelcomeGift HasGotFirstFriendlyChest HasDonated HasGotShareReward TotalCriticalDamage Heroes Level "
        "Points "
        "Unlocked Type DropCooldown Cards DeckId Decks HeroId CardIds LastAttendanceDate PaidGifts PaidGlobalGifts "
-       "PaidEventPrizes"},
+       "PaidEventPrizes GrantedPurchases"},
       {"data/sz002",
        "PVPPlayed PVPWon PVPLost PVEPlayed WinStreak PVEMaxWavesNumber PVEWavesCompleted RogueLikeMaxTime "
        "PVPMatchBonusActive PVEMatchBonusActive RogueLikeMatchBonusActive"},

@@ -429,6 +429,31 @@ TEST_F(PurchasesTest, PurchasesPaidForBeforeAStopAreGrantedAtTheNextStart) {
   EXPECT_EQ(Ids().GetNonLocalPrice(Ids().SmallCrystalsId), "0.99$");
 }
 
+// The game stopped after it had granted and saved a purchase, and before the store heard that it may let it go: the
+// store delivers it again at the next start, and it is let go without a second grant, also after further purchases.
+TEST_F(PurchasesTest, APurchaseGrantedBeforeAStopIsNotGrantedAgainWhenTheStoreDeliversItAgain) {
+  const std::filesystem::path pending = DataPath() / "pending_purchases.json";
+  const auto stored = [&] {
+    std::ifstream file(pending);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  Pay([] { Shop().BuyDailyRewardsBonus(); });
+  const Granted expected = Granted::Now();
+  ASSERT_THAT(stored(), testing::HasSubstr(R"("purchasesMade": 2)"));
+  Close();
+  std::ofstream(pending)
+      << R"({"purchasesMade": 2, "pending": [{"transactionId": "local-1", "productId": "small_crystals"},
+                                {"transactionId": "local-2", "productId": "additional_daily_rewards"}]})";
+  Open();
+  Wait(2);
+  EXPECT_EQ(Granted::Now(), expected);
+  EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("local-")));
+
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  EXPECT_EQ(PlayerData::Crystals, expected.crystals + Shop().MainItemsData.SmallCrystalsAmount) << "local-3 is new";
+}
+
 TEST_F(PurchasesTest, TheCountedPurchasesAndTheRotationSwitchOutliveARestart) {
   EXPECT_FALSE(PlayerPurchases::RotationEnabled);
   Pay([] { Shop().BuyDoubleLegendary(); });

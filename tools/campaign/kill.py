@@ -9,7 +9,9 @@ an error and without finding a damaged file, and the progress it loads (currenci
 quests, runes, passes, skills, purchases) must be one that the uninterrupted run showed at or after the last gesture
 that the killed run completed: what was done is never lost, and nothing half-done or made up appears. Inside a match
 the game keeps what the match has counted for the quests only from its last save, and the next start pays the
-friendship points of a PVE match that never ended unless it takes the cloud's game. A seed repeats exactly, so the
+friendship points of a PVE match that never ended unless it takes the cloud's game. A purchase that the store was
+paid for when the game was killed may show granted in some records and not yet in others, until the store delivers
+it again once the menu shows. A seed repeats exactly, so the
 two runs agree up to the kill. The seeds are drawn afresh for every run of this tool and printed first, with the
 moment at which both runs of each trial start; `--first-seed` and `--utc` play the trials again, each killed as long
 into play. The exit status is the number of failed trials."""
@@ -139,6 +141,29 @@ def fits(loaded, allowed):
     return loaded.keys() == allowed.keys() and all(value in allowed[path] for path, value in loaded.items())
 
 
+def record_of(path):
+    return path.split("/", 1)[0]
+
+
+def fits_by_record(loaded, allowed_each):
+    """Each record as one of the moments shows it, though not all from the same one."""
+    for record in {record_of(path) for path in loaded} | {record_of(path) for a in allowed_each for path in a}:
+        mine = {path: value for path, value in loaded.items() if record_of(path) == record}
+        if not any(fits(mine, {path: values for path, values in allowed.items() if record_of(path) == record})
+                   for allowed in allowed_each):
+            return False
+    return True
+
+
+def paying(data):
+    """Whether the store holds a purchase that it has been paid for and the game has not yet let go."""
+    try:
+        with open(os.path.join(data, "pending_purchases.json"), encoding="utf-8") as file:
+            return bool(json.load(file).get("pending"))
+    except (OSError, ValueError):
+        return False
+
+
 def differences(had, got):
     return ", ".join(f"{path}: {had.get(path)} -> {got.get(path)}" for path in sorted(set(had) | set(got))
                      if had.get(path) != got.get(path))
@@ -178,6 +203,7 @@ def trial(playtest, root, number, seed, profile, gestures, match, start, rng):
     utc = played.done[gesture][1] if gesture else None
 
     data = os.path.join(folder, "killed", "data")
+    was_paying = paying(data)
     look = subprocess.run(command(playtest, os.path.join(folder, "killed"), os.path.join(folder, "look.txt"),
                                   seed + RESTART_SEED, utc=utc), capture_output=True, text=True, check=False)
     where = f"killed after {wait:.2f} s, gesture {gesture or 0} done"
@@ -195,6 +221,12 @@ def trial(playtest, root, number, seed, profile, gestures, match, start, rng):
     took_cloud_game = CLOUD_GAME_TAKEN in last_start(os.path.join(data, "log.txt"))
     fitting = [index for index in expected.allowed_after(gesture)
                if fits(loaded, expected.restarted_from(index, took_cloud_game))]
+    if not fitting and was_paying:
+        # The grant of a purchase writes its records one by one, and the store delivers it again once the menu
+        # shows, to a game that knows what it granted: until then a kill in between leaves some records granted.
+        window = expected.allowed_after(gesture)
+        if fits_by_record(loaded, [expected.restarted_from(index, took_cloud_game) for index in window]):
+            return f"ok, {where}, with a purchase paid for and granted in part until the store delivers it again"
     if not fitting:
         before = expected.moments[expected.done[gesture][0]].progress
         return f"{where}: the restart changed the progress played: {differences(flatten(before), loaded)}"

@@ -240,6 +240,7 @@ void PlayerData::ApplyProgress(const GeneralData& general, Source source) {
   HasGotShareReward = general.HasGotShareReward;
   ApplyAttendance(Persistence::ReadPastLocal(general.LastAttendanceDate));
   Paid.ids = {general.PaidGifts, general.PaidGlobalGifts, general.PaidEventPrizes};
+  GrantedPurchases = general.GrantedPurchases;
   _rateAppData = {Persistence::ReadPastLocal(general.FirstMatchWinDate), general.HasShownRateAppWindow,
                   general.RateAppShownSinceLastWin, InitDataValues.RateAppAppearanceInterval};
 
@@ -297,7 +298,8 @@ GeneralData PlayerData::GetSaveSnapshot() {
                       .LastAttendanceDate = Persistence::WriteDate(LastAttendanceDate),
                       .PaidGifts = Paid.ids[static_cast<int>(PaidRewards::Kind::Gift)],
                       .PaidGlobalGifts = Paid.ids[static_cast<int>(PaidRewards::Kind::GlobalGift)],
-                      .PaidEventPrizes = Paid.ids[static_cast<int>(PaidRewards::Kind::EventPrize)]};
+                      .PaidEventPrizes = Paid.ids[static_cast<int>(PaidRewards::Kind::EventPrize)],
+                      .GrantedPurchases = GrantedPurchases};
   if (!Decks.empty()) general.TotalCriticalDamage = CurrentDeck().GetTotalCriticalDamage();
   for (const Deck& deck : Decks) general.Decks.push_back(SnapshotOf(deck));
   return general;

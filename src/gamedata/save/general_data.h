@@ -67,11 +67,14 @@ struct GeneralData {
   std::vector<std::string> PaidGifts;
   std::vector<std::string> PaidGlobalGifts;
   std::vector<std::string> PaidEventPrizes;
+  // The store's transactions whose rewards this game has granted, latest last: a purchase that the store delivers
+  // again, because the game stopped before it let it go, is let go without being granted twice.
+  std::vector<std::string> GrantedPurchases;
 
   RECORD(GeneralData, PlayerName, Coins, Crystals, FriendshipPoints, FirstMatchWinDate, RateAppShownSinceLastWin,
          HasShownRateAppWindow, HasGotWelcomeGift, HasGotFirstFriendlyChest, HasDonated, HasGotShareReward,
          TotalCriticalDamage, Heroes, Cards, DeckId, Decks, LastAttendanceDate, PaidGifts, PaidGlobalGifts,
-         PaidEventPrizes)
+         PaidEventPrizes, GrantedPurchases)
   RANGES(GeneralData, {"Coins", SavedRange::AmountOrUnset}, {"Crystals", SavedRange::AmountOrUnset},
          {"FriendshipPoints", SavedRange::AmountOrUnset}, {"RateAppShownSinceLastWin", SavedRange::Amount},
          {"TotalCriticalDamage", SavedRange::Amount}, {"DeckId", SavedRange::Place})
