@@ -114,10 +114,11 @@ void ScreenManager::OpenShop() {
   ScrollingMenu::Instance->OpenShopMenu();
 }
 
+// One match at a time: a start asked for while another match begins or runs would lay its field over that one's.
 void ScreenManager::StartGame(GameModeType gameMode) {
-  if (BackendController::Banned) return;
+  if (BackendController::Banned || matchStart_.IsRunning() || Game::GameStarted) return;
   Game::SetGameMode(gameMode);
-  Start(StartGameAnimation());
+  matchStart_ = Start(StartGameAnimation());
 }
 
 void ScreenManager::ShowResult() {

@@ -85,5 +85,6 @@ class ScreenManager : public Widget, public Single<ScreenManager> {
   PanelGroup* currentScreen_ = nullptr;
   PanelGroup* wantedScreen_ = nullptr;
   RoutineHandle switch_;
+  RoutineHandle matchStart_;
   bool initMainScreenOpen_ = true;
 };

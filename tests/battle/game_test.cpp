@@ -8,8 +8,10 @@
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "harness/scene_search.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "services/backend_controller.h"
+#include "shell/screen_manager.h"
 #include "support/match_test.h"
 
 namespace {
@@ -122,6 +124,31 @@ TEST_F(GameFlowTest, OnlyTheLastSearchStartsAMatchAndABannedAccountGetsNone) {
   EXPECT_FALSE(WaitUntil([] { return Game::GameStarted; }, 3.2f));
   EXPECT_TRUE(WaitUntil([] { return Game::GameStarted; }, 0.7f));
   EXPECT_EQ(Game::GameMode, ROGUE_LIKE);
+}
+
+// The menu takes no press on its way out as a match begins: another mode's button pressed then would start a search
+// of its own, and its match over the first, with the field and buttons of neither.
+class MatchStartTest : public GameTest {
+ protected:
+  MatchStartTest() : GameTest("veteran") { WaitForMenu(*this); }
+};
+
+TEST_F(MatchStartTest, TheMenuTakesNoPressWhileAMatchBegins) {
+  const auto rogue = FindVisible("rogue");
+  ASSERT_TRUE(rogue);
+  const std::optional<Vec2> at = PointReaching(*rogue);
+  ASSERT_TRUE(at);
+  ScreenManager::Instance->StartGame(PVP);
+  Frames(2);
+  EXPECT_FALSE(PointReaching(*FindVisible("rogue")));
+  Tap(*at);
+  EXPECT_FALSE(MatchMaking::Instance->IsSearching());
+  ScreenManager::Instance->StartGame(ROGUE_LIKE);
+  ASSERT_TRUE(WaitUntil(Game::IsPlaying, 20));
+  ScreenManager::Instance->StartGame(ROGUE_LIKE);
+  Wait(5);
+  EXPECT_EQ(Game::GameMode, PVP);
+  EXPECT_TRUE(Game::IsPlaying());
 }
 
 TEST_F(GameFlowTest, RogueLikeCoinsComeInWholeIntervals) {

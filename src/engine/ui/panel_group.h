@@ -15,6 +15,7 @@ class PanelGroup : public Widget {
   }
 
   // Changes the opacity by a steady step a frame, from wherever it is, and ends with `SetShown`. A full fade takes
-  // `seconds`; a group that is there already costs no frame.
+  // `seconds`; a group that is there already costs no frame. A fade out catches no input from its first frame.
+  // A fade in from nothing catches input at its end; one that turns a fade out back, at once.
   Routine FadeTo(bool shown, float seconds);
 };
