@@ -195,6 +195,12 @@ void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
   }
   if (options.chaos) {
     chaos.RestoreAll();
-    GoHome(game, kTripHomeSeconds);
+    // A way out may be the one that quits, such as the exit window's; the player starts the game again.
+    try {
+      GoHome(game, kTripHomeSeconds);
+    } catch (const HeadlessRun::QuitError&) {
+      game.Restart();
+      GoHome(game, kTripHomeSeconds);
+    }
   }
 }
