@@ -195,6 +195,10 @@ Routine TutorialController::DailyRewardsTutorial() {
   popup.OpenDailyRewards();
   while (!Steps._drOpenedWindow && !DailyRewardsAreOpen()) {
     ScrollingMenu::SetScrollingState(false);
+    // The button lies on the fight page, which a player left on another page could not swipe back to.
+    if (ScrollingMenu::Instance && ScrollingMenu::Instance->CurrentPage() != ScrollingMenu::kFight) {
+      ScrollingMenu::Instance->OpenFightMenu();
+    }
     co_await Seconds(kDailyRewardsPoll);
   }
   popup.Hide();

@@ -285,6 +285,17 @@ TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken
   EXPECT_THAT(ReadFile(DataPath() / "attribution.jsonl"), testing::HasSubstr(R"("tutorial")"));
 }
 
+// The walk's button lies on the fight page, and the walk holds the pager: a player it finds on another page is brought
+// back to the button.
+TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkBringsBackThePageOfItsButton) {
+  ScrollingMenu::Instance->OpenRunesMenu();
+  Wait(1);
+  ASSERT_EQ(ScrollingMenu::Instance->CurrentPage(), ScrollingMenu::kRunes);
+  StartDailyRewardsTutorial();
+  Follow("open_daily_rewards");
+  EXPECT_TRUE(FindVisible("daily_rewards/day_1"));
+}
+
 // The daily rewards open by themselves at the start of a day, and a player may take a day there before the walk: the
 // walk then goes on from the open window, and past a first day that can no longer be taken, to the close button.
 TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkGoesOnFromADayTakenBeforeIt) {
