@@ -250,7 +250,7 @@ TEST_F(EventsPages, ThePageListsTheEventsAndEndsWithThePlaceholder) {
   Wait(kSettle);
   EXPECT_TRUE(ScreenManager::Instance->IsCurrent(Screen::event));
   EXPECT_EQ(EventScreen::CurrentEvent, EventsController::EventsCurrent.front());
-  EXPECT_EQ(Text("event_screen/title/title"), "Cup Clash");
+  EXPECT_EQ(Text("event_screen/title/title"), "Cup Rush");
   EXPECT_EQ(Text("score_caption"), "Cups");
   EXPECT_EQ(EventScreen::Get().Rows().size(), 3);
 }
@@ -340,7 +340,7 @@ TEST_F(EventsPages, TheCaptionNamesTheKindAndThePlace) {
   const auto event = Ended("pve", Bands({{1, RewardType::CHEST_RARE, 1}}, EventType::PVE_WAVES_COMPLETED), 3);
   PopupManager::Instance->ShowEventRewardWindow(event, {1, RewardType::CHEST_RARE, 1});
   Wait(0.6f);
-  EXPECT_EQ(Text("event_reward/title"), "<color=#FFD900>Co-op defence,</color> place: <color=#FFD900>3</color>");
+  EXPECT_EQ(Text("event_reward/title"), "<color=#FFD900>Co-op,</color> place: <color=#FFD900>3</color>");
 }
 
 // The signed-in player on a new backend file, whose server side runs an event of each template supplied with the
@@ -466,7 +466,7 @@ TEST_F(EventsPagesOnTheBackend, AfterTheEndEachPlaceRewardIsTakenOnceAcrossResta
   };
   ASSERT_TRUE(offered());
   Wait(0.6f);
-  EXPECT_EQ(Text("event_reward/title"), "<color=#FFD900>Arena duels,</color> place: <color=#FFD900>1</color>");
+  EXPECT_EQ(Text("event_reward/title"), "<color=#FFD900>Battle,</color> place: <color=#FFD900>1</color>");
   EXPECT_EQ(Text("event_reward/amount"), "x1") << "The first place of the duels wins a legendary chest";
   Tap("event_reward/open");
   ASSERT_TRUE(WaitUntil([] { return ScreenManager::Instance->IsCurrent(Screen::open_chest); }, 5));

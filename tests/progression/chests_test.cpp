@@ -274,7 +274,7 @@ TEST_F(Chests, EachChestOfAQueueIsShownOnceHoweverFastItsCardsAreTurned) {
   }
   EXPECT_FALSE(FindVisible("open_again"));
   Tap("open_chest/ok");
-  EXPECT_THAT(Texts("open_chest/title"), ElementsAre("Help Chest"));
+  EXPECT_THAT(Texts("open_chest/title"), ElementsAre("Bonus Chest"));
   OpenAndReveal();
   Tap("open_chest/ok");
   AwaitScreen(Screen::menu);

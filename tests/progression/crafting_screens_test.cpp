@@ -136,7 +136,7 @@ TEST_F(RunesPageTest, TheTableShowsWhatThreeRunesMakeAndRefusesWhatItCannotStart
   // No recipe is three of one rune in the shipped book, so this third one makes none.
   ASSERT_EQ(Content().FindRecipe({&runes[1], &runes[1], &runes[1]}), nullptr);
   TapAndWait("rune_1", 1);
-  EXPECT_TRUE(Says("These runes make no card. Try another order or other runes."));
+  EXPECT_TRUE(Says("These runes don't make a card. Try a different order or other runes."));
   EXPECT_EQ(Count(1), 3);
   PopupManager::Instance->CloseAllWindows();
   Wait(1);
@@ -151,7 +151,7 @@ TEST_F(RunesPageTest, TheTableShowsWhatThreeRunesMakeAndRefusesWhatItCannotStart
   Wait(1);
   EXPECT_TRUE(Shows("crafting_table/craft/price"));
   EXPECT_FALSE(Shows("crafting_table/target"));
-  EXPECT_EQ(Text("crafting_table/hint"), "A recipe you have not found yet!");
+  EXPECT_EQ(Text("crafting_table/hint"), "A recipe you haven't found yet!");
 
   PlayerData::Coins = locked->CraftCost - 1;
   TapAndWait("crafting_table/craft", 1);
@@ -246,7 +246,7 @@ TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotB
   }
 
   TapAndWait("list_view/recipe_fire", 1);
-  EXPECT_TRUE(Says("You don’t have the runes for this."));
+  EXPECT_TRUE(Says("You don't have the runes for this."));
   PopupManager::Instance->CloseAllWindows();
   Wait(1);
 
@@ -258,7 +258,7 @@ TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotB
   EXPECT_EQ(RunesMenu::Instance->CardsCraftingTable()->currentRecipe, &fire);
   State().RunesCollection.clear();
   TapAndWait("crafting_table/craft", 1);
-  EXPECT_TRUE(Says("You don’t have the runes for this."));
+  EXPECT_TRUE(Says("You don't have the runes for this."));
   EXPECT_FALSE(State().IsCrafting());
   EXPECT_EQ(PlayerData::Coins, fire.CraftCost);
   PopupManager::Instance->CloseAllWindows();
@@ -269,7 +269,7 @@ TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotB
   TapAndWait("switch_view", 0.5f);
   EXPECT_TRUE(Shows("grid_view"));
   TapAndWait("grid_view/locked/recipe_scroll", 1);
-  EXPECT_TRUE(Says("You have not discovered this recipe yet."));
+  EXPECT_TRUE(Says("You haven't found this recipe yet."));
   PopupManager::Instance->CloseAllWindows();
   Wait(1);
 

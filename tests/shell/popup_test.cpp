@@ -190,7 +190,7 @@ TEST_F(Popups, TheVideoChestInfoIsAMessageAndKeepsTheMessagesClickCallback) {
   Wait(0.6f);
   popups.ShowAdChestInfoWindow();
   Wait(0.6f);
-  EXPECT_THAT(TextsOf(*RequireVisible("message/title").node), testing::ElementsAre("Video chest"));
+  EXPECT_THAT(TextsOf(*RequireVisible("message/title").node), testing::ElementsAre("Video Chest"));
   Tap("message/ok");
   EXPECT_EQ(clicks, 1);
 }
