@@ -10,6 +10,7 @@
 #include "battle/units/look/mana_gain.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/look/unit_preload.h"
+#include "battle/units/look/unit_status.h"
 #include "battle/units/wave_unit.h"
 #include "battle/waves/wave.h"
 #include "engine/particles/particles.h"
@@ -142,22 +143,24 @@ float UnitFeedback::LengthOf(Burst burst) const {
 DamageEffect& UnitFeedback::AddDamageEffect(Vec2 at) { return damageEffects_.Spawn(at); }
 
 void UnitFeedback::OnLateUpdate() {
-  LayOutBars();
-  LayOutNumbers();
-}
-
-void UnitFeedback::LayOutBars() {
   bars_.clear();
+  icons_.clear();
   if (Game::GameField) {
     for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
       if (!side) continue;
       for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
-        if (unit && unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) {
-          bars_.push_back(&unit->Healthbar());
-        }
+        if (!unit) continue;
+        if (unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) bars_.push_back(&unit->Healthbar());
+        if (unit->Status().IsActiveInHierarchy()) icons_.push_back(&unit->Status());
       }
     }
   }
+  LayOutBars();
+  LayOutIcons();
+  LayOutNumbers();
+}
+
+void UnitFeedback::LayOutBars() {
   // Front to back: each bar is held against the bars in front of it that show.
   std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
   taken_.clear();
@@ -173,6 +176,22 @@ void UnitFeedback::LayOutBars() {
     }
     bar->SetCovered(isBarCovered, isFigureCovered);
     if (!isBarCovered) taken_.push_back(bounds);
+  }
+}
+
+void UnitFeedback::LayOutIcons() {
+  // Front to back, as the bars: an icon takes the first place beside its bar that nothing laid out before covers.
+  std::ranges::sort(icons_, std::greater(), [](const UnitStatus* icon) { return icon->sortingOrder.value_or(0); });
+  for (UnitStatus* icon : icons_) {
+    std::optional<Rect> free;
+    for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
+      if (std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
+        free = place;
+        break;
+      }
+    }
+    icon->PlaceAt(free);
+    if (free) taken_.push_back(*free);
   }
 }
 
