@@ -1,3 +1,4 @@
+#include "battle/field/field.h"
 #include "battle/units/look/damage_effect.h"
 #include "battle/units/look/floating_number.h"
 #include "battle/units/look/unit_feedback.h"
@@ -122,13 +123,22 @@ int DrawnAt(const Node& node) {
 }
 
 // A crowd under every status and burst at once still shows every bar whole: bursts, effects and the figures of those in
-// front draw under the bars, and a status icon never lies over a bar, its figure, another icon or a number.
+// front draw under the bars, and a status icon never lies over a bar, its figure, another icon or a number, nor under
+// the top bar, where a number does not go either.
 TEST_F(WaveUnitTest, StatusIconsAndBurstsLeaveTheBarsOfACrowdClear) {
   StartMatch();
   std::vector<Handle<Monster>> crowd;
   for (int i = 0; i < 6; ++i) crowd.push_back(Stand(Mine(), 0.3f + 0.004f * static_cast<float>(i), 1e9f));
+  // The other side's road comes out just under the top bar.
+  for (int i = 0; i < 3; ++i) crowd.push_back(Stand(Theirs(), 0.004f * static_cast<float>(i), 1e9f));
   const Handle<Monster> apart = Stand(Mine(), 0.99f, 1e9f);
   crowd.push_back(apart);
+  const Rect open{{0, Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight},
+                  WorldLayer::FromCanvas(Canvas::kSize)};
+  const auto isWithin = [&open](const Rect& shown) {
+    return shown.min.x >= open.min.x && shown.max.x <= open.max.x && shown.min.y >= open.min.y &&
+           shown.max.y <= open.max.y;
+  };
   const Owner fire;
   const auto afflict = [&](WaveUnit& unit, std::size_t turn) {
     switch (turn % 4) {
@@ -166,7 +176,9 @@ TEST_F(WaveUnitTest, StatusIconsAndBurstsLeaveTheBarsOfACrowdClear) {
     }
     mostIcons = std::max(mostIcons, static_cast<int>(icons.size()));
     apartShowed = apartShowed || !apart->Status().WorldBounds().IsEmpty();
+    for (const Rect& number : numbers) ASSERT_TRUE(isWithin(number)) << "a number under the top bar, frame " << frame;
     for (std::size_t i = 0; i < icons.size(); ++i) {
+      ASSERT_TRUE(isWithin(icons[i].second)) << "an icon under the top bar or off the screen, frame " << frame;
       for (const auto& [unit, bar] : bars) ASSERT_FALSE(overlap(icons[i].second, bar)) << "frame " << frame;
       for (std::size_t j = i + 1; j < icons.size(); ++j) {
         ASSERT_FALSE(overlap(icons[i].second, icons[j].second)) << "frame " << frame;

@@ -18,6 +18,7 @@
 #include "engine/render/raster_cache.h"
 #include "engine/scene/world_layer.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/canvas.h"
 #include "shell/theme.h"
 
 namespace {
@@ -38,6 +39,18 @@ constexpr int kPlacesToTry = 8;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+         inner.max.y <= outer.max.y;
+}
+
+// What the top bar leaves of the screen, in the world: a number or an icon shows whole within it, or not at all.
+Rect OpenField() {
+  const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
+  const float top = Game::GameField ? Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight : 0;
+  return {{0, top}, screen};
 }
 
 float SharedArea(const Rect& a, const Rect& b) {
@@ -182,10 +195,12 @@ void UnitFeedback::LayOutBars() {
 void UnitFeedback::LayOutIcons() {
   // Front to back, as the bars: an icon takes the first place beside its bar that nothing laid out before covers.
   std::ranges::sort(icons_, std::greater(), [](const UnitStatus* icon) { return icon->sortingOrder.value_or(0); });
+  const Rect open = OpenField();
   for (UnitStatus* icon : icons_) {
     std::optional<Rect> free;
     for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
-      if (std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
+      if (IsWithin(place, open) &&
+          std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
         free = place;
         break;
       }
@@ -204,10 +219,11 @@ void UnitFeedback::LayOutNumbers() {
   }
   // The newest keep their places beside their units, and older ones, on their way out, make room above them.
   std::ranges::sort(numbers_, std::less(), &FloatingNumber::Age);
+  const float top = OpenField().min.y;
   for (FloatingNumber* number : numbers_) {
     Rect bounds = number->Bounds();
     bool isFree = false;
-    for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= 0; ++tries) {
+    for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
       const auto under = std::ranges::find_if(taken_, [&bounds](const Rect& taken) { return Overlap(bounds, taken); });
       isFree = under == taken_.end();
       if (isFree) break;
@@ -215,8 +231,8 @@ void UnitFeedback::LayOutNumbers() {
       number->Lift(lift);
       bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
     }
-    // One with no room left, or none below the top of the screen, goes at once rather than cover another.
-    if (isFree && bounds.min.y >= 0) {
+    // One with no room left, or none below the top bar, goes at once rather than cover another or be cut.
+    if (isFree && bounds.min.y >= top) {
       taken_.push_back(bounds);
     } else {
       number->Drop();
