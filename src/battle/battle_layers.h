@@ -18,11 +18,14 @@ inline constexpr int kUnits = 0;
 inline constexpr int kFieldObjects = 20000;
 inline constexpr int kProjectiles = 21000;
 inline constexpr int kEffects = 22000;
-inline constexpr int kNumbers = 23000;
-// The bars, the buttons and the hand.
-inline constexpr int kControls = 24000;
-inline constexpr int kFlyingCards = 25000;
-inline constexpr int kDraggedCard = 26000;
+// The units' health bars and status icons lie over everything on the field, so that no burst, shot or figure hides
+// them. They keep the order of their units within it, so the band is as wide as the units'.
+inline constexpr int kUnitBars = 23000;
+inline constexpr int kNumbers = 44000;
+// The top bar, the cards' bar, the buttons and the hand.
+inline constexpr int kControls = 45000;
+inline constexpr int kFlyingCards = 46000;
+inline constexpr int kDraggedCard = 47000;
 
 }  // namespace Depth
 

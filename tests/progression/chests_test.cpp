@@ -3,6 +3,7 @@
 
 #include "core/files.h"
 #include "core/random.h"
+#include "core/time.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
@@ -279,6 +280,38 @@ TEST_F(Chests, EachChestOfAQueueIsShownOnceHoweverFastItsCardsAreTurned) {
   Tap("open_chest/ok");
   AwaitScreen(Screen::menu);
   EXPECT_EQ(TotalCopies(), copies);
+}
+
+// Past the tap, the opening takes no longer than the first card's turn: the prompt and the button that reveals all come
+// 2 s after the last card, as they must, and not a moment later; and a card turned as soon as it has come up brings
+// them at once.
+TEST_F(Chests, TheRevealIsReadyAsSoonAsItsCardsHaveComeUp) {
+  constexpr float kTurn = 0.25f, kPrompt = 2, kFrame = 0.05f;
+  const auto since = [](double start) { return static_cast<float>(Time::Now() - start); };
+  const auto ready = [] { return FindVisible("open_chest/skip") && FindVisible("open_chest/status"); };
+  const auto prompt = [] { return Texts("open_chest/status"); };
+
+  Manager().OpenChests({{ChestsManager::UsualChest(), 2}});
+  TapWhenReady("open_chest/open");
+  double tapped = Time::Now();
+  ASSERT_TRUE(WaitUntil(ready, 10));
+  int cards = 0;
+  while (FindVisible(fmt::format("open_chest/item#{}", cards + 1))) ++cards;
+  ASSERT_GT(cards, 1);
+  EXPECT_GE(since(tapped), static_cast<float>(cards) * kTurn + kPrompt);
+  EXPECT_LE(since(tapped), static_cast<float>(cards + 1) * kTurn + kPrompt + kFrame);
+  EXPECT_THAT(prompt(), ElementsAre("Tap a card to turn it over"));
+  Tap("open_chest/skip");
+  TapWhenReady("open_again");
+
+  TapWhenReady("open_chest/open");
+  tapped = Time::Now();
+  constexpr float kCardUp = 0.4f;
+  Wait(kTurn + kCardUp + kFrame - since(tapped));
+  EXPECT_FALSE(ready());
+  Tap("open_chest/item#1");
+  EXPECT_TRUE(ready());
+  EXPECT_THAT(prompt(), ElementsAre("Tap a card to turn it over"));
 }
 
 // The quests, the chest's own counter and the analytics hear of every chest opened, once, and never of contents

@@ -13,7 +13,7 @@
 
 namespace {
 
-constexpr Vec2 kTopBarSize{7.2f, 1};
+constexpr Vec2 kTopBarSize{7.2f, Field::kTopBarHeight};
 
 bool MayDestroyCards() { return !TutorialController::IsActive || TutorialController::CanDestroyCards; }
 

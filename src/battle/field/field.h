@@ -38,6 +38,8 @@ class Field final : public Node {
   Node& arena;
   // The strip along the top, with the other participant's hand. The interface adds its labels to it.
   Node& topBar;
+  // In world units, down from the top bar's position.
+  static constexpr float kTopBarHeight = 1;
   // The strip along the bottom, with the mana, the cast button and the player's hand.
   CardsBar& cardsBar;
 

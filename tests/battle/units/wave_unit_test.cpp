@@ -1,7 +1,9 @@
+#include "battle/field/field.h"
 #include "battle/units/look/damage_effect.h"
 #include "battle/units/look/floating_number.h"
 #include "battle/units/look/unit_feedback.h"
 #include "battle/units/look/unit_health.h"
+#include "battle/units/look/unit_status.h"
 #include "battle/units/unit_queries.h"
 #include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
@@ -110,6 +112,91 @@ TEST_F(WaveUnitTest, ACrowdUnderFireStaysReadable) {
       std::ranges::count_if(crowd, [](const Handle<Monster>& unit) { return unit->Healthbar().IsCovered(); }));
   EXPECT_GT(barsLeftOut, 0) << "the five that stand together do not show five bars in a stack";
   EXPECT_FALSE(crowd.back()->Healthbar().IsCovered()) << "one that stands apart keeps its bar";
+}
+
+// Sorting orders are inherited: a node without one draws where its parent does.
+int DrawnAt(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (at->sortingOrder) return *at->sortingOrder;
+  }
+  return 0;
+}
+
+// A crowd under every status and burst at once still shows every bar whole: bursts, effects and the figures of those in
+// front draw under the bars, and a status icon never lies over a bar, its figure, another icon or a number, nor under
+// the top bar, where a number does not go either.
+TEST_F(WaveUnitTest, StatusIconsAndBurstsLeaveTheBarsOfACrowdClear) {
+  StartMatch();
+  std::vector<Handle<Monster>> crowd;
+  for (int i = 0; i < 6; ++i) crowd.push_back(Stand(Mine(), 0.3f + 0.004f * static_cast<float>(i), 1e9f));
+  // The other side's road comes out just under the top bar.
+  for (int i = 0; i < 3; ++i) crowd.push_back(Stand(Theirs(), 0.004f * static_cast<float>(i), 1e9f));
+  const Handle<Monster> apart = Stand(Mine(), 0.99f, 1e9f);
+  crowd.push_back(apart);
+  const Rect open{{0, Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight},
+                  WorldLayer::FromCanvas(Canvas::kSize)};
+  const auto isWithin = [&open](const Rect& shown) {
+    return shown.min.x >= open.min.x && shown.max.x <= open.max.x && shown.min.y >= open.min.y &&
+           shown.max.y <= open.max.y;
+  };
+  const Owner fire;
+  const auto afflict = [&](WaveUnit& unit, std::size_t turn) {
+    switch (turn % 4) {
+      case 0: unit.Status().SetFearStatus(5); break;
+      case 1: unit.Status().SeTeleportStatus(5); break;
+      case 2: unit.Status().SetMeteorStatus(fire, true); break;
+      default: unit.Status().SetNetStatus(5);
+    }
+    unit.DebuffHandler().SetSlow(5, 20, true);
+    unit.DebuffHandler().SetPoison(5, 1, kPlain);
+  };
+  const auto overlap = [](const Rect& a, const Rect& b) {
+    constexpr float kTouch = 1e-3f;
+    return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+           b.min.y + kTouch < a.max.y;
+  };
+  int mostIcons = 0;
+  bool apartShowed = false;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame % 40 == 0) {
+      for (std::size_t i = 0; i < crowd.size(); ++i) afflict(*crowd[i], i + static_cast<std::size_t>(frame / 40));
+    }
+    for (const Handle<Monster>& unit : crowd) unit->GetDamage(static_cast<float>(1000 + frame), kPlain);
+    Frames();
+
+    std::vector<std::pair<const WaveUnit*, Rect>> bars, icons;
+    for (const Handle<Monster>& unit : crowd) {
+      if (!unit->Healthbar().IsCovered()) bars.emplace_back(&*unit, unit->Healthbar().WorldBounds());
+      if (const Rect icon = unit->Status().WorldBounds(); !icon.IsEmpty()) icons.emplace_back(&*unit, icon);
+    }
+    std::vector<Rect> numbers;
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = dynamic_cast<const FloatingNumber*>(node);
+      if (number && number->IsActive() && !number->Bounds().IsEmpty()) numbers.push_back(number->Bounds());
+    }
+    mostIcons = std::max(mostIcons, static_cast<int>(icons.size()));
+    apartShowed = apartShowed || !apart->Status().WorldBounds().IsEmpty();
+    for (const Rect& number : numbers) ASSERT_TRUE(isWithin(number)) << "a number under the top bar, frame " << frame;
+    for (std::size_t i = 0; i < icons.size(); ++i) {
+      ASSERT_TRUE(isWithin(icons[i].second)) << "an icon under the top bar or off the screen, frame " << frame;
+      for (const auto& [unit, bar] : bars) ASSERT_FALSE(overlap(icons[i].second, bar)) << "frame " << frame;
+      for (std::size_t j = i + 1; j < icons.size(); ++j) {
+        ASSERT_FALSE(overlap(icons[i].second, icons[j].second)) << "frame " << frame;
+      }
+      for (const Rect& number : numbers) ASSERT_FALSE(overlap(icons[i].second, number)) << "frame " << frame;
+    }
+    for (const Handle<Monster>& unit : crowd) {
+      const int bar = DrawnAt(unit->Healthbar());
+      ASSERT_GT(bar, DrawnAt(*UnitFeedback::Instance)) << "the bursts on the units";
+      for (const Handle<Monster>& other : crowd) {
+        for (Node* part : other->Children()) {
+          if (part != &other->Healthbar() && part != &other->Status()) ASSERT_GT(bar, DrawnAt(*part));
+        }
+      }
+    }
+  }
+  EXPECT_GT(mostIcons, 2) << "the crowd still shows its statuses, beside the bars";
+  EXPECT_TRUE(apartShowed) << "one that stands apart always has room for its icon";
 }
 
 TEST_F(WaveUnitTest, AUnitDiesOnceAndNeverWhileInvulnerable) {

@@ -10,6 +10,7 @@
 #include "battle/units/look/mana_gain.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/look/unit_preload.h"
+#include "battle/units/look/unit_status.h"
 #include "battle/units/wave_unit.h"
 #include "battle/waves/wave.h"
 #include "engine/particles/particles.h"
@@ -17,6 +18,7 @@
 #include "engine/render/raster_cache.h"
 #include "engine/scene/world_layer.h"
 #include "engine/tween/ease.h"
+#include "engine/ui/canvas.h"
 #include "shell/theme.h"
 
 namespace {
@@ -37,6 +39,18 @@ constexpr int kPlacesToTry = 8;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
+bool IsWithin(const Rect& inner, const Rect& outer) {
+  return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
+         inner.max.y <= outer.max.y;
+}
+
+// What the top bar leaves of the screen, in the world: a number or an icon shows whole within it, or not at all.
+Rect OpenField() {
+  const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
+  const float top = Game::GameField ? Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight : 0;
+  return {{0, top}, screen};
 }
 
 float SharedArea(const Rect& a, const Rect& b) {
@@ -142,22 +156,24 @@ float UnitFeedback::LengthOf(Burst burst) const {
 DamageEffect& UnitFeedback::AddDamageEffect(Vec2 at) { return damageEffects_.Spawn(at); }
 
 void UnitFeedback::OnLateUpdate() {
-  LayOutBars();
-  LayOutNumbers();
-}
-
-void UnitFeedback::LayOutBars() {
   bars_.clear();
+  icons_.clear();
   if (Game::GameField) {
     for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
       if (!side) continue;
       for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
-        if (unit && unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) {
-          bars_.push_back(&unit->Healthbar());
-        }
+        if (!unit) continue;
+        if (unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) bars_.push_back(&unit->Healthbar());
+        if (unit->Status().IsActiveInHierarchy()) icons_.push_back(&unit->Status());
       }
     }
   }
+  LayOutBars();
+  LayOutIcons();
+  LayOutNumbers();
+}
+
+void UnitFeedback::LayOutBars() {
   // Front to back: each bar is held against the bars in front of it that show.
   std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
   taken_.clear();
@@ -176,6 +192,24 @@ void UnitFeedback::LayOutBars() {
   }
 }
 
+void UnitFeedback::LayOutIcons() {
+  // Front to back, as the bars: an icon takes the first place beside its bar that nothing laid out before covers.
+  std::ranges::sort(icons_, std::greater(), [](const UnitStatus* icon) { return icon->sortingOrder.value_or(0); });
+  const Rect open = OpenField();
+  for (UnitStatus* icon : icons_) {
+    std::optional<Rect> free;
+    for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
+      if (IsWithin(place, open) &&
+          std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
+        free = place;
+        break;
+      }
+    }
+    icon->PlaceAt(free);
+    if (free) taken_.push_back(*free);
+  }
+}
+
 void UnitFeedback::LayOutNumbers() {
   numbers_.clear();
   for (Node* child : Children()) {
@@ -185,10 +219,11 @@ void UnitFeedback::LayOutNumbers() {
   }
   // The newest keep their places beside their units, and older ones, on their way out, make room above them.
   std::ranges::sort(numbers_, std::less(), &FloatingNumber::Age);
+  const float top = OpenField().min.y;
   for (FloatingNumber* number : numbers_) {
     Rect bounds = number->Bounds();
     bool isFree = false;
-    for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= 0; ++tries) {
+    for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
       const auto under = std::ranges::find_if(taken_, [&bounds](const Rect& taken) { return Overlap(bounds, taken); });
       isFree = under == taken_.end();
       if (isFree) break;
@@ -196,8 +231,8 @@ void UnitFeedback::LayOutNumbers() {
       number->Lift(lift);
       bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
     }
-    // One with no room left, or none below the top of the screen, goes at once rather than cover another.
-    if (isFree && bounds.min.y >= 0) {
+    // One with no room left, or none below the top bar, goes at once rather than cover another or be cut.
+    if (isFree && bounds.min.y >= top) {
       taken_.push_back(bounds);
     } else {
       number->Drop();

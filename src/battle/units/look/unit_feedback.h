@@ -11,6 +11,7 @@ class DamageEffect;
 class FloatingNumber;
 class ManaGain;
 class UnitHealth;
+class UnitStatus;
 class WaveUnit;
 
 // The short-lived things that units give off: numbers, bursts of particles and the bolts of bosses' spells. All units
@@ -41,10 +42,11 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
 
   // Fills the pools and rasterises what units show, before a match needs any of it.
   void Prepare();
-  // Once everything has moved: bars in front win over those behind, and numbers make room for the bars and for
-  // each other.
+  // Once everything has moved: bars in front win over those behind, status icons find room beside their bars, and
+  // numbers make room for the bars, the icons and each other.
   void OnLateUpdate() override;
   void LayOutBars();
+  void LayOutIcons();
   void LayOutNumbers();
 
   Pool<DamageEffect> damageEffects_;
@@ -53,6 +55,7 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   std::array<std::unique_ptr<Pool<BurstParticles>>, kBurstCount> bursts_;
   // Kept from frame to frame, so that laying out allocates nothing.
   std::vector<UnitHealth*> bars_;
+  std::vector<UnitStatus*> icons_;
   std::vector<Rect> taken_;
   std::vector<FloatingNumber*> numbers_;
 };

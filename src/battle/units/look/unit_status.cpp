@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/units/look/unit_depth.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/wave_unit.h"
 #include "core/log.h"
@@ -26,9 +27,12 @@ void UnitStatus::SetMeteorStatus(const Owner& source, bool enabled) {
   }
 }
 
+void UnitStatus::SetSortingOrder(int order) { sortingOrder = UnitDepth::InBarsBand(order); }
+
 void UnitStatus::HideStatus() {
   activeStatuses_.clear();
   constantStatuses_.clear();
+  place_.reset();
   SetActive(false);
 }
 
@@ -47,11 +51,33 @@ void UnitStatus::OnUpdate() {
   if (activeStatuses_.empty()) HideStatus();
 }
 
+std::array<Rect, 3> UnitStatus::PlacesBeside(const Rect& bar) {
+  // Room for the pop, which swells the icon a little past its size, and a hair between it and the bar.
+  constexpr float kSide = kIconWidth * kMostPop;
+  constexpr float kGap = 0.01f;
+  constexpr float kHalf = kSide / 2 + kGap;
+  const Vec2 middle = bar.Center();
+  // Above the bar first, as it has always stood; then at either end of it, where it still reads as the unit's.
+  return {Rect::Around({middle.x, bar.min.y - kHalf}, Vec2(kSide)),
+          Rect::Around({bar.min.x - kHalf, middle.y}, Vec2(kSide)),
+          Rect::Around({bar.max.x + kHalf, middle.y}, Vec2(kSide))};
+}
+
+void UnitStatus::PlaceAt(std::optional<Rect> place) {
+  const Vec2 origin = unit_.WorldPosition();
+  if (place) place = Rect{place->min - origin, place->max - origin};
+  place_ = place;
+}
+
+Rect UnitStatus::WorldBounds() const {
+  if (!place_ || !IsActiveInHierarchy()) return {};
+  const Vec2 origin = unit_.WorldPosition();
+  return {place_->min + origin, place_->max + origin};
+}
+
 void UnitStatus::Draw(Painter& painter) const {
-  constexpr float kPopTime = 0.22f;
-  const Rect bar = unit_.Healthbar().Bounds();
-  const Vec2 place(bar.Center().x, bar.min.y - kIconWidth * 0.45f);
-  painter.DrawMovedPicture(Icon(), Rect::Around({}, Vec2(kIconWidth)),
-                           Affine::Of(place, 0, Vec2(Eased(Ease::OutBack, shown_.Progress(kPopTime)))), Color::White(),
-                           /*additive=*/false);
+  if (!place_) return;
+  const float pop = std::min(Eased(Ease::OutBack, shown_.Progress(kPopTime)), kMostPop);
+  painter.DrawMovedPicture(Icon(), Rect::Around({}, Vec2(kIconWidth)), Affine::Of(place_->Center(), 0, Vec2(pop)),
+                           Color::White(), /*additive=*/false);
 }

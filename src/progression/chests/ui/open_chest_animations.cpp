@@ -16,8 +16,10 @@ constexpr const char* kOpeningState = "Открытие сундука";
 
 // Seconds. The chest lands as the screen has faded in.
 constexpr float kLandingTime = 0.62f;
-constexpr float kBurstTime = 0.75f;
-constexpr float kOpeningTime = 1.55f;
+// The lid gives way at once and the cards leap out of the burst: the opening takes no longer than the first card's
+// turn, so that the prompt and the button that reveals all come when the cards' own wait is over, and no later.
+constexpr float kBurstTime = 0.2f;
+constexpr float kOpeningTime = 0.25f;
 constexpr float kItemInterval = 0.25f;
 constexpr float kPromptDelay = 2;
 
@@ -83,12 +85,10 @@ void OpenChestAnimations::AddClips() {
       .Loop();
 
   chestAnimator.AddClip(kOpeningState, kOpeningTime)
-      .Opacity(chestCg, {{kOpeningTime - 0.15f, 1}, {kOpeningTime, 0}})
-      .Position(chestImg, {{kBurstTime, {0, 0}}, {0.9f, {0, -70}, Ease::OutQuad}, {1.1f, {0, 0}, Ease::InQuad}})
-      .Stretch(chestImg, {{0, rest},
-                          {kBurstTime, {1.22f, 0.8f}, Ease::InQuad},
-                          {0.85f, {1.02f, 1.28f}, Ease::OutQuad},
-                          {1.25f, {1.1f, 1.1f}, Ease::OutBack}})
+      .Opacity(chestCg, {{kBurstTime, 1}, {kOpeningTime, 0}})
+      .Position(chestImg, {{kBurstTime, {0, 0}}, {kOpeningTime, {0, -30}, Ease::OutQuad}})
+      .Stretch(chestImg,
+               {{0, rest}, {kBurstTime, {1.22f, 0.8f}, Ease::InQuad}, {kOpeningTime, {1.02f, 1.28f}, Ease::OutQuad}})
       .Track([this](float seconds) {
         const float strain = seconds < kBurstTime ? seconds / kBurstTime : 0;
         chestImg.rotation = 8 * strain * std::sin(60 * seconds);
