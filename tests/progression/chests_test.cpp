@@ -300,7 +300,7 @@ TEST_F(Chests, TheRevealIsReadyAsSoonAsItsCardsHaveComeUp) {
   ASSERT_GT(cards, 1);
   EXPECT_GE(since(tapped), static_cast<float>(cards) * kTurn + kPrompt);
   EXPECT_LE(since(tapped), static_cast<float>(cards + 1) * kTurn + kPrompt + kFrame);
-  EXPECT_THAT(prompt(), ElementsAre("Tap a card to turn it over"));
+  EXPECT_THAT(prompt(), ElementsAre("Tap a card to flip it over"));
   Tap("open_chest/skip");
   TapWhenReady("open_again");
 
@@ -311,7 +311,7 @@ TEST_F(Chests, TheRevealIsReadyAsSoonAsItsCardsHaveComeUp) {
   EXPECT_FALSE(ready());
   Tap("open_chest/item#1");
   EXPECT_TRUE(ready());
-  EXPECT_THAT(prompt(), ElementsAre("Tap a card to turn it over"));
+  EXPECT_THAT(prompt(), ElementsAre("Tap a card to flip it over"));
 }
 
 // The quests, the chest's own counter and the analytics hear of every chest opened, once, and never of contents
