@@ -185,6 +185,19 @@ TEST_F(AdditionalTutorialsTest, TheRunesGoOnTheTableInTheirOrderAndTheCraftIsRea
   EXPECT_FALSE(Tutorial::TakingCraftResult);
 }
 
+// A clock set back a day under the tutorial's craft of ten seconds stretched it by that day, with every button locked;
+// a craft's start later than now counts from now, as it does when it is read so from its file.
+TEST_F(AdditionalTutorialsTest, TheTutorialsCraftEndsInItsSecondsThoughTheClockIsSetBack) {
+  StartRunesTutorial();
+  for (const int rune : Tutorial::runeIdValues) Follow(fmt::format("rune_{}", rune));
+  Follow("crafting_table/craft");
+  ASSERT_TRUE(Crafting().IsCrafting());
+  MoveCalendar(TimeSpan::FromHours(-24));
+  ASSERT_TRUE(WaitUntil([] { return Crafting().CraftingCompleted; }, 12)) << Crafting().GetCraftDuration() << " s left";
+  EXPECT_TRUE(WaitForHandOn("crafting_table/receive"));
+  EXPECT_LE(Crafting().CraftingStartDate, DateTime::Now());
+}
+
 TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) {
   StartRunesTutorial();
   CraftTheCard();
