@@ -9,6 +9,8 @@
 #include "progression/crafting/crafting_database.h"
 #include "progression/crafting/player_crafting.h"
 #include "progression/crafting/rune.h"
+#include "progression/crafting/ui/crafting_table.h"
+#include "progression/crafting/ui/runes_menu.h"
 #include "progression/daily/daily_rewards_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
@@ -32,6 +34,26 @@ void MakeUpRunesToBreak() {
   const Crafting::Rune& toBreak = Crafting::Controller::Database->Runes.at(TutorialController::RuneForDestroyId);
   const int missing = kRunesToDestroy - PlayerData::Crafting->GetRuneCount(toBreak);
   if (missing > 0) PlayerData::Crafting->AddRuneToCollection(toBreak, missing, /*forceOverrideLimit=*/true);
+}
+
+bool CraftUnderWay() { return PlayerData::Crafting->IsCrafting() || PlayerData::Crafting->CraftingCompleted; }
+
+// The table is the player's until the walk begins. A rune left on it takes the slot of one of the recipe's: the table,
+// full with runes of no recipe, empties itself, and the collection, which gives it nothing more once the third rune
+// is placed, leaves the craft without its recipe and the hand on a craft button that does nothing. Runes the player
+// used or broke in the meantime are made up, as the walk's first run found them; and the table is the cards' one,
+// whichever tab the player left open.
+void PrepareTheCardsTable() {
+  RunesMenu* page = RunesMenu::Instance;
+  if (CraftingTable* table = page ? page->CardsCraftingTable() : nullptr) table->ResetTable(false);
+  const auto& runes = Crafting::Controller::Database->Runes;
+  for (const int id : TutorialController::runeIdValues) {
+    const int needed = static_cast<int>(std::ranges::count(TutorialController::runeIdValues, id));
+    const int missing = needed - PlayerData::Crafting->GetRuneCount(runes.at(id));
+    if (missing > 0) PlayerData::Crafting->AddRuneToCollection(runes.at(id), missing, /*forceOverrideLimit=*/true);
+  }
+  // Shows the table and counts the collection anew.
+  if (page) page->OpenCraftingPage();
 }
 
 // The collection opened anew shows its cards and puts the skill tree away.
@@ -58,6 +80,14 @@ bool DailyRewardsAreOpen() {
 bool FirstDailyRewardIsDue() {
   const DailyRewards::DailyRewardsManager::RewardsInfo& track = DailyRewards::DailyRewardsManager::MainRewards;
   return track.CurrentReward == 0 && track.CanTakeReward();
+}
+
+// The walk begins where a solo search began or was cancelled, which is on the fight page, but a press on the mode
+// button as the pager slid away from that page lands the player elsewhere: the hand would point off the screen, with
+// the pages held still and the bar locked. The walk slides the page with the daily rewards' button back.
+void BringTheFightPageBack() {
+  ScrollingMenu& menu = *ScrollingMenu::Instance;
+  if (menu.CurrentPage() != ScrollingMenu::kFight) menu.ScrollToMenu(ScrollingMenu::kFight, true);
 }
 
 }  // namespace
@@ -93,23 +123,27 @@ Routine TutorialController::AdditionalTutorial() {
 }
 
 // Three runes on the card-crafting table, in the order of the recipe; the craft, which lasts seconds here; its card.
+// A craft that the player started before the walk is the walk's craft: it goes on to its result.
 Routine TutorialController::CardCraftingSteps() {
-  CurrentRuneNumber = 0;
-  for (int i = 0; i < std::ssize(runeIdValues); ++i) {
-    popup.UseRune(runeIdValues[i]);
-    co_await PollUntil([i] { return CurrentRuneNumber != i; });
+  if (!CraftUnderWay()) {
+    PrepareTheCardsTable();
+    CurrentRuneNumber = 0;
+    for (int i = 0; i < std::ssize(runeIdValues); ++i) {
+      popup.UseRune(runeIdValues[i]);
+      co_await PollUntil([i] { return CurrentRuneNumber != i; });
+      popup.Hide();
+      co_await Seconds(kPoll);
+    }
+    // The collection gives the table no more runes until the tutorial is over.
+    CurrentRuneNumber = -1;
+
+    SwitchButton(_startCraftBtn, true);
+    popup.StartCraft();
+    co_await PollUntil([] { return Steps.startedCraft; });
     popup.Hide();
+    SwitchButton(_startCraftBtn, false);
     co_await Seconds(kPoll);
   }
-  // The collection gives the table no more runes until the tutorial is over.
-  CurrentRuneNumber = -1;
-
-  SwitchButton(_startCraftBtn, true);
-  popup.StartCraft();
-  co_await PollUntil([] { return Steps.startedCraft; });
-  popup.Hide();
-  SwitchButton(_startCraftBtn, false);
-  co_await Seconds(kPoll);
 
   co_await PollUntil([] { return PlayerData::Crafting->CraftingCompleted; });
   co_await Seconds(kPoll);
@@ -195,10 +229,7 @@ Routine TutorialController::DailyRewardsTutorial() {
   popup.OpenDailyRewards();
   while (!Steps._drOpenedWindow && !DailyRewardsAreOpen()) {
     ScrollingMenu::SetScrollingState(false);
-    // The button lies on the fight page, which a player left on another page could not swipe back to.
-    if (ScrollingMenu::Instance && ScrollingMenu::Instance->CurrentPage() != ScrollingMenu::kFight) {
-      ScrollingMenu::Instance->OpenFightMenu();
-    }
+    BringTheFightPageBack();
     co_await Seconds(kDailyRewardsPoll);
   }
   popup.Hide();

@@ -353,21 +353,30 @@ Routine TutorialController::SeasonPassSteps() {
   // The season may be replaced while the player walks; what matters is the reward as it was offered.
   const bool rewardIsChest = level->FreeReward.IsChest();
 
+  // A season that ends under the hand (the clock moved on, say) starts its progress over: the first reward is no
+  // longer reached, and a hand on it would wait for good with the screen's close locked. The walk then goes on
+  // without it: to the close when the screen is open, past the season pass when it is not.
   SwitchButton(seasonPassBtn, true);
   popup.OpenSeasonPass();
-  co_await PollUntil([] { return Steps.openedSeasonPass; });
+  co_await PollUntil([] { return Steps.openedSeasonPass || !FirstSeasonLevelToTake(); });
   popup.Hide();
+  if (!Steps.openedSeasonPass) {
+    SwitchButton(seasonPassBtn, false);
+    co_return;
+  }
   co_await Seconds(kAfterMenuStep);
 
   IsTakingSeasonPassReward = true;
   popup.GetSeasonPassReward();
-  co_await PollUntil([] { return Steps.clickedSeasonPassReward; });
+  co_await PollUntil([] { return Steps.clickedSeasonPassReward || !FirstSeasonLevelToTake(); });
   popup.Hide();
-  if (rewardIsChest) {
-    co_await Seconds(kAfterMenuStep);
-    popup.OpenChest();
+  if (Steps.clickedSeasonPassReward) {
+    if (rewardIsChest) {
+      co_await Seconds(kAfterMenuStep);
+      popup.OpenChest();
+    }
+    co_await PollUntil([] { return Steps.gotSeasonPassReward; });
   }
-  co_await PollUntil([] { return Steps.gotSeasonPassReward; });
   co_await Seconds(kAfterMenuStep);
 
   IsTakingSeasonPassReward = false;

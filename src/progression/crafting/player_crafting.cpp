@@ -294,6 +294,9 @@ int PlayerCrafting::GetCraftDuration() const {
 
 void PlayerCrafting::UpdateCraftingState(bool saveToCloud) {
   if (!isCrafting_ || !CurrentCraftRecipe) return;
+  // A clock set back under a running craft would stretch it by as much, and the tutorial's craft of seconds by a day:
+  // as a start read later than now does, it counts from now.
+  if (StartsLaterThanNow()) CraftingStartDate = DateTime::Now();
   if (DateTime::Now() > GetCraftDeadline()) {
     isCrafting_ = false;
     CraftingCompleted = true;

@@ -60,8 +60,9 @@ class PlayerCrafting {
   DateTime GetCraftDeadline() const;
   // Seconds until the craft is done, negative once it is; 0 without one.
   int GetCraftDuration() const;
-  // Finds out whether a running craft is done.
+  // Finds out whether a running craft is done. A start later than now, after the clock was set back, becomes now.
   void UpdateCraftingState(bool saveToCloud);
+  bool StartsLaterThanNow() const { return isCrafting_ && CraftingStartDate > DateTime::Now(); }
   // Gives the videos back once a day has passed since the first of them.
   void UpdateTimeReductionAvailability(bool saveToCloud);
   // After a watched video: the craft is shortened by `TimeReductionValue`.

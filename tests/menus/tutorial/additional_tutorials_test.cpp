@@ -4,6 +4,7 @@
 #include "battle/match_making.h"
 #include "core/files.h"
 #include "gamedata/player_data.h"
+#include "harness/inspection.h"
 #include "harness/matches.h"
 #include "harness/tutorial_hand.h"
 #include "menus/collection/cards_menu.h"
@@ -184,6 +185,19 @@ TEST_F(AdditionalTutorialsTest, TheRunesGoOnTheTableInTheirOrderAndTheCraftIsRea
   EXPECT_FALSE(Tutorial::TakingCraftResult);
 }
 
+// A clock set back a day under the tutorial's craft of ten seconds stretched it by that day, with every button locked;
+// a craft's start later than now counts from now, as it does when it is read so from its file.
+TEST_F(AdditionalTutorialsTest, TheTutorialsCraftEndsInItsSecondsThoughTheClockIsSetBack) {
+  StartRunesTutorial();
+  for (const int rune : Tutorial::runeIdValues) Follow(fmt::format("rune_{}", rune));
+  Follow("crafting_table/craft");
+  ASSERT_TRUE(Crafting().IsCrafting());
+  MoveCalendar(TimeSpan::FromHours(-24));
+  ASSERT_TRUE(WaitUntil([] { return Crafting().CraftingCompleted; }, 12)) << Crafting().GetCraftDuration() << " s left";
+  EXPECT_TRUE(WaitForHandOn("crafting_table/receive"));
+  EXPECT_LE(Crafting().CraftingStartDate, DateTime::Now());
+}
+
 TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) {
   StartRunesTutorial();
   CraftTheCard();
@@ -213,6 +227,60 @@ TEST_F(AdditionalTutorialsTest, FiveRunesAreBrokenAndOneIsMadeBeforeTheSoloRun) 
   EXPECT_FALSE(Tutorial::IsActive);
   EXPECT_TRUE(Tutorial::DailyRewardsTutorialQueued);
   EXPECT_TRUE(ScrollingMenu::CanScroll);
+}
+
+// The card-crafting table is the player's until the runes walk begins, and whatever the player left there the walk goes
+// on from, to the craft's card and the recipes. Left unmended, each of these left the hand on a rune that the table
+// would not take, or on a craft button that did nothing, with every other button locked.
+enum class LeftOnTheTable { ARuneOfNoRecipe, ACraftOfTheRecipe, NothingButTheRecipesRunesUsedUp };
+
+class RunesWalkFromTheTableTest : public AdditionalTutorialsTest, public testing::WithParamInterface<LeftOnTheTable> {};
+
+std::string NameOf(const testing::TestParamInfo<LeftOnTheTable>& left) {
+  constexpr std::array names = {"ARuneOfNoRecipe", "ACraftOfTheRecipe", "TheRecipesRunesUsedUp"};
+  return names.at(static_cast<std::size_t>(left.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Left, RunesWalkFromTheTableTest,
+                         testing::Values(LeftOnTheTable::ARuneOfNoRecipe, LeftOnTheTable::ACraftOfTheRecipe,
+                                         LeftOnTheTable::NothingButTheRecipesRunesUsedUp),
+                         NameOf);
+
+TEST_P(RunesWalkFromTheTableTest, TheCardCraftGoesOnFromIt) {
+  const auto& runes = Crafting::Controller::Database->Runes;
+  TapAndWait("tab_runes");
+  switch (GetParam()) {
+    case LeftOnTheTable::ARuneOfNoRecipe:
+      TapAndWait(fmt::format("rune_{}", Tutorial::RuneForDestroyId));
+      ASSERT_FALSE(FindVisible("crafting_table/slot_0/hint")) << "the rune lies on the table";
+      break;
+    case LeftOnTheTable::ACraftOfTheRecipe:
+      for (const int rune : Tutorial::runeIdValues) TapAndWait(fmt::format("rune_{}", rune));
+      TapAndWait("crafting_table/craft");
+      ASSERT_TRUE(Crafting().IsCrafting());
+      break;
+    case LeftOnTheTable::NothingButTheRecipesRunesUsedUp:
+      for (const int rune : Tutorial::runeIdValues) {
+        Crafting().RemoveRuneFromCollection(runes.at(rune), Crafting().GetRuneCount(runes.at(rune)));
+      }
+      break;
+  }
+  TapAndWait("tab_fight");
+
+  StartRunesTutorial();
+  for (int step = 0; step < 8 && !HandOn("open_recipes"); ++step) {
+    if (FindVisible("open_chest")) {
+      TapThroughChestScreen();
+      Wait(kNextStep);
+    } else {
+      ASSERT_TRUE(WaitUntil([] { return ShownGesture().has_value(); }, 12)) << DescribeScene();
+      FollowHand(*this, 0);
+      Wait(kNextStep);
+    }
+  }
+  EXPECT_TRUE(WaitForHandOn("open_recipes")) << DescribeScene();
+  EXPECT_FALSE(Crafting().IsCrafting() || Crafting().CraftingCompleted) << "the craft's card was taken";
+  EXPECT_TRUE(Tutorial::Steps.gotCraftResult);
 }
 
 // A player who broke some of the five runes and started again has them made up, so the step can still be done.
@@ -262,6 +330,25 @@ TEST_F(AdditionalTutorialsTest, AModeButtonThatStartsNoSearchDoesNotEndItsStep) 
   }
 }
 
+// A solo search pressed on the fight page as it slides away to the runes starts the daily rewards' walk with the runes
+// in front: the walk brings back the page that holds the button it points at.
+TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkBringsBackTheFightPage) {
+  Tutorial::DailyRewardsTutorialQueued = true;
+  Tap("tab_runes");
+  Wait(0.1f);
+  Tap("rogue");
+  ASSERT_TRUE(Tutorial::IsActive) << "a search start cancels first, and starts the walk";
+  ASSERT_EQ(ScrollingMenu::Instance->CurrentPage(), ScrollingMenu::kRunes);
+  ASSERT_TRUE(WaitUntil([] { return FindVisible("next_advice").has_value(); }, 2));
+  Wait(0.6f);  // The window has opened.
+  TapAndWait("cancel");
+  ASSERT_FALSE(MatchMaking::Instance->IsSearching());
+
+  EXPECT_EQ(ScrollingMenu::Instance->CurrentPage(), ScrollingMenu::kFight);
+  Follow("open_daily_rewards");
+  EXPECT_TRUE(WaitForHandOn("daily_rewards/day_1")) << DescribeScene();
+}
+
 TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken) {
   StartDailyRewardsTutorial();
   for (int i = 0; i < 3; ++i) {
@@ -283,17 +370,6 @@ TEST_F(AdditionalTutorialsTest, TheDailyRewardsCloseOnlyOnceTheirFirstDayIsTaken
   EXPECT_FALSE(Tutorial::IsActive);
   EXPECT_FALSE(Tutorial::DailyRewardsTutorialQueued);
   EXPECT_THAT(ReadFile(DataPath() / "attribution.jsonl"), testing::HasSubstr(R"("tutorial")"));
-}
-
-// The walk's button lies on the fight page, and the walk holds the pager: a player it finds on another page is brought
-// back to the button.
-TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkBringsBackThePageOfItsButton) {
-  ScrollingMenu::Instance->OpenRunesMenu();
-  Wait(1);
-  ASSERT_EQ(ScrollingMenu::Instance->CurrentPage(), ScrollingMenu::kRunes);
-  StartDailyRewardsTutorial();
-  Follow("open_daily_rewards");
-  EXPECT_TRUE(FindVisible("daily_rewards/day_1"));
 }
 
 // The daily rewards open by themselves at the start of a day, and a player may take a day there before the walk: the

@@ -14,6 +14,7 @@
 #include "menus/tutorial/tutorial_controller.h"
 #include "menus/tutorial/tutorial_pointer.h"
 #include "progression/passes/season_pass_controller.h"
+#include "progression/passes/ui/season_pass_screen.h"
 #include "progression/passes/ui/vip_pass_screen.h"
 #include "progression/quests/player_quests.h"
 #include "progression/quests/ui/quest_panel.h"
@@ -260,6 +261,35 @@ TEST_F(MainTutorialTest, AGiftTakenAlreadyCountsAsDoneAndTheWalkSkipsAMissingSea
     ASSERT_NE(button, nullptr) << static_cast<int>(element);
     EXPECT_TRUE(button->IsInteractable) << "the end unlocks every listed button: " << static_cast<int>(element);
   }
+}
+
+// A season ends while the walk waits on the season pass (the clock moved on, say): the next season's progress starts
+// over, its first reward is not reached, and the walk goes on without it, from the screen open or not yet opened.
+class SeasonEndedInTheWalkTest : public MainTutorialTest, public testing::WithParamInterface<bool> {};
+
+INSTANTIATE_TEST_SUITE_P(ScreenOpen, SeasonEndedInTheWalkTest, testing::Bool());
+
+TEST_P(SeasonEndedInTheWalkTest, LeadsOnWithoutTheFirstReward) {
+  const bool screenOpen = GetParam();
+  FollowUntil(seasonPassBtn);
+  if (screenOpen) {
+    Follow();
+    ASSERT_TRUE(WaitUntil([] { return PointsAt(SeasonPassScreen::Instance->GetFirstRewardButton()); }, 5))
+        << DescribeScene();
+  }
+  const std::string seasonBefore = SeasonPass::Controller::CurrentSeason->Id;
+  MoveCalendar(TimeSpan::FromDays(40));
+  ASSERT_TRUE(WaitUntil([&] { return SeasonPass::Controller::CurrentSeason->Id != seasonBefore; }, 3));
+  if (screenOpen) {
+    EXPECT_TRUE(WaitUntil([] { return PointsAt(Tutorial::Element(closeSeasonPassBtn)); }, 5)) << DescribeScene();
+    EXPECT_TRUE(Reachable("season_pass/close"));
+    Follow();
+  }
+  EXPECT_TRUE(WaitUntil([] { return PointsAt(Tutorial::Element(eventsBtn)); }, 5)) << DescribeScene();
+  EXPECT_FALSE(Tutorial::Steps.clickedSeasonPassReward);
+  EXPECT_FALSE(Tutorial::IsTakingSeasonPassReward);
+  EXPECT_FALSE(dynamic_cast<CustomUIButton&>(*Tutorial::Element(seasonPassBtn)).IsInteractable)
+      << "the season pass is locked again for the rest of the walk";
 }
 
 class TutorialLocksTest : public GameTest {

@@ -57,7 +57,8 @@ void RunesMenu::OnStart() {
 // The table's countdown runs only while the table is built and in sight, and the badge must not wait for it.
 void RunesMenu::OnUpdate() {
   MainPlayerData::PlayerCrafting* crafting = PlayerData::Crafting.get();
-  if (!crafting || !crafting->IsCrafting() || crafting->GetCraftDuration() >= 0) return;
+  if (!crafting || !crafting->IsCrafting()) return;
+  if (crafting->GetCraftDuration() >= 0 && !crafting->StartsLaterThanNow()) return;
   crafting->UpdateCraftingState(true);
   if (IsBuilt()) _cardsCraftingTable->UpdateTable();
   UpdateActionsNumber();
