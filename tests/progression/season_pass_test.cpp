@@ -120,21 +120,31 @@ TEST_F(SeasonPassTest, TheNodeIsReadIntoSeasonsOfThisBuild) {
   EXPECT_EQ(Controller::Seasons.size(), 3) << "A build that is new enough sees the season";
 }
 
-TEST_F(SeasonPassTest, ASeasonThatLacksAKeyFailsTheReadAndTheListStays) {
+// A season that cannot be read is left out, and the others show: one broken season written by an operator would
+// otherwise take the pass from every player. A read that brings no season leaves the list as it was.
+TEST_F(SeasonPassTest, ASeasonThatCannotBeReadIsLeftOutAndTheOthersShow) {
   RunSeason("kept", 3);
-  for (const char* broken : {R"({"x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
-                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}}})",
-                             R"({"x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": "soon",
-                                 "DurationInHours": 1, "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}}})",
-                             R"({"x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
+  for (const char* broken : {R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
+                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})",
+                             R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": "soon",
+                                 "DurationInHours": 1, "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})",
+                             R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
                                  "DurationInHours": 1, "Levels": {"1": {"Stars": 5, "FreeAmount": 1}},
-                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}}})"}) {
-    Controller::Instance->OnSeasonsRead(DatabaseValue::FromJson(broken));
+                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})"}) {
+    SCOPED_TRACE(broken);
+    Announce({broken});
     ASSERT_EQ(Controller::Seasons.size(), 1);
-    EXPECT_EQ(Controller::Seasons.front()->Id, "kept");
-    EXPECT_FALSE(Controller::SeasonsDataLoaded);
+    EXPECT_EQ(Controller::Seasons.front()->Id, "kept") << "A read with no season to show leaves the list";
+
+    Announce({broken, SeasonJson("sound", "2027-01-01T00:00:00", 24 * 60, {100, 100})});
+    ASSERT_EQ(Controller::Seasons.size(), 1);
+    EXPECT_EQ(Controller::Seasons.front()->Id, "sound");
+    EXPECT_TRUE(Controller::SeasonsDataLoaded);
+    ASSERT_TRUE(Controller::CurrentSeason);
+    EXPECT_EQ(Controller::CurrentSeason->Id, "sound");
+    RunSeason("kept", 3);
   }
-  ASSERT_TRUE(Controller::CurrentSeason) << "A failed read takes no season away";
+  ASSERT_TRUE(Controller::CurrentSeason) << "No read takes the season away";
   EXPECT_EQ(Controller::CurrentSeason->Id, "kept");
   Pass().OnSeasonPassBought();
   EXPECT_TRUE(Pass().SeasonPassActive) << "Nor the pass bought meanwhile";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/log.h"
 #include "platform/database/database_value.h"
 
 namespace SeasonPass {
@@ -67,10 +68,12 @@ std::vector<Content> Content::ParseSeasons(const DatabaseValue& node) {
   std::vector<Content> seasons;
   for (const DatabaseValue::Child& child : node.Children()) {
     if (!child.value.Has("Id")) continue;
+    // One season that cannot be read would otherwise take every other season, and the whole pass, from every
+    // player: it is logged and left out, as a malformed event is.
     try {
       seasons.push_back(ReadSeason(child.key, child.value));
     } catch (const std::invalid_argument& error) {
-      throw std::invalid_argument(fmt::format("Season \"{}\": {}", child.key, error.what()));
+      Log::Error("[SPC]: Season \"{}\" is left out: {}", child.key, error.what());
     }
   }
   return seasons;

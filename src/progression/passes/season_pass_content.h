@@ -53,8 +53,9 @@ struct Content {
     Reward VipReward;
   };
 
-  // Every season under the node, in the order listed; a child without an "Id" is left out. A season that lacks one of
-  // the other keys that it needs, or holds a number that does not parse, throws `std::invalid_argument` naming it.
+  // Every season under the node, in the order listed; a child without an "Id" is left out, and so, with an error in
+  // the log naming it, is a season that lacks one of the other keys that it needs or holds a number that does not
+  // parse.
   static std::vector<Content> ParseSeasons(const DatabaseValue& node);
 
   // The stars of that level; past the last, those of the final reward. None for a number that the season lacks.
