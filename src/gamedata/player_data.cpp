@@ -253,11 +253,14 @@ void PlayerData::ForgetPaid(PaidRewards::Kind kind, std::string_view id) {
 void PlayerData::RememberGrantedPurchase(const std::string& transactionId) {
   if (HasGrantedPurchase(transactionId)) return;
   GrantedPurchases.push_back(transactionId);
-  // A store lets go of a purchase moments after its grant; one this far back is long gone from it.
-  if (GrantedPurchases.size() > kGrantedPurchasesKept) {
-    GrantedPurchases.erase(GrantedPurchases.begin(),
-                           GrantedPurchases.end() - static_cast<std::ptrdiff_t>(kGrantedPurchasesKept));
-  }
+  KeepTheLatestGrantedPurchases();
+}
+
+// A store lets go of a purchase moments after its grant; one this far back is long gone from it.
+void PlayerData::KeepTheLatestGrantedPurchases() {
+  if (GrantedPurchases.size() <= kGrantedPurchasesKept) return;
+  GrantedPurchases.erase(GrantedPurchases.begin(),
+                         GrantedPurchases.end() - static_cast<std::ptrdiff_t>(kGrantedPurchasesKept));
 }
 
 bool PlayerData::HasGrantedPurchase(std::string_view transactionId) {

@@ -175,6 +175,7 @@ class PlayerData final : public Component, public Single<PlayerData> {
   static void WriteOwnersOwnFiles();
   static void RewriteDamagedFiles();
   static void ApplyAttendance(std::optional<DateTime> lastVisit);
+  static void KeepTheLatestGrantedPurchases();
   static void OnPVEGameLost();
   static void OnRogueLikeGameLost();
 

@@ -1,5 +1,8 @@
+#include <fmt/format.h>
+
 #include <fstream>
 #include <ostream>
+#include <regex>
 
 #include "core/json.h"
 #include "core/owner.h"
@@ -440,18 +443,44 @@ TEST_F(PurchasesTest, APurchaseGrantedBeforeAStopIsNotGrantedAgainWhenTheStoreDe
   Pay([] { Shop().BuySmallCrystals(kAt); });
   Pay([] { Shop().BuyDailyRewardsBonus(); });
   const Granted expected = Granted::Now();
-  ASSERT_THAT(stored(), testing::HasSubstr(R"("purchasesMade": 2)"));
+  const std::vector<std::string> granted = PlayerData::GrantedPurchases;
+  ASSERT_EQ(granted.size(), 2u);
+  const std::string state = stored();
+  ASSERT_THAT(state, testing::HasSubstr(R"("purchasesMade": 2)"));
   Close();
-  std::ofstream(pending)
-      << R"({"purchasesMade": 2, "pending": [{"transactionId": "local-1", "productId": "small_crystals"},
-                                {"transactionId": "local-2", "productId": "additional_daily_rewards"}]})";
+  // The store's file as it was between the game's save and the store's letting go.
+  const std::string receipts = fmt::format(
+      R"([{{"transactionId": "{}", "productId": "small_crystals"}},
+          {{"transactionId": "{}", "productId": "additional_daily_rewards"}}])",
+      granted[0], granted[1]);
+  std::ofstream(pending) << std::regex_replace(state, std::regex(R"("pending": \[\])"), "\"pending\": " + receipts);
   Open();
   Wait(2);
   EXPECT_EQ(Granted::Now(), expected);
   EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("local-")));
 
   Pay([] { Shop().BuySmallCrystals(kAt); });
-  EXPECT_EQ(PlayerData::Crystals, expected.crystals + Shop().MainItemsData.SmallCrystalsAmount) << "local-3 is new";
+  EXPECT_EQ(PlayerData::Crystals, expected.crystals + Shop().MainItemsData.SmallCrystalsAmount) << "the third is new";
+}
+
+// Another device of the same player counts its purchases from the first as well: a transaction that the player's
+// game says was granted is this store's own only if it carries this store's name.
+TEST_F(PurchasesTest, TheTransactionsOfAnotherDeviceAreNotThisDevicesOwn) {
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  ASSERT_EQ(PlayerData::GrantedPurchases.size(), 1u);
+  const std::string first = PlayerData::GrantedPurchases.front();
+  EXPECT_THAT(first, testing::EndsWith("-1"));
+
+  Close();
+  std::filesystem::remove(DataPath() / "pending_purchases.json");
+  Open();
+  ASSERT_EQ(PlayerData::GrantedPurchases, std::vector<std::string>{first}) << "the player's game holds the mark";
+  Wait(2);
+  const int before = PlayerData::Crystals;
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  EXPECT_EQ(PlayerData::Crystals, before + Shop().MainItemsData.SmallCrystalsAmount)
+      << "a new store's first transaction is not the other's";
+  EXPECT_EQ(PlayerData::GrantedPurchases.size(), 2u);
 }
 
 TEST_F(PurchasesTest, TheCountedPurchasesAndTheRotationSwitchOutliveARestart) {

@@ -241,6 +241,7 @@ void PlayerData::ApplyProgress(const GeneralData& general, Source source) {
   ApplyAttendance(Persistence::ReadPastLocal(general.LastAttendanceDate));
   Paid.ids = {general.PaidGifts, general.PaidGlobalGifts, general.PaidEventPrizes};
   GrantedPurchases = general.GrantedPurchases;
+  KeepTheLatestGrantedPurchases();
   _rateAppData = {Persistence::ReadPastLocal(general.FirstMatchWinDate), general.HasShownRateAppWindow,
                   general.RateAppShownSinceLastWin, InitDataValues.RateAppAppearanceInterval};
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/random.h"
 #include "platform/local/storage/state_file.h"
 
 void LocalStore::PriceList::Validate() const {
@@ -60,7 +61,11 @@ void LocalStore::OpenSheet(const std::string& productId) {
 // A purchase is paid once it is on the disk, and not before.
 void LocalStore::Pay(const std::string& productId) {
   State paid = state_;
-  paid.pending.push_back({fmt::format("local-{}", ++paid.purchasesMade), productId});
+  if (paid.issuer.empty()) {
+    Random& random = Random::Looks();
+    paid.issuer = fmt::format("{:08x}{:08x}", random.Range(0, 1 << 30), random.Range(0, 1 << 30));
+  }
+  paid.pending.push_back({fmt::format("local-{}-{}", paid.issuer, ++paid.purchasesMade), productId});
   if (!IsWorking() || !SaveState(file_, paid)) return Refuse(productId, "PaymentDeclined");
   state_ = std::move(paid);
   Deliver(state_.pending.back());

@@ -40,8 +40,11 @@ class LocalStore final : public Store, public StandIn, private Owner {
   struct State {
     std::int64_t purchasesMade = 0;
     std::vector<Receipt> pending;
+    // Names this store among the player's devices, so that no two of them give one transaction id: a game that
+    // remembers the transactions that it has granted hears of those of every device through the cloud.
+    std::string issuer;
 
-    RECORD(State, purchasesMade, pending)
+    RECORD(State, purchasesMade, pending, issuer)
   };
 
   void OpenSheet(const std::string& productId);
