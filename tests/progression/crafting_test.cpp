@@ -1,4 +1,5 @@
 #include "battle/game.h"
+#include "core/files.h"
 #include "core/json.h"
 #include "core/preferences.h"
 #include "gamedata/card.h"
@@ -6,6 +7,7 @@
 #include "gamedata/definitions.h"
 #include "gamedata/player/player_timing.h"
 #include "menus/tutorial/tutorial_controller.h"
+#include "platform/database/database_value.h"
 #include "progression/crafting/crafting_controller.h"
 #include "progression/crafting/crafting_data.h"
 #include "progression/crafting/crafting_database.h"
@@ -277,6 +279,25 @@ TEST_F(PlayerCraftingTest, TheDeadlineFollowsTheOfferTheSkillsTheVideosAndTheTut
   State().UpdateTimeReductionAvailability(false);
   EXPECT_EQ(State().TimeReductionAvailable, Content().TimeReductionUsesOerDay);
   EXPECT_FALSE(State().TimeReductionUsageDate.has_value());
+}
+
+// A clock set back under a running craft neither stretches it nor leaves its notification a set-back late.
+TEST_F(PlayerCraftingTest, AClockSetBackUnderACraftCountsItFromNowAndItsNotificationFollows) {
+  const Recipe& recipe = RecipeOf(CardType::ARROW);
+  Afford(recipe);
+  State().StartCraft(recipe);
+  MoveCalendar(TimeSpan::FromHours(-48));
+  State().UpdateCraftingState(false);
+  EXPECT_EQ(State().GetCraftDuration(), recipe.TimeToCraft);
+  Frames();
+  const DatabaseValue state = DatabaseValue::FromJson(ReadFile(DataPath() / "notifications.json"));
+  std::optional<DateTime> fires;
+  for (const auto& [index, entry] : state["entries"].Children()) {
+    if (entry.Int("id") == Preferences::GetInt("CraftingKey", -1))
+      fires = DateTime::FromUnixMilliseconds(entry.Int64("fireTime"));
+  }
+  ASSERT_TRUE(fires);
+  EXPECT_LE((*fires - DateTime::Now()).TotalSeconds(), recipe.TimeToCraft + 10.0);
 }
 
 TEST_F(PlayerCraftingTest, CancellingRefundsTheCostOnceEvenWhileGoldIsDoubledAndKeepsTheRunes) {

@@ -296,7 +296,10 @@ void PlayerCrafting::UpdateCraftingState(bool saveToCloud) {
   if (!isCrafting_ || !CurrentCraftRecipe) return;
   // A clock set back under a running craft would stretch it by as much, and the tutorial's craft of seconds by a day:
   // as a start read later than now does, it counts from now.
-  if (StartsLaterThanNow()) CraftingStartDate = DateTime::Now();
+  if (StartsLaterThanNow()) {
+    CraftingStartDate = DateTime::Now();
+    PushNotificationsManager::CreateCraftNotification();
+  }
   if (DateTime::Now() > GetCraftDeadline()) {
     isCrafting_ = false;
     CraftingCompleted = true;
