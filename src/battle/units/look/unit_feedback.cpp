@@ -30,8 +30,6 @@ constexpr std::array kBurstEffects{"common/puff",    "units/boss_death",  "units
 
 constexpr int kSpareNumbers = 48;
 constexpr int kSpareBursts = 4;
-// A bar more than this much under a bar in front is left out: a crowd shows its front bars, not a stack.
-constexpr float kMostlyCovered = 0.45f;
 // World units between numbers that make room for each other.
 constexpr float kNumberGap = 0.02f;
 // More tries than this to find a number a free place, and it goes.
@@ -51,11 +49,6 @@ Rect OpenField() {
   const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
   const float top = Game::GameField ? Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight : 0;
   return {{0, top}, screen};
-}
-
-float SharedArea(const Rect& a, const Rect& b) {
-  const Vec2 size = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
 }
 
 }  // namespace
@@ -174,21 +167,21 @@ void UnitFeedback::OnLateUpdate() {
 }
 
 void UnitFeedback::LayOutBars() {
-  // Front to back: each bar is held against the bars in front of it that show.
+  // Front to back: each bar is held against the bars in front of it that show. A crowd shows its front bars whole,
+  // not a stack of bars that clip one another, nor a bar without its figure.
   std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
   taken_.clear();
   for (UnitHealth* bar : bars_) {
     const Rect bounds = bar->WorldBounds();
     const Rect figure = bar->FigureBounds();
-    const float area = bounds.Size().x * bounds.Size().y;
     bool isBarCovered = false;
     bool isFigureCovered = false;
     for (const Rect& front : taken_) {
-      isBarCovered = isBarCovered || SharedArea(bounds, front) > kMostlyCovered * area;
+      isBarCovered = isBarCovered || Overlap(bounds, front);
       isFigureCovered = isFigureCovered || Overlap(figure, front);
     }
     bar->SetCovered(isBarCovered, isFigureCovered);
-    if (!isBarCovered) taken_.push_back(bounds);
+    if (!bar->IsCovered()) taken_.push_back({glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)});
   }
 }
 
