@@ -2,11 +2,16 @@
 #include "battle/units/look/damage_effect.h"
 #include "battle/units/look/floating_number.h"
 #include "battle/units/look/unit_feedback.h"
+#include "battle/units/look/unit_graphic.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/look/unit_status.h"
 #include "battle/units/unit_queries.h"
+#include "battle/units/unit_templates.h"
+#include "core/enum_names.h"
+#include "core/random.h"
 #include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
+#include "shell/theme.h"
 #include "support/units_test.h"
 
 namespace {
@@ -17,6 +22,13 @@ using testing::Pair;
 using testing::UnorderedElementsAre;
 
 const DamageSource& kPlain = DamageSource::Default;
+
+// Rectangles that share more than a hair.
+bool Overlaps(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 1e-3f;
+  return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+         b.min.y + kTouch < a.max.y;
+}
 
 std::vector<std::pair<long long, Color>> DamageNumbers() {
   std::vector<std::pair<long long, Color>> numbers;
@@ -68,6 +80,26 @@ TEST_F(WaveUnitTest, NumbersAreRoundedUpAndColouredByWhatHappened) {
   monster->GetDamage(WaveUnit::kLethalDamage, kPlain);
   EXPECT_FALSE(monster->IsAlive);
   EXPECT_THAT(DamageNumbers(), ElementsAre());
+}
+
+// A number pops up and fades away, but is never drawn smaller than the body text, be it plain or critical.
+TEST_F(WaveUnitTest, ANumberIsNeverDrawnBelowTheBodyTextsSize) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f, 1e9f);
+  int seen = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame % 7 == 0) monster->GetDamage(120, kPlain, 200, frame % 14 == 0 ? 100 : 0, nullptr);
+    Frames();
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = node->Find<DamageEffect>();
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      const bool isCritical = number->color.WithAlpha(1) == DamageEffect::kCriticalColor.WithAlpha(1);
+      const float size = (isCritical ? DamageEffect::kCriticalText : DamageEffect::kText).size * number->scale.x;
+      ASSERT_GE(size, Theme::kBody.size - 1e-3f) << "frame " << frame << (isCritical ? ", critical" : "");
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 30);
 }
 
 // Whatever a crowd takes, every number can be read: none lies over another, over a bar or off the screen, and a bar
@@ -198,6 +230,120 @@ TEST_F(WaveUnitTest, StatusIconsAndBurstsLeaveTheBarsOfACrowdClear) {
   EXPECT_GT(mostIcons, 2) << "the crowd still shows its statuses, beside the bars";
   EXPECT_TRUE(apartShowed) << "one that stands apart always has room for its icon";
 }
+
+// A bar's figure reads as the game's other amounts do, where "." groups thousands: a shortened one is whole, never
+// "55.4K", and the longest fits inside its bar at no less than the body text's size.
+TEST_F(WaveUnitTest, ABarsFigureIsWholeAndFitsItsBar) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f);
+  const Handle<Boss> boss = StandBoss(Mine());
+  struct Row {
+    float health;
+    std::string_view monster, boss;
+  };
+  for (const auto& [health, onMonster, onBoss] :
+       std::initializer_list<Row>{{0.2f, "1", "1"},
+                                  {9999, "9999", "9999"},
+                                  {9999.5f, "10K", "10.000"},
+                                  {55'400, "55K", "55.400"},
+                                  {888'888, "888K", "888.888"},
+                                  {1'234'567, "1M", "1.234K"},
+                                  {8.9e11f, "889B", "889B"},
+                                  {3e38f, "2.147.483.647Q", "2.147.483.647Q"}}) {
+    monster->Healthbar().UpdateHealthbar(health, health);
+    boss->Healthbar().UpdateHealthbar(health, health);
+    EXPECT_EQ(monster->Healthbar().Figure(), onMonster) << health;
+    EXPECT_EQ(boss->Healthbar().Figure(), onBoss) << health;
+  }
+  EXPECT_GE(UnitHealth::kMonsterText.size, Theme::kBody.size);
+  EXPECT_GE(UnitHealth::kBossText.size, Theme::kBody.size);
+  for (const auto& [unit, widest] :
+       {std::pair<WaveUnit*, float>{&*monster, 88'888}, {&*monster, 8888}, {&*boss, 888'888}}) {
+    unit->Healthbar().UpdateHealthbar(widest, widest);
+    EXPECT_LE(unit->Healthbar().FigureBounds().Size().x, unit->Healthbar().WorldBounds().Size().x)
+        << unit->Healthbar().Figure();
+  }
+}
+
+// A crowd that stands up a lane beside a board, closer together than a bar is high, as a late wave does: each bar that
+// shows is whole, with its figure, and clear of every other, and the crowd still shows every other bar or so.
+TEST_F(WaveUnitTest, TheBarsOfACrowdInALaneNeitherClipNorLoseTheirFigures) {
+  StartMatch();
+  float road = 0;
+  Vec2 previous = Mine().SpawnPoint();
+  for (const Vec2& waypoint : Mine().Waypoints()) road += glm::distance(std::exchange(previous, waypoint), waypoint);
+  // World units between two in the lane, and a little more or less for each.
+  constexpr float kPitch = 0.15f;
+  constexpr float kJitter = 0.03f;
+  constexpr int kCrowd = 14;
+  Random& random = Random::Looks();
+  std::vector<Handle<Monster>> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    const float along = 0.6f + kPitch * static_cast<float>(i) + random.Range(-kJitter, kJitter);
+    crowd.push_back(Stand(Mine(), along / road, random.Range(1.0f, 1e9f)));
+  }
+  int fewestShown = kCrowd;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (const Handle<Monster>& unit : crowd) unit->GetDamage(1, kPlain);
+    Frames();
+    std::vector<Rect> shown;
+    for (const Handle<Monster>& unit : crowd) {
+      const UnitHealth& bar = unit->Healthbar();
+      if (bar.IsCovered() || !bar.visible) continue;
+      const Rect bounds = bar.WorldBounds(), figure = bar.FigureBounds();
+      for (const Rect& other : shown) {
+        ASSERT_FALSE(Overlaps(bounds, other) || Overlaps(figure, other)) << "frame " << frame;
+      }
+      shown.push_back(bounds);
+      shown.push_back(figure);
+    }
+    fewestShown = std::min(fewestShown, static_cast<int>(shown.size() / 2));
+  }
+  EXPECT_GE(fewestShown, kCrowd / 3) << "the front bars of the crowd still show";
+}
+
+// Nowhere on the road of a mode, nor of either side, does a unit's figure or its bar lie over a board: where the road
+// runs close by one, the biggest of monsters and the bosses are drawn smaller.
+class WaveUnitRoadTest : public UnitsTest, public testing::WithParamInterface<GameModeType> {};
+
+TEST_P(WaveUnitRoadTest, NothingThatWalksTheRoadLiesOverABoard) {
+  StartMatch({.mode = GetParam()});
+  float smallest = 1;
+  for (FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+    if (!side) continue;
+    WaveUnit& big = side->SpawnMonster(0, Monster::kBig, 0, false);
+    WaveUnit& boss = *SpawnBoss(*side, UnitTemplates::Get().bosses.front().kind);
+    Frames(2);
+    std::vector<Vec2> road{side->SpawnPoint()};
+    std::ranges::copy(side->Waypoints(), std::back_inserter(road));
+    for (std::size_t stretch = 0; stretch + 1 < road.size(); ++stretch) {
+      for (float along = 0; along <= 1; along += 0.05f) {
+        const Vec2 place = Lerp(road[stretch], road[stretch + 1], along);
+        for (WaveUnit* unit : {&big, &boss}) {
+          unit->SetWorldPosition(place);
+          const UnitGraphic& figure = unit->Graphic();
+          smallest = std::min(smallest, figure.Fit());
+          const Rect drawn = Rect::Around(unit->WorldPosition() + figure.DrawnCenter(), Vec2(figure.DrawnWidth()));
+          for (const FieldSide* boarded : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+            if (!boarded) continue;
+            ASSERT_FALSE(Overlaps(drawn, boarded->BoardBounds())) << place.x << ", " << place.y;
+            ASSERT_FALSE(Overlaps(unit->Healthbar().WorldBounds(), boarded->BoardBounds()))
+                << place.x << ", " << place.y;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_LT(smallest, 1) << "a boss is drawn smaller beside a board";
+  EXPECT_GT(smallest, UnitGraphic::kSmallestFit) << "and never so small that it still lies over it";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, WaveUnitRoadTest,
+                         testing::Values(GameModeType::PVP, GameModeType::PVE, GameModeType::ROGUE_LIKE,
+                                         GameModeType::EQUALITY),
+                         [](const testing::TestParamInfo<GameModeType>& mode) {
+                           return std::string(EnumName(mode.param));
+                         });
 
 TEST_F(WaveUnitTest, AUnitDiesOnceAndNeverWhileInvulnerable) {
   StartMatch();

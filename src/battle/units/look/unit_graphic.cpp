@@ -1,5 +1,8 @@
 #include "battle/units/look/unit_graphic.h"
 
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
+#include "battle/game.h"
 #include "battle/units/look/unit_feedback.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/unit_templates.h"
@@ -52,9 +55,38 @@ void UnitGraphic::SetMultipliedScale(float multiplier) { normalWidth_ = defaultW
 
 float UnitGraphic::Width() const { return shape_ ? kShapeWidth : normalWidth_; }
 
-Vec2 UnitGraphic::Center() const { return Top() + Vec2(0, Width() / 2); }
+Vec2 UnitGraphic::Center() const { return position - Vec2(0, Width() * kFeetInPicture + Shown().hover - Width() / 2); }
 
-Vec2 UnitGraphic::Top() const { return position - Vec2(0, Width() * kFeetInPicture + Shown().hover); }
+Vec2 UnitGraphic::Top() const { return position - Vec2(0, DrawnWidth() * kFeetInPicture + Shown().hover); }
+
+float UnitGraphic::Fit() const {
+  if (!Game::GameField) return 1;
+  // Between a board and what is drawn beside it.
+  constexpr float kClearance = 0.03f;
+  constexpr float kAnySize = std::numeric_limits<float>::max();
+  const Vec2 feet = unit_.WorldPosition() + position;
+  const float height = Width() * kFeetInPicture;
+  const float hover = Shown().hover;
+  const Vec2 bar = unit_.IsBoss() ? UnitHealth::kBossBar : UnitHealth::kMonsterBar;
+  float fit = 1;
+  for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+    if (!side) continue;
+    const Rect board = side->BoardBounds();
+    const Rect near{board.min - kClearance, board.max + kClearance};
+    // The figure and its bar stand on the feet; each keeps clear of the board beside it, or above it, or is wholly
+    // below it: a board below the feet leaves any size.
+    const bool isBelowTheFeet = feet.y <= near.min.y;
+    const float asFarAsAbove = (feet.y - hover - near.max.y) / height;
+    const float asFarAsAboveWithBar = (feet.y - hover - bar.y - near.max.y) / height;
+    const float besideX = std::max(near.min.x - feet.x, feet.x - near.max.x);
+    const float beside = besideX > 0 ? 2 * besideX / Width() : -kAnySize;
+    const bool isBarBeside = besideX >= bar.x / 2;
+    const float figureFit = isBelowTheFeet ? kAnySize : std::max(beside, asFarAsAbove);
+    const float barFit = isBelowTheFeet || isBarBeside ? kAnySize : asFarAsAboveWithBar;
+    fit = std::min({fit, figureFit, barFit});
+  }
+  return std::max(fit, kSmallestFit);
+}
 
 void UnitGraphic::OnSpawned() {
   shape_ = nullptr;
@@ -154,7 +186,7 @@ void UnitGraphic::Draw(Painter& painter) const {
   if (alpha <= 0) return;
 
   const Pose pose = CurrentPose();
-  const float width = Width();
+  const float width = DrawnWidth();
   painter.DrawMovedPicture(shadow, Rect::Around({}, shadow.Size() * (defaultWidth_ / shadow.Size().x)),
                            Affine::Of({0, -0.02f}, 0, Vec2(kShadowShare * (width - pose.lift) / defaultWidth_)),
                            Theme::kInk.WithAlpha(kShadowAlpha * alpha), /*additive=*/false);
