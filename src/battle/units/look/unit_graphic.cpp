@@ -65,7 +65,9 @@ float UnitGraphic::Fit() const {
   constexpr float kClearance = 0.03f;
   constexpr float kAnySize = std::numeric_limits<float>::max();
   const Vec2 feet = unit_.WorldPosition() + position;
+  // At its full size: the picture above the feet, and the bit of it below them.
   const float height = Width() * kFeetInPicture;
+  const float belowTheFeet = Width() * (1 - kFeetInPicture);
   const float hover = Shown().hover;
   const Vec2 bar = unit_.IsBoss() ? UnitHealth::kBossBar : UnitHealth::kMonsterBar;
   float fit = 1;
@@ -73,17 +75,14 @@ float UnitGraphic::Fit() const {
     if (!side) continue;
     const Rect board = side->BoardBounds();
     const Rect near{board.min - kClearance, board.max + kClearance};
-    // The figure and its bar stand on the feet; each keeps clear of the board beside it, or above it, or is wholly
-    // below it: a board below the feet leaves any size.
-    const bool isBelowTheFeet = feet.y <= near.min.y;
-    const float asFarAsAbove = (feet.y - hover - near.max.y) / height;
-    const float asFarAsAboveWithBar = (feet.y - hover - bar.y - near.max.y) / height;
+    // The figure, and the bar on top of it, each keep clear of the board: wholly above it, wholly below it, or beside.
+    const float above = near.min.y >= feet.y ? (near.min.y - feet.y) / belowTheFeet : -kAnySize;
+    const float below = (feet.y - hover - near.max.y) / height;
+    const float belowWithBar = (feet.y - hover - bar.y - near.max.y) / height;
     const float besideX = std::max(near.min.x - feet.x, feet.x - near.max.x);
     const float beside = besideX > 0 ? 2 * besideX / Width() : -kAnySize;
-    const bool isBarBeside = besideX >= bar.x / 2;
-    const float figureFit = isBelowTheFeet ? kAnySize : std::max(beside, asFarAsAbove);
-    const float barFit = isBelowTheFeet || isBarBeside ? kAnySize : asFarAsAboveWithBar;
-    fit = std::min({fit, figureFit, barFit});
+    const float barBeside = besideX >= bar.x / 2 ? kAnySize : -kAnySize;
+    fit = std::min({fit, std::max({above, below, beside}), std::max({above, belowWithBar, barBeside})});
   }
   return std::max(fit, kSmallestFit);
 }
