@@ -302,6 +302,43 @@ TEST_F(WaveUnitTest, TheBarsOfACrowdInALaneNeitherClipNorLoseTheirFigures) {
   EXPECT_GE(fewestShown, kCrowd / 3) << "the front bars of the crowd still show";
 }
 
+// A crowd in the lane beside a board, under fire and afflicted: the numbers thrown towards the board, and the icons
+// beside the bars, stay off it, and the crowd still shows numbers and icons.
+TEST_F(WaveUnitTest, TheNumbersAndIconsOfACrowdBesideABoardStayOffIt) {
+  StartMatch();
+  Random& random = Random::Looks();
+  std::vector<Handle<Monster>> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(Stand(Mine(), random.Range(0.05f, 0.2f), 1e9f));
+  const Rect board = Mine().BoardBounds();
+  int mostNumbers = 0, mostIcons = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame % 30 == 0) {
+      for (const Handle<Monster>& unit : crowd) unit->Status().SetFearStatus(5);
+    }
+    for (const Handle<Monster>& unit : crowd) {
+      unit->GetDamage(random.Range(1.0f, 5000.0f), kPlain, 200, frame % 3 == 0 ? 100 : 0, nullptr);
+    }
+    Frames();
+    int numbers = 0, icons = 0;
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = dynamic_cast<const FloatingNumber*>(node);
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      ASSERT_FALSE(Overlaps(number->Bounds(), board)) << number->Value() << ", frame " << frame;
+      ++numbers;
+    }
+    for (const Handle<Monster>& unit : crowd) {
+      if (const Rect icon = unit->Status().WorldBounds(); !icon.IsEmpty()) {
+        ASSERT_FALSE(Overlaps(icon, board)) << "frame " << frame;
+        ++icons;
+      }
+    }
+    mostNumbers = std::max(mostNumbers, numbers);
+    mostIcons = std::max(mostIcons, icons);
+  }
+  EXPECT_GT(mostNumbers, 4);
+  EXPECT_GT(mostIcons, 1);
+}
+
 // Nowhere on the road of a mode, nor of either side, does a unit's figure or its bar lie over a board: where the road
 // runs close by one, the biggest of monsters and the bosses are drawn smaller.
 class WaveUnitRoadTest : public UnitsTest, public testing::WithParamInterface<GameModeType> {};
@@ -317,7 +354,7 @@ TEST_P(WaveUnitRoadTest, NothingThatWalksTheRoadLiesOverABoard) {
     std::vector<Vec2> road{side->SpawnPoint()};
     std::ranges::copy(side->Waypoints(), std::back_inserter(road));
     for (std::size_t stretch = 0; stretch + 1 < road.size(); ++stretch) {
-      for (float along = 0; along <= 1; along += 0.05f) {
+      for (float along = 0; along <= 1; along += 0.005f) {
         const Vec2 place = Lerp(road[stretch], road[stretch + 1], along);
         for (WaveUnit* unit : {&big, &boss}) {
           unit->SetWorldPosition(place);

@@ -42,13 +42,19 @@ void FloatingNumber::Show(long long value, std::string_view prefix, const TextSt
 
 Rect FloatingNumber::Bounds() const {
   if (alive_ < 0 || scale.x <= 0) return {};
-  return Rect::Around(WorldPosition(), WorldLayer::FromCanvas(Text().Size()) * scale.x);
+  // Tilted as it is drawn.
+  return Affine::Of(WorldPosition(), rotation, scale).Bounds(Rect::Around({}, WorldLayer::FromCanvas(Text().Size())));
 }
 
 void FloatingNumber::Lift(float distance) {
   position.y -= distance;
   lifted_ += distance;
   if (lifted_ > kFarthestLift) Hurry();
+}
+
+void FloatingNumber::Shift(Vec2 offset) {
+  position += offset;
+  if (offset.x * drift_ < 0) drift_ = 0;
 }
 
 void FloatingNumber::Drop() {

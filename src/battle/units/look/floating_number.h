@@ -16,6 +16,8 @@ class FloatingNumber : public Node {
   // Raises it clear of what it would cover. One raised far from where it rose is hurried away, for it no longer
   // tells whose it is.
   void Lift(float distance);
+  // Moves it aside, out of the way of something it must not cover; it drifts no further that way.
+  void Shift(Vec2 offset);
   // Older numbers keep their places and newer ones make room.
   float Age() const { return alive_; }
 

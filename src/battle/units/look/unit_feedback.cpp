@@ -34,6 +34,8 @@ constexpr int kSpareBursts = 4;
 constexpr float kNumberGap = 0.02f;
 // More tries than this to find a number a free place, and it goes.
 constexpr int kPlacesToTry = 8;
+// World units. A number that lies deeper than this over a board, once off it, would no longer read as its unit's.
+constexpr float kFarthestOffABoard = 0.5f;
 
 bool Overlap(const Rect& a, const Rect& b) {
   return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
@@ -49,6 +51,14 @@ Rect OpenField() {
   const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
   const float top = Game::GameField ? Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight : 0;
   return {{0, top}, screen};
+}
+
+// The shortest way that takes `bounds` off `board`, with a gap.
+Vec2 OffTheBoard(const Rect& bounds, const Rect& board) {
+  const std::array<Vec2, 4> ways{
+      Vec2(board.min.x - bounds.max.x - kNumberGap, 0), Vec2(board.max.x - bounds.min.x + kNumberGap, 0),
+      Vec2(0, board.min.y - bounds.max.y - kNumberGap), Vec2(0, board.max.y - bounds.min.y + kNumberGap)};
+  return *std::ranges::min_element(ways, std::less(), [](Vec2 way) { return glm::length(way); });
 }
 
 }  // namespace
@@ -151,9 +161,11 @@ DamageEffect& UnitFeedback::AddDamageEffect(Vec2 at) { return damageEffects_.Spa
 void UnitFeedback::OnLateUpdate() {
   bars_.clear();
   icons_.clear();
+  boards_.clear();
   if (Game::GameField) {
     for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
       if (!side) continue;
+      boards_.push_back(side->BoardBounds());
       for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
         if (!unit) continue;
         if (unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) bars_.push_back(&unit->Healthbar());
@@ -192,7 +204,7 @@ void UnitFeedback::LayOutIcons() {
   for (UnitStatus* icon : icons_) {
     std::optional<Rect> free;
     for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
-      if (IsWithin(place, open) &&
+      if (IsWithin(place, open) && !IsOverABoard(place) &&
           std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
         free = place;
         break;
@@ -212,8 +224,15 @@ void UnitFeedback::LayOutNumbers() {
   }
   // The newest keep their places beside their units, and older ones, on their way out, make room above them.
   std::ranges::sort(numbers_, std::less(), &FloatingNumber::Age);
-  const float top = OpenField().min.y;
+  const Rect open = OpenField();
+  const float top = open.min.y;
   for (FloatingNumber* number : numbers_) {
+    // One thrown or drifting over a board leaves it by the shortest way.
+    for (const Rect& board : boards_) {
+      const Rect bounds = number->Bounds();
+      if (!Overlap(bounds, board)) continue;
+      if (const Vec2 way = OffTheBoard(bounds, board); glm::length(way) <= kFarthestOffABoard) number->Shift(way);
+    }
     Rect bounds = number->Bounds();
     bool isFree = false;
     for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
@@ -224,13 +243,18 @@ void UnitFeedback::LayOutNumbers() {
       number->Lift(lift);
       bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
     }
-    // One with no room left, or none below the top bar, goes at once rather than cover another or be cut.
-    if (isFree && bounds.min.y >= top) {
+    // One with no room left, none below the top bar or beside the boards, goes at once rather than cover another, lie
+    // over a board or be cut.
+    if (isFree && IsWithin(bounds, open) && !IsOverABoard(bounds)) {
       taken_.push_back(bounds);
     } else {
       number->Drop();
     }
   }
+}
+
+bool UnitFeedback::IsOverABoard(const Rect& shown) const {
+  return std::ranges::any_of(boards_, [&shown](const Rect& board) { return Overlap(shown, board); });
 }
 
 void UnitFeedback::ShowMana(Vec2 at, int mana) {
