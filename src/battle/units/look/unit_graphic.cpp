@@ -65,9 +65,11 @@ float UnitGraphic::Fit() const {
   constexpr float kClearance = 0.03f;
   constexpr float kAnySize = std::numeric_limits<float>::max();
   const Vec2 feet = unit_.WorldPosition() + position;
-  // At its full size: the picture above the feet, and the bit of it below them.
-  const float height = Width() * kFeetInPicture;
-  const float belowTheFeet = Width() * (1 - kFeetInPicture);
+  // At its full size, swollen as a boss that casts is: the picture above the feet, and the bit of it below them.
+  const float swollen = std::max({scale.x, scale.y, 1.0f});
+  const float width = Width() * swollen;
+  const float height = width * kFeetInPicture;
+  const float belowTheFeet = width * (1 - kFeetInPicture);
   const float hover = Shown().hover;
   const Vec2 bar = unit_.IsBoss() ? UnitHealth::kBossBar : UnitHealth::kMonsterBar;
   float fit = 1;
@@ -78,9 +80,10 @@ float UnitGraphic::Fit() const {
     // The figure, and the bar on top of it, each keep clear of the board: wholly above it, wholly below it, or beside.
     const float above = near.min.y >= feet.y ? (near.min.y - feet.y) / belowTheFeet : -kAnySize;
     const float below = (feet.y - hover - near.max.y) / height;
-    const float belowWithBar = (feet.y - hover - bar.y - near.max.y) / height;
+    // The bar stands on the figure as it is at rest.
+    const float belowWithBar = (feet.y - hover - bar.y - near.max.y) / (Width() * kFeetInPicture);
     const float besideX = std::max(near.min.x - feet.x, feet.x - near.max.x);
-    const float beside = besideX > 0 ? 2 * besideX / Width() : -kAnySize;
+    const float beside = besideX > 0 ? 2 * besideX / width : -kAnySize;
     const float barBeside = besideX >= bar.x / 2 ? kAnySize : -kAnySize;
     fit = std::min({fit, std::max({above, below, beside}), std::max({above, belowWithBar, barBeside})});
   }
