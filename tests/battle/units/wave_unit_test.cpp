@@ -339,6 +339,61 @@ TEST_F(WaveUnitTest, TheNumbersAndIconsOfACrowdBesideABoardStayOffIt) {
   EXPECT_GT(mostIcons, 1);
 }
 
+// The late crowd: well over a hundred monsters and a boss on each road, under fire, afflicted and dying. Every frame
+// each bar that shows is whole with its figure and clear of the others, no number covers a bar or another number, and
+// nothing is drawn over a board.
+TEST_F(WaveUnitTest, ALateCrowdOnBothRoadsStaysClearOfItselfAndOfTheBoards) {
+  StartMatch();
+  Random& random = Random::Looks();
+  std::vector<Handle<WaveUnit>> crowd;
+  for (FieldSide* side : {&Mine(), &Theirs()}) {
+    for (int i = 0; i < 60; ++i) crowd.emplace_back(Stand(*side, random.Range(0.0f, 1.0f), random.Range(1e3f, 1e8f)));
+    crowd.emplace_back(SpawnBoss(*side, UnitTemplates::Get().bosses.front().kind));
+  }
+  std::vector<Rect> boards{Mine().BoardBounds(), Theirs().BoardBounds()};
+  int mostBars = 0, mostNumbers = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (const Handle<WaveUnit>& unit : crowd) {
+      if (!unit) continue;
+      unit->GetDamage(random.Range(1.0f, 900.0f), kPlain, 200, random.Range(0.0f, 1.0f) < 0.2f ? 100 : 0, nullptr);
+      if (frame % 30 == 0) unit->Status().SetFearStatus(2);
+      if (frame == 45 && random.Range(0.0f, 1.0f) < 0.2f) unit->GetDamage(WaveUnit::kLethalDamage, kPlain);
+    }
+    Frames();
+    std::vector<Rect> bars;
+    for (const Handle<WaveUnit>& unit : crowd) {
+      if (!unit || !unit->IsAlive) continue;
+      const UnitGraphic& figure = unit->Graphic();
+      const Rect drawn = Rect::Around(unit->WorldPosition() + figure.DrawnCenter(), Vec2(figure.DrawnWidth()));
+      const UnitHealth& bar = unit->Healthbar();
+      for (const Rect& board : boards) {
+        ASSERT_FALSE(Overlaps(drawn, board)) << "a figure, frame " << frame;
+        ASSERT_FALSE(Overlaps(bar.WorldBounds(), board)) << "a bar, frame " << frame;
+      }
+      if (!bar.visible || bar.IsCovered()) continue;
+      for (const Rect& other : bars) {
+        ASSERT_FALSE(Overlaps(bar.WorldBounds(), other) || Overlaps(bar.FigureBounds(), other)) << "frame " << frame;
+      }
+      bars.push_back(bar.WorldBounds());
+      bars.push_back(bar.FigureBounds());
+    }
+    std::vector<Rect> numbers;
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = dynamic_cast<const FloatingNumber*>(node);
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      const Rect shown = number->Bounds();
+      for (const Rect& bar : bars) ASSERT_FALSE(Overlaps(shown, bar)) << number->Value() << ", frame " << frame;
+      for (const Rect& other : numbers) ASSERT_FALSE(Overlaps(shown, other)) << "frame " << frame;
+      for (const Rect& board : boards) ASSERT_FALSE(Overlaps(shown, board)) << "frame " << frame;
+      numbers.push_back(shown);
+    }
+    mostBars = std::max(mostBars, static_cast<int>(bars.size() / 2));
+    mostNumbers = std::max(mostNumbers, static_cast<int>(numbers.size()));
+  }
+  EXPECT_GT(mostBars, 20);
+  EXPECT_GT(mostNumbers, 20);
+}
+
 // Nowhere on the road of a mode, nor of either side, does a unit's figure or its bar lie over a board: where the road
 // runs close by one, the biggest of monsters and the bosses are drawn smaller.
 class WaveUnitRoadTest : public UnitsTest, public testing::WithParamInterface<GameModeType> {};
