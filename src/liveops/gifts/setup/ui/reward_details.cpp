@@ -18,7 +18,7 @@ using RewardType = Reward::Content::RewardType;
 
 constexpr float kDatePartWidth = 64;
 constexpr float kYearWidth = 92;
-constexpr float kLabelWidth = 170;
+constexpr float kLabelWidth = 210;
 constexpr int kLastYear = 9999;
 constexpr int kMonths = 12;
 constexpr int kLastHour = 23;
