@@ -101,16 +101,17 @@ std::string_view PluralForm(std::string_view forms, std::string_view count,
 std::string LocalizationManager::Fill(std::string_view pattern, std::span<const Value> values, LanguageType language) {
   std::string text;
   while (!pattern.empty()) {
-    const std::size_t close = pattern.find('}');
-    const std::string_view inside = pattern.substr(1, close == std::string_view::npos ? 0 : close - 1);
+    // Up to the next brace, the pattern is plain text.
+    const std::size_t open = std::min(pattern.find('{', 1), pattern.size());
+    const std::size_t close = pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
+    const std::string_view inside = close == std::string_view::npos ? "{" : pattern.substr(1, close - 1);
     const std::size_t bar = inside.find('|');
-    const auto value =
-        pattern.front() == '{' && close != std::string_view::npos && inside.find('{') == std::string_view::npos
-            ? std::ranges::find(values, inside.substr(0, bar), &Value::first)
-            : values.end();
+    const auto value = inside.find('{') == std::string_view::npos
+                           ? std::ranges::find(values, inside.substr(0, bar), &Value::first)
+                           : values.end();
     if (value == values.end()) {
-      text += pattern.front();
-      pattern.remove_prefix(1);
+      text += pattern.substr(0, open);
+      pattern.remove_prefix(open);
       continue;
     }
     text += bar == std::string_view::npos ? value->second : PluralForm(inside.substr(bar + 1), value->second, language);
