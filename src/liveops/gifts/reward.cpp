@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamedata/reward_ranges.h"
 #include "platform/database/database_value.h"
 
 namespace PlayerRewards {
@@ -25,6 +26,18 @@ Content::Content(RewardType type, int amount, CardRarity rarity, ::CardType card
       CardType(cardType),
       HeroType(heroType),
       RawRuneId(std::clamp(runeId, 1, kRuneNumbers)) {}
+
+int Content::MostOf(RewardType type) {
+  switch (type) {
+    case RewardType::CHEST: return RewardRange::kMostChests;
+    case RewardType::CARD:
+    case RewardType::HERO: return RewardRange::kMostPoints;
+    case RewardType::RUNE: return RewardRange::kMostRunes;
+    case RewardType::GOLD: return RewardRange::kMostCoins;
+    case RewardType::CRYSTALS: return RewardRange::kMostCrystals;
+  }
+  return 0;
+}
 
 Content Content::Read(const DatabaseValue& node) {
   const std::string type = node.Text("Content/Type");

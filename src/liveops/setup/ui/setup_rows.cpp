@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/text_input.h"
@@ -132,7 +133,9 @@ Reward::Reward()
       line_(Add<FieldRow>(At::Fill({kRowPadding, 6}), "Setup_Place_Key", kBandLabelWidth)),
       _place(line_.AddInput("place", TextInput::Filter::Integer, kNumberWidth)),
       _type(line_.AddDropdown("type", NamesOf<EventsSetup::Template::Reward::RewardType>())),
-      _amount(line_.AddInput("amount", TextInput::Filter::Integer, kNumberWidth)) {
+      _amount(line_.AddInput("amount", TextInput::Filter::Integer, kNumberWidth)),
+      _amountLimit(line_.AddNote("Desk_Amount_Limit_Key")) {
+  _amountLimit.name = "amount_limit";
   SetDefaultPlace(At::Size(kFill, Desk::kControlHeight + 12));
   paint.cornerScale = 0.75f;
   line_
@@ -152,15 +155,26 @@ void Reward::SetData(std::shared_ptr<EventsSetup::Template> eventTemplate,
   ShowInteger(_amount, Data->Amount);
   _type.SetOptions(NamesOf<EventsSetup::Template::Reward::RewardType>());
   _type.Select(EnumName(Data->Type));
+  ShowLimit();
 }
 
 void Reward::OnRewardDataChanged() {
   if (!Template || !Data) return;
   if (const int place = IntegerIn(_place); place > 0) Template->ChangeRewardPlace(Data, place);
-  if (const int amount = IntegerIn(_amount); amount > 0) Data->Amount = amount;
   Data->Type = ParseEnum<EventsSetup::Template::Reward::RewardType>(_type.SelectedText())
                    .value_or(EventsSetup::Template::Reward::RewardType::NOTHING);
+  const int most = EventReward::MostAmount(Data->Type).value_or(std::numeric_limits<int>::max());
+  if (const int amount = BoundedIn(_amount, 0, most); amount > 0) Data->Amount = amount;
+  Data->Amount = std::min(Data->Amount, most);
+  ShowInteger(_amount, Data->Amount);
+  ShowLimit();
   OnDataChanged.Raise(*this);
+}
+
+void Reward::ShowLimit() {
+  const auto most = EventReward::MostAmount(Data->Type);
+  _amountLimit.SetActive(most.has_value());
+  if (most) _amountLimit.Localize("Desk_Amount_Limit_Key", *most);
 }
 
 EqualityDeck::EqualityDeck() : Image("ui/tile") {
