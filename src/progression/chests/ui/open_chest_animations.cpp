@@ -35,6 +35,8 @@ constexpr float kMaxItemSize = 236;
 // Past so many items, four a row at the size of sixteen, the grid scrolls.
 constexpr int kMostItemsInView = 16;
 constexpr int kScrolledColumns = 4;
+// Above the first row, in sides of a picture: the "new" tags stand out of their cards.
+constexpr float kTagRoom = 0.08f;
 
 int ColumnsFor(int itemCount) {
   if (itemCount == 4) return 2;
@@ -166,7 +168,8 @@ void OpenChestAnimations::CreateItems() {
   const Vec2 cell = size * ChestItem::kCellShare;
   auto& grid = scrolls ? cardsGrid.Add<ScrollView>(At::Fill().Named("items"))
                              .Content()
-                             .Add<Grid>(At::Size(kFill, kAuto), columns, cell, Vec2(), Align::Center)
+                             .Add<Grid>(At::Size(kFill, kAuto).Margin({0, size * kTagRoom, 0, 0}), columns, cell,
+                                        Vec2(), Align::Center)
                        : cardsGrid.Add<Grid>(At::Center(), columns, cell, Vec2(), Align::Center);
   for (int i = 0; i < count; ++i) {
     auto& item = grid.Add<ChestItem>(At::Fill().Named("item"), size);
