@@ -28,6 +28,9 @@ constexpr float kRightRoom = 2 * kIconButton + kMarkerWidth + 4 * Desk::kGap + k
 constexpr float kVersionWidth = 180;
 constexpr float kNumberWidth = 96;
 constexpr float kBandLabelWidth = 70;
+// Under the amount of a band: the most that its type may give.
+constexpr float kLimitHeight = 28;
+constexpr float kBandTop = 6;
 constexpr float kDeckLabelWidth = 110;
 constexpr float kResultNameWidth = 200;
 // Three kinds a line beside the name, the hero first.
@@ -130,13 +133,17 @@ void Template::SetSelected(bool isSelected) { _selectedPanel.SetActive(isSelecte
 
 Reward::Reward()
     : Image("ui/tile"),
-      line_(Add<FieldRow>(At::Fill({kRowPadding, 6}), "Setup_Place_Key", kBandLabelWidth)),
+      line_(Add<FieldRow>(At::Top(kFill, Desk::kControlHeight).Offset(0, kBandTop).Margin({kRowPadding, 0}),
+                          "Setup_Place_Key", kBandLabelWidth)),
       _place(line_.AddInput("place", TextInput::Filter::Integer, kNumberWidth)),
       _type(line_.AddDropdown("type", NamesOf<EventsSetup::Template::Reward::RewardType>())),
       _amount(line_.AddInput("amount", TextInput::Filter::Integer, kNumberWidth)),
-      _amountLimit(line_.AddNote("Desk_Amount_Limit_Key")) {
-  _amountLimit.name = "amount_limit";
-  SetDefaultPlace(At::Size(kFill, Desk::kControlHeight + 12));
+      _amountLimit(Add<LocalizedText>(At::TopRight(kFill, kLimitHeight)
+                                          .Offset(0, kBandTop + Desk::kControlHeight)
+                                          .Margin({kRowPadding, 0, kRowPadding + Desk::kControlHeight + Desk::kGap, 4})
+                                          .Named("amount_limit"),
+                                      "Desk_Amount_Limit_Key", Desk::kFieldLabel.Right())) {
+  SetDefaultPlace(At::Size(kFill, kBandTop + Desk::kControlHeight + kLimitHeight + 4));
   paint.cornerScale = 0.75f;
   line_
       .Add<IconButton>(At::Size(Desk::kControlHeight, Desk::kControlHeight).Named("delete"), Theme::kCloseButton,
