@@ -27,6 +27,20 @@ inline constexpr int kMostGames = 1'000;
 // An event's length, its time after the end, and the pause before it runs again.
 inline constexpr int kMostDays = 366;
 
+// The most that one reward of a type may give, for the types of gifts and of seasons' levels, which name the same six.
+template <class RewardType>
+constexpr int MostOf(RewardType type) {
+  switch (type) {
+    case RewardType::CHEST: return kMostChests;
+    case RewardType::CARD:
+    case RewardType::HERO: return kMostPoints;
+    case RewardType::RUNE: return kMostRunes;
+    case RewardType::GOLD: return kMostCoins;
+    case RewardType::CRYSTALS: return kMostCrystals;
+  }
+  return 0;
+}
+
 // "10000: 100 at most".
 inline std::string Excess(std::int64_t amount, int most) {
   return std::to_string(amount) + ": " + std::to_string(most) + " at most";

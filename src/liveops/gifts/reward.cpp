@@ -27,17 +27,7 @@ Content::Content(RewardType type, int amount, CardRarity rarity, ::CardType card
       HeroType(heroType),
       RawRuneId(std::clamp(runeId, 1, kRuneNumbers)) {}
 
-int Content::MostOf(RewardType type) {
-  switch (type) {
-    case RewardType::CHEST: return RewardRange::kMostChests;
-    case RewardType::CARD:
-    case RewardType::HERO: return RewardRange::kMostPoints;
-    case RewardType::RUNE: return RewardRange::kMostRunes;
-    case RewardType::GOLD: return RewardRange::kMostCoins;
-    case RewardType::CRYSTALS: return RewardRange::kMostCrystals;
-  }
-  return 0;
-}
+int Content::MostOf(RewardType type) { return RewardRange::MostOf(type); }
 
 Content Content::Read(const DatabaseValue& node) {
   const std::string type = node.Text("Content/Type");

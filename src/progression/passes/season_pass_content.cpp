@@ -20,25 +20,13 @@ E EnumAt(const DatabaseValue& node, std::string_view key) {
   return name ? ParseEnum<E>(*name).value_or(E()) : E();
 }
 
-int MostOf(Reward::RewardType type) {
-  switch (type) {
-    case Reward::RewardType::CHEST: return RewardRange::kMostChests;
-    case Reward::RewardType::CARD:
-    case Reward::RewardType::HERO: return RewardRange::kMostPoints;
-    case Reward::RewardType::RUNE: return RewardRange::kMostRunes;
-    case Reward::RewardType::GOLD: return RewardRange::kMostCoins;
-    case Reward::RewardType::CRYSTALS: return RewardRange::kMostCrystals;
-  }
-  return 0;
-}
-
 // The keys of one side: "Type", "Amount" and so on after the side's prefix.
 Reward ReadReward(const DatabaseValue& node, std::string_view prefix) {
   const auto key = [prefix](std::string_view name) { return std::string(prefix) + std::string(name); };
   Reward reward;
   if (!node.Has(key("Type"))) throw std::invalid_argument(fmt::format("There is no \"{}\"", key("Type")));
   reward.Type = EnumAt<Reward::RewardType>(node, key("Type"));
-  reward.Amount = RewardRange::Within(key("Amount"), node.Int(key("Amount")), MostOf(reward.Type));
+  reward.Amount = RewardRange::Within(key("Amount"), node.Int(key("Amount")), RewardRange::MostOf(reward.Type));
   reward.Rarity = EnumAt<CardRarity>(node, key("Rarity"));
   reward.CardType = EnumAt<CardType>(node, key("Card"));
   reward.HeroType = EnumAt<HeroType>(node, key("Hero"));
