@@ -9,7 +9,8 @@
 // a season, the numbers of an event template. Each top lies far above what any of them gives in earnest and far below
 // what would stall the game: a million chests are a million rolls.
 // The operators' tools take no more, and the game reads no more: a record that asks for more is refused, as one whose
-// number does not parse is, so that nobody is granted a typing mistake and the fixed record still pays.
+// number does not parse is (a place reward of an event alone pays nothing), so that nobody is granted a typing mistake
+// and the mended record still pays.
 namespace RewardRange {
 
 inline constexpr int kMostChests = 100;

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/log.h"
 #include "gamedata/card_data.h"
 #include "gamedata/definitions.h"
 #include "gamedata/hero_data.h"
@@ -39,17 +40,20 @@ std::shared_ptr<const Deck> ReadSpecialDeck(const DatabaseValue& deck) {
   return std::make_shared<const Deck>(std::move(hero), std::move(cards), deck.Int("Crit"));
 }
 
-// A band that gives more than its type may is refused with its template: none of the template's rewards is offered,
-// nor marked taken, until the operators mend it. An amount of 0 or less pays nothing and is never offered.
-std::vector<EventTemplate::Reward> ReadRewards(const DatabaseValue& rewards) {
+// A band that gives more than its type may pays nothing, with an error in the log: its prize is neither offered nor
+// marked taken until the operators mend it, and the event shows and scores as before. An amount of 0 or less pays
+// nothing either, and is never offered.
+std::vector<EventTemplate::Reward> ReadRewards(const std::string& id, const DatabaseValue& rewards) {
   std::vector<EventTemplate::Reward> bands;
   for (const auto& [place, band] : rewards.Children()) {
     if (!band.Exists()) continue;
-    const EventTemplate::Reward& read =
+    EventTemplate::Reward& read =
         bands.emplace_back(DatabaseValue(place).Int(), band.Text("ChestType"), band.Int("Amount"));
-    if (const auto most = EventTemplate::Reward::MostAmount(read.Type)) {
-      RewardRange::Within(fmt::format("Rewards/{}/Amount", place), read.Amount, *most, std::numeric_limits<int>::min());
-    }
+    const auto most = EventTemplate::Reward::MostAmount(read.Type);
+    if (!most || read.Amount <= *most) continue;
+    Log::Error("[KRM]: The reward of template {} from place {} pays nothing: its amount is {}", id, read.Place,
+               RewardRange::Excess(read.Amount, *most));
+    read = {read.Place, EventTemplate::Reward::RewardType::NOTHING, 0};
   }
   return bands;
 }
@@ -94,7 +98,7 @@ std::shared_ptr<EventTemplate> ReadTemplate(const std::string& id, const Databas
                        Crystals(node, "PlusGamesForCrystalsCost"));
   }
   if (node.Has("SpecialDeck")) read->SetSpecialDeck(ReadSpecialDeck(node["SpecialDeck"]));
-  read->SetRewards(ReadRewards(node["Rewards"]));
+  read->SetRewards(ReadRewards(id, node["Rewards"]));
   return read;
 }
 
