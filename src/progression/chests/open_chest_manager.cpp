@@ -201,12 +201,14 @@ void OpenChestManager::ApplyItems(std::vector<ChestContents>& contents) {
 
 void OpenChestManager::ReportOpened(const Chest& chest, int amount) {
   if (&chest == &ChestsManager::FriendlyChest()) PlayerData::GotFirstFriendlyChest();
-  for (int i = 0; i < amount; ++i) {
-    chest.OnChestOpened();
-    PlayerData::Quests->OnChestOpened();
-    if (AnalyticsController::Instance) {
-      AnalyticsController::OnChestOpened(chest.TypeForAnalytics(), chest.TotalOpenedCount());
-    }
+  // Counted at once, so that a batch is one write of each record and not one a chest; each chest is still reported
+  // with the count that includes it.
+  const int before = chest.TotalOpenedCount();
+  chest.OnChestOpened(amount);
+  PlayerData::Quests->OnChestOpened(amount);
+  if (!AnalyticsController::Instance) return;
+  for (int i = 1; i <= amount; ++i) {
+    AnalyticsController::OnChestOpened(chest.TypeForAnalytics(), AddToAmount(before, i));
   }
 }
 
