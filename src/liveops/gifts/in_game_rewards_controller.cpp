@@ -7,6 +7,7 @@
 #include "core/log.h"
 #include "core/reset_each_run.h"
 #include "gamedata/player_data.h"
+#include "gamedata/reward_ranges.h"
 #include "gamedata/utils/rarity_extensions.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/database/database_value.h"
@@ -204,6 +205,9 @@ std::optional<InGameRewards::AttendanceBonus> InGameRewardsController::ParseAtte
 
 std::optional<std::string> InGameRewardsController::WhyNotGrantable(const Content& content) {
   if (content.Amount < 1) return fmt::format("its amount is {}", content.Amount);
+  if (const int most = Content::MostOf(content.Type); content.Amount > most) {
+    return "its amount is " + RewardRange::Excess(content.Amount, most);
+  }
   switch (content.Type) {
     case Content::RewardType::RUNE:
       if (!RuneOf(content)) return NoSuchRune(content);
@@ -215,9 +219,6 @@ std::optional<std::string> InGameRewardsController::WhyNotGrantable(const Conten
     case Content::RewardType::HERO:
       if (!DeckManager::GetRewardHero(content.HeroType))
         return fmt::format("there is no hero {}", EnumName(content.HeroType));
-      break;
-    case Content::RewardType::CHEST:
-      if (content.Amount > kMostChests) return fmt::format("{} chests are more than {}", content.Amount, kMostChests);
       break;
     default: break;
   }
