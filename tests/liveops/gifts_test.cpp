@@ -7,6 +7,7 @@
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/utils/rarity_extensions.h"
 #include "harness/inspection.h"
 #include "harness/matches.h"
@@ -448,6 +449,28 @@ TEST_F(Gifts, AGiftWhoseMarkDidNotLandIsNeverPaidAgainAndItsMarkGoesUntilItLands
     EXPECT_EQ(ReadNode(*this, node + "/Rewards/" + personal + "/Taken").Int(), 1);
     EXPECT_TRUE(PlayerData::Paid.Empty()) << "Once the backend holds the marks, the game forgets them";
   }
+}
+
+// The taken mark must never reach the backend before the payment reaches the disk: a stop in between would leave the
+// gift taken and unpaid. While the disk cannot take the journal, the mark waits.
+TEST_F(Gifts, AGiftsMarkWaitsUntilTheDiskHoldsItsPayment) {
+  PutGlobal("held", GiftJson("global"));
+  Restart();
+  ASSERT_TRUE(GiftShows());
+  const std::filesystem::path journal = DataPath() / LocalSaveManager::JournalPath;
+  std::filesystem::create_directories(journal);
+  const int coins = PlayerData::Coins;
+  EXPECT_THAT(CollectAll(), ElementsAre("global"));
+  const std::string mark = "players_data/" + BackendController::UID() + "/GlobalTakenRewards/held";
+  Wait(1);
+  EXPECT_FALSE(ReadNode(*this, mark).Exists());
+
+  std::filesystem::remove(journal);
+  Wait(1);
+  EXPECT_EQ(ReadNode(*this, mark).Int(), 1);
+  Restart();
+  EXPECT_THAT(CollectAll(), testing::IsEmpty());
+  EXPECT_EQ(PlayerData::Coins, coins + 10);
 }
 
 // The bonus has no mark in the backend: the date of its collection, saved before it is paid, is what travels.

@@ -8,6 +8,7 @@
 #include "core/reset_each_run.h"
 #include "gamedata/player_data.h"
 #include "gamedata/reward_ranges.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/utils/rarity_extensions.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/database/database_value.h"
@@ -275,7 +276,8 @@ void InGameRewardsController::OnRewardTaken(const Reward& gift) {
   }
   if (_testMode) return;
   PlayerData::RememberPaid(kind, gift.Id);
-  SendMark(kind, gift.Id);
+  // A mark that reached the backend before the payment reached the disk would lose the gift to a stop in between.
+  LocalSaveManager::OnceWritten(WhileAlive([this, kind, id = gift.Id] { SendMark(kind, id); }));
 }
 
 // Into the node that was read, which is the signed-in player's.
