@@ -3,6 +3,7 @@
 #include "battle/field/field.h"
 #include "battle/field/field_side.h"
 #include "battle/game.h"
+#include "core/main_thread.h"
 #include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
 #include "harness/bot.h"
@@ -62,6 +63,37 @@ TEST_F(WayHome, KeepsTheBotPlayingOnlyIfItWas) {
 TEST_F(WayHome, TooLittleTimeToGetOutOfAMatchIsAnErrorThatDescribesTheScene) {
   StartMatch(*this, GameModeType::PVP);
   EXPECT_THAT([&] { GoHome(*this, 0.5f); }, ThrowsMessage<std::runtime_error>(HasSubstr("surrender")));
+}
+
+// While a service is out, only a shut way is tried again once the world is back; a failure of the game on the way,
+// which the second try might get past, ends the trip.
+TEST_F(WayHome, ThroughAnOutageTriesAgainOnlyAWayThatWasShut) {
+  FailService("network");
+  int outagesEnded = 0;
+  const auto shutWindow = [this] {
+    PopupManager::Instance->ShowSettingsWindow();
+    Wait(1);
+    ASSERT_FALSE(IsHome());
+  };
+  // No time at all to get out of a window: the way is shut until the world, here, closes the window.
+  shutWindow();
+  GoHomeThroughOutage(*this, 0, [&] {
+    ++outagesEnded;
+    PopupManager::Instance->CloseAllWindows();
+    Wait(1);
+  });
+  EXPECT_EQ(outagesEnded, 1);
+  EXPECT_TRUE(IsHome());
+
+  shutWindow();
+  EXPECT_THAT([&] { GoHomeThroughOutage(*this, 0, [&] { ++outagesEnded; }); },
+              ThrowsMessage<NoWayHome>(HasSubstr("No way back")));
+  EXPECT_EQ(outagesEnded, 2);
+
+  MainThread::Post([] { throw std::runtime_error("a frame broke"); });
+  EXPECT_THAT([&] { GoHomeThroughOutage(*this, 30, [&] { ++outagesEnded; }); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("The game failed: a frame broke")));
+  EXPECT_EQ(outagesEnded, 2);
 }
 
 TEST_F(WayHome, AnAmountBelowZeroIsNamedAndProgressOutlivesARestart) {

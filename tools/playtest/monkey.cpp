@@ -115,18 +115,9 @@ class Chaos {
   std::vector<std::string> troubled_;
 };
 
-// A player held by a step that needs a service that is out, a tutorial's match while offline say, waits for the world
-// to come back: the trip fails only when the way home is still shut once every service works again.
 void TripHome(HeadlessRun& game, Chaos& chaos) {
   if (!chaos.AnyOutage()) return GoHome(game, kTripHomeSeconds);
-  try {
-    GoHome(game, kTripHomeSeconds);
-  } catch (const HeadlessRun::QuitError&) {
-    throw;
-  } catch (const std::runtime_error&) {
-    chaos.RestoreAll();
-    GoHome(game, kTripHomeSeconds);
-  }
+  GoHomeThroughOutage(game, kTripHomeSeconds, [&chaos] { chaos.RestoreAll(); });
 }
 
 void RequireNoNegativeAmount() {
