@@ -230,8 +230,11 @@ void Monkey(Playtest& game, ScriptLine& line) {
       options.chaos = true;
     } else if (word == "trace") {
       options.trace = true;
+    } else if (word == "home") {
+      options.gesturesBetweenTripsHome = Truncate(line.Number());
+      if (options.gesturesBetweenTripsHome < 1) Fail("A trip home takes at least one gesture");
     } else {
-      Fail("Expected chaos or trace, not {}", word);
+      Fail("Expected chaos, trace or home, not {}", word);
     }
   }
   PlayAtRandom(game, gestures, options);
@@ -349,10 +352,10 @@ constexpr Command kCommands[] = {
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
     {"tutorial_queue", "additional | daily_rewards", "queues that part of the tutorial, as the one before it would",
      QueueTutorial},
-    {"monkey", "N [chaos] [trace]",
+    {"monkey", "N [chaos] [home K] [trace]",
      "makes N random taps, double taps and drags; chaos mixes in restarts, clock moves both ways, time away and "
-     "outages, and checks that no amount falls below zero and that the main menu stays within reach; trace prints "
-     "each change of the progress",
+     "outages, and checks that no amount falls below zero and that the main menu stays within reach, every K "
+     "gestures (250 unless told) and at the end; trace prints each change of the progress",
      Monkey},
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},

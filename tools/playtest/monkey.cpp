@@ -38,9 +38,8 @@ constexpr float kRecoveryChance = 0.006f;
 constexpr double kClockForwardHours[] = {1, 5, 24, 72, 24 * 8, 24 * 40};
 constexpr double kClockBackHours[] = {1, 5, 24, 72};
 constexpr double kAwaySeconds[] = {5, 60, 3600, 86400};
-// Gestures between two trips back to the main menu, and the game's seconds that a trip may take: a tutorial's match
-// or a rogue-like run played out by the bot lasts a while.
-constexpr int kGesturesBetweenTripsHome = 250;
+// The game's seconds that a trip back to the main menu may take: a tutorial's match or a rogue-like run played out by
+// the bot lasts a while.
 constexpr float kTripHomeSeconds = 1800;
 
 Vec2 ChoosePoint(Random& random) {
@@ -172,7 +171,7 @@ void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
       game.Wait(random.Pick(kPauses));
       if (options.chaos) {
         RequireNoNegativeAmount();
-        if (gesture % kGesturesBetweenTripsHome == 0) TripHome(game, chaos);
+        if (gesture % options.gesturesBetweenTripsHome == 0) TripHome(game, chaos);
         struck = chaos.Strike(random);
       }
       tracer.Done(gesture);
