@@ -1,5 +1,9 @@
 #include "harness/way_home.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "battle/field/field.h"
 #include "battle/field/field_side.h"
 #include "battle/game.h"
@@ -110,6 +114,17 @@ TEST_F(WayHome, AnAmountBelowZeroIsNamedAndProgressOutlivesARestart) {
   Restart();
   ASSERT_TRUE(WaitUntil(IsHome, 30));
   EXPECT_EQ(ProgressDigest(), progress);
+}
+
+// Whatever range a record declares: an amount that the next reward would carry past the top of its type is named.
+TEST_F(WayHome, AnAmountThatARewardWouldOverflowIsNamed) {
+  constexpr std::int64_t kReward = 1000;
+  EXPECT_THAT(AmountsARewardWouldOverflow(kReward), ElementsAre());
+  const int coins = std::exchange(PlayerData::Coins, std::numeric_limits<int>::max() - kReward + 1);
+  EXPECT_THAT(AmountsARewardWouldOverflow(kReward), ElementsAre(fmt::format("General/Coins = {}", PlayerData::Coins)));
+  PlayerData::Coins = std::numeric_limits<int>::max() - kReward;
+  EXPECT_THAT(AmountsARewardWouldOverflow(kReward), ElementsAre());
+  PlayerData::Coins = coins;
 }
 
 // A tutorial's hand that waits behind a screen gets its tries once the way home has closed the screen.

@@ -245,9 +245,14 @@ void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaul
 void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
 void Amounts(Playtest&, ScriptLine& line) {
+  // Far more than any single grant: the shop's largest pack of coins gives 25,000.
+  constexpr std::int64_t kLargestReward = 100'000'000;
   const bool justLoaded = !line.IsAtEnd();
   if (justLoaded && line.Word() != "loaded") Fail("Expected loaded or nothing");
   if (const auto negative = NegativeAmounts(); !negative.empty()) Fail("Below zero: {}", fmt::join(negative, ", "));
+  if (const auto near = AmountsARewardWouldOverflow(kLargestReward); !near.empty()) {
+    Fail("The next reward would overflow: {}", fmt::join(near, ", "));
+  }
   if (!justLoaded) return;
   if (const auto beyond = AmountsOutOfRange(); !beyond.empty()) Fail("Out of range: {}", fmt::join(beyond, ", "));
 }
@@ -360,8 +365,9 @@ constexpr Command kCommands[] = {
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},
     {"amounts", "[loaded]",
-     "fails when an amount of the player's state is below zero, naming each; loaded, also when one lies outside the "
-     "range that its saved record declares, as none may just after a load (play may take it beyond)",
+     "fails when an amount of the player's state is below zero, or so large that the next reward would overflow it, "
+     "naming each; loaded, also when one lies outside the range that its saved record declares, as none may just "
+     "after a load (play may take it beyond)",
      Amounts},
     {"records", "",
      "prints a line for each save file: its path, its member in the cloud's game, and its record as JSON with one "
