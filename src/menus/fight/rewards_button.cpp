@@ -24,8 +24,8 @@ SideButton::SideButton(Picture icon, std::string_view captionKey, Picture face)
   auto& emblem = Add<Image>(At::Top(62, 62).Offset(0, 9), icon);
   _activeWhenWithRewards.push_back(&emblem.Add<Particles>("common/glitter", Particles::Playback::ByItself));
 
-  auto& plate = Add<Image>(At::Bottom(108, 30).Offset(0, 12), "ui/pill", Theme::kInk);
-  plate.Add<LocalizedText>(At::Fill({6, 0}), captionKey, Theme::kSmall.Sized(19).WithoutOutline());
+  auto& plate = Add<Image>(At::Bottom(120, 32).Offset(0, 12), "ui/pill", Theme::kInk);
+  plate.Add<LocalizedText>(At::Fill({3, 0}), captionKey, Theme::kCaption.WithoutOutline());
   _numberPanel.BringToFront();
   SetData(0);
 }

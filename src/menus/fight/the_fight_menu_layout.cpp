@@ -120,8 +120,8 @@ void TheFightMenu::BuildSideButtons(Column& page) {
                                   Opening(&PopupManager::ShowNoAdsRotationOffer), Theme::kSpecialButton);
   _topDonateOfferBtn = &AddSideButton(right, "donate_offer", "icons/crystal", "Fight_Offer_Key",
                                       Opening(&PopupManager::ShowDonateOfferPromoWindow), Theme::kSpecialButton);
-  _specialPromoTimer = &right.Add<TimerPanel>(At::Right(150, 30).Offset(12, -12).Named("promo_timer"),
-                                              TimerPanelSetup{.style = Theme::kSmall.Sized(18)});
+  _specialPromoTimer = &right.Add<TimerPanel>(At::Right(176, 34).Offset(12, -12).Named("promo_timer"),
+                                              TimerPanelSetup{.style = Theme::kCaption});
   _specialPromoTimer->color = Theme::kInk.WithAlpha(0.7f);
   _specialPromoTimer->SetPadding({6, 0});
   _specialPromoTimer->OnTimerEnd.Connect(*this, OnSpeciaPromoTimerExpired);
