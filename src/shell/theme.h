@@ -23,6 +23,10 @@ inline constexpr TextStyle kSmall = kOutlined.Sized(20);
 inline constexpr TextStyle kBody{.size = 22, .weight = TextStyle::Weight::Bold, .wraps = true};
 inline constexpr TextStyle kMessage = kBody.Sized(28);
 inline constexpr TextStyle kLabel{.size = 22, .weight = TextStyle::Weight::Bold, .color = kLabelColor};
+// The smallest outlined text that a player reads: captions, counts and badges.
+inline constexpr TextStyle kCaption = kOutlined.Sized(kBody.size);
+// A size in pixels for a text that grows with its widget: however small the widget, never below the body text's.
+inline constexpr float ReadableSize(float size) { return size < kBody.size ? kBody.size : size; }
 
 // Button faces, by what the button is for. A screen has one main button.
 inline constexpr const char* kMainButton = "ui/button_gold";

@@ -9,6 +9,7 @@
 #include "gamedata/deck.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
+#include "harness/inspection.h"
 #include "menus/collection/cards_menu.h"
 #include "menus/collection/tiles/menu_card.h"
 #include "menus/scrolling_menu.h"
@@ -25,6 +26,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::StartsWith;
 using Kind = InputEvent::Kind;
 using Language = LocalizationManager::LanguageType;
@@ -67,12 +69,8 @@ class CollectionTest : public GameTest {
     return cards;
   }
 
-  static void ExpectAllTextsFit() {
-    for (const VisibleNode& visible : VisibleNodes()) {
-      const auto* const label = dynamic_cast<const Label*>(visible.node);
-      EXPECT_TRUE(!label || label->Fits()) << PathOf(*label) << ": " << label->Text();
-    }
-  }
+  // Whole, translated and at least at the body text's size.
+  static void ExpectAllTextsFit() { EXPECT_THAT(TextFaults(), IsEmpty()); }
 };
 
 TEST_F(CollectionTest, TilesStandByRarityHoweverTheCollectionChanges) {

@@ -474,6 +474,31 @@ TEST_F(Chests, TheWindowOffersOnlyWhatCanBeDoneAndFitsEveryChest) {
   }
 }
 
+// A full grid makes the smallest pictures, on which every name, count and "new" tag still reads at the body size.
+TEST_F(Chests, AFullGridOfNewCardsShowsEveryTextWholeAndReadableInEveryLanguage) {
+  constexpr std::size_t kFullGrid = 12;
+  for (int language = 0; language < LocalizationManager::kLanguageCount; ++language) {
+    LocalizationManager::SetLanguage(static_cast<Language>(language));
+    SCOPED_TRACE(language);
+    ChestContents contents;
+    for (CollectibleData* record : Collection()) {
+      record->IsUnlocked = false;
+      record->Points = 0;
+      if (contents.size() < kFullGrid) contents.emplace_back(*record, 1200);
+    }
+    ChestData preset(ChestsManager::InvisibleChest(), 1);
+    preset.SetContents(std::move(contents));
+    // A chest that is not shown closed goes straight to its cards.
+    Manager().OpenChests({preset});
+    TapWhenReady("open_chest/skip");
+    Wait(1);
+    ASSERT_TRUE(FindVisible(fmt::format("open_chest/item#{}/new", kFullGrid)));
+    EXPECT_THAT(TextFaults(), IsEmpty());
+    TapWhenReady("open_chest/ok");
+    AwaitScreen(Screen::menu);
+  }
+}
+
 TEST_F(Chests, TheWelcomeGiftIsRememberedAndPaysForAnUpgrade) {
   PlayerData::HasGotWelcomeGift = false;
   Manager().WelcomeGift();

@@ -118,22 +118,30 @@ TEST_F(HarnessTest, VisibleTextsThatOverflowOrAreNotTranslatedAreReported) {
   EXPECT_THAT(DescribeScene(), HasSubstr("cramped [0,50 30x50] \"Geschwindigkeit\" <-- DOES NOT FIT"));
 }
 
-TEST_F(HarnessTest, AVisibleTextThatShrankBelowTheBodyTextIsReportedUnlessItIsSmallOnPurposeOrUnseen) {
+TEST_F(HarnessTest, AVisibleTextBelowTheBodyTextIsReportedWhetherSetSoOrShrunkUnlessItIsAKnownCaseOrUnseen) {
   const TextStyle large{.size = 30, .smallestShare = 0.3f};
   canvas->Add<Label>(At::Box(0, 0, 600, 50), "Geschwindigkeit", large);
   canvas->Add<Label>(At::Box(0, 50, 120, 50).Named("squeezed"), "Geschwindigkeit", large);
-  // Set small by design, and shown at that size.
-  canvas->Add<Label>(At::Box(0, 100, 600, 50), "Geschwindigkeit", large.Sized(14));
+  // Set small, with room to spare: a player still has to read it.
+  canvas->Add<Label>(At::Box(0, 100, 600, 50).Named("set_small"), "Geschwindigkeit", large.Sized(11));
+  canvas->Add<Label>(At::Box(0, 150, 600, 50).Named("just_below"), "Geschwindigkeit", large.Sized(21));
+  canvas->Add<Label>(At::Box(0, 200, 600, 50).Named("at_body_size"), "Geschwindigkeit", large.Sized(22));
   // Faded out, as the caption of a tab that is not chosen.
-  canvas->Add<Label>(At::Box(0, 150, 120, 50), "Geschwindigkeit", large).color.a = 0;
-  auto& known = canvas->Add<Widget>(At::Box(0, 200, 300, 50).Named("known"));
-  known.Add<Label>(At::Fill().Named("also_squeezed"), "Geschwindigkeit Geschwindigkeit", large.Sized(22));
+  canvas->Add<Label>(At::Box(0, 250, 120, 50), "Geschwindigkeit", large).color.a = 0;
+  auto& known = canvas->Add<Widget>(At::Box(0, 300, 300, 100).Named("known"));
+  known.Add<Label>(At::Box(0, 0, 300, 50).Named("also_squeezed"), "Geschwindigkeit Geschwindigkeit", large.Sized(22));
+  known.Add<Label>(At::Box(0, 50, 300, 50).Named("also_small"), "Geschwindigkeit", large.Sized(14));
   Frames();
 
-  EXPECT_THAT(TextFaults(), ElementsAre(AllOf(HasSubstr("SHRUNK TO"), HasSubstr("squeezed [0,50")),
-                                        AllOf(HasSubstr("SHRUNK TO"), HasSubstr("also_squeezed"))));
-  EXPECT_THAT(TextFaults({"known"}), ElementsAre(HasSubstr("squeezed [0,50")));
-  EXPECT_THAT(DescribeScene(), HasSubstr("squeezed [0,50 120x50] \"Geschwindigkeit\" <-- SHRUNK TO"));
+  EXPECT_THAT(TextFaults(), ElementsAre(HasSubstr("SHRUNK TO 16 PX: \"Geschwindigkeit\" in squeezed [0,50"),
+                                        HasSubstr("SET AT 11 PX: \"Geschwindigkeit\" in set_small"),
+                                        HasSubstr("SET AT 21 PX: \"Geschwindigkeit\" in just_below"),
+                                        AllOf(HasSubstr("SHRUNK TO"), HasSubstr("also_squeezed")),
+                                        HasSubstr("SET AT 14 PX: \"Geschwindigkeit\" in known/also_small")));
+  EXPECT_THAT(TextFaults({"known"}),
+              ElementsAre(HasSubstr("squeezed [0,50"), HasSubstr("set_small"), HasSubstr("just_below")));
+  EXPECT_THAT(DescribeScene(), AllOf(HasSubstr("squeezed [0,50 120x50] \"Geschwindigkeit\" <-- SHRUNK TO"),
+                                     HasSubstr("set_small [0,100 600x50] \"Geschwindigkeit\" <-- SET AT 11 PX")));
 }
 
 TEST_F(HarnessTest, AFailureInsideAFrameEndsTheWait) {

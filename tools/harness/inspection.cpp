@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 #include "engine/ui/label.h"
 #include "harness/scene_search.h"
@@ -17,12 +19,30 @@ bool ShowsKeysOnPurpose(const Node& node) {
   return false;
 }
 
-// A text may be set small on purpose, but one that had to shrink to fit should stay as large as the body text.
+// The labels that are smaller than the body text by design, each by the name of a node at or around it, with why.
+// Every other label that shows below the body text's size, set so or shrunk to fit, is a fault. None is small on
+// purpose today; a new entry needs a reason that a player would accept.
+struct SmallOnPurpose {
+  std::string_view name;
+  std::string_view why;
+};
+constexpr std::array<SmallOnPurpose, 0> kSmallOnPurpose{};
+
+bool IsSmallOnPurpose(const Node& node) {
+  for (const Node* at = &node; at; at = at->Parent()) {
+    if (std::ranges::any_of(kSmallOnPurpose, [at](const SmallOnPurpose& small) { return at->name == small.name; })) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A caption faded out to nothing, as on a tab that is not chosen, is not read.
-std::string ShrinkNote(const Label& label) {
-  if (label.color.a < 0.01f) return "";
-  const float smallest = std::min(label.Style().size, Theme::kBody.size);
-  return label.ShownSize() < smallest - 0.5f ? fmt::format("SHRUNK TO {:.0f} PX", label.ShownSize()) : "";
+std::string SmallNote(const Label& label) {
+  if (label.color.a < 0.01f || label.Text().empty()) return "";
+  const float shown = label.ShownSize();
+  if (shown >= Theme::kBody.size - 0.5f || IsSmallOnPurpose(label)) return "";
+  return fmt::format("{} {:.0f} PX", shown < label.Style().size - 0.5f ? "SHRUNK TO" : "SET AT", shown);
 }
 
 bool IsWithinAny(const Node& node, const std::vector<std::string>& names) {
@@ -37,7 +57,7 @@ std::string FaultOf(const Label& label, const std::vector<std::string>& mayShrin
   if (label.Text().find("_Key") != std::string::npos && !ShowsKeysOnPurpose(label)) return "RAW KEY";
   if (label.Text().find("{0}") != std::string::npos) return "UNFILLED PLACEHOLDER";
   if (!label.Fits()) return "DOES NOT FIT";
-  return IsWithinAny(label, mayShrink) ? "" : ShrinkNote(label);
+  return IsWithinAny(label, mayShrink) ? "" : SmallNote(label);
 }
 
 int CountNamedAncestors(const Node& node) {

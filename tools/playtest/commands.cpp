@@ -324,7 +324,8 @@ constexpr Command kCommands[] = {
     {"absent", "NAME", "it is not visible", Absent},
     {"blocked", "NAME", "it is visible, but covered or disabled", Blocked},
     {"fits", "[NAME...]",
-     "no visible label overflows, shows a localisation key or, but within those named, shrank below the body text",
+     "no visible label overflows, shows a localisation key or, but within those named, shows below the body text's "
+     "size",
      Fits},
     {"tree", "", "prints what is visible, with name, rectangle and text", Tree},
     {"shot", "FILE.png", "saves the frame", Shot},

@@ -55,7 +55,8 @@ void DefaultHUDAnimations::AddWavePanel(Vec2 center) {
   auto& row = panel.Add<Row>(At::Fill({14, 0, kMedalSize - 12, 8}), 8);
   waveNumberText = &row.Add<Label>(At::Fill().Named("wave"), "", Theme::kHeading.Sized(28));
   row.Add<ColorBox>(At::Size(2, 32), Theme::kInk.WithAlpha(0.5f));
-  row.Add<LocalizedText>(At::Size(kAuto, kFill), "Boss_Short_Key", Theme::kSmall.Colored(Theme::kLabelColor));
+  row.Add<LocalizedText>(At::Size(kAuto, kFill).Named("boss_word"), "Boss_Short_Key",
+                         Theme::kSmall.Colored(Theme::kLabelColor));
   _wavePanelBossLogo = &panel.Add<BossMedal>(At::Right(kMedalSize, kMedalSize).Offset(16, -2));
 }
 

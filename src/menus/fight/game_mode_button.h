@@ -22,7 +22,7 @@ class GameModeButton : public CustomUIButton {
     std::string_view infoKey;
     float emblemSize = 116;
     float titleSize = 30;
-    float infoSize = 20;
+    float infoSize = Theme::kBody.size;
   };
 
   explicit GameModeButton(const Look& look);

@@ -9,7 +9,7 @@ namespace {
 constexpr const char* kButtonSpriteNoGames = Theme::kIdleButton;
 
 Label& AddRefillOffer(Row& row) {
-  row.Add<LocalizedText>(At::Size(), "Refill_Key", Theme::kSmall);
+  row.Add<LocalizedText>(At::Size(), "Refill_Key", Theme::kCaption);
   return row.Add<IconText>(At::Size().Named("restore_cost"), "icons/crystal", "", Theme::kValue.Sized(22)).label;
 }
 
@@ -17,7 +17,7 @@ Label& AddRefillOffer(Row& row) {
 
 LimitedGameModeButton::LimitedGameModeButton(const Look& look)
     : GameModeButton(look),
-      _timer(Add<TimerPanel>(At::BottomLeft().Offset(8, 8).Named("timer"), TimerPanelSetup{.style = Theme::kSmall})),
+      _timer(Add<TimerPanel>(At::BottomLeft().Offset(8, 8).Named("timer"), TimerPanelSetup{.style = Theme::kCaption})),
       refill_(lines_.Add<Row>(At::Size(), 6)),
       _restoreCost(AddRefillOffer(refill_)),
       _limitText(lines_.Add<Tag>(At::Size(130, 38).Margin({0, 4, 0, 0}).Named("limit"), "icons/swords", "")),

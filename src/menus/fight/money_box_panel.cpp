@@ -11,11 +11,11 @@ MoneyBoxPanel::MoneyBoxPanel()
     : CustomUIButton("ui/pill"),
       row_(Add<Row>(At::Center().Margin({58, 0, 16, 0}), 10)),
       _moneyBoxProgress(row_.Add<Label>(At::Size().Named("stars"), "", Theme::kValue.Sized(22))),
-      full_(
-          row_.Add<LocalizedText>(At::Size().Named("full"), "Moneybox_Full_Key", Theme::kSmall.Colored(Theme::kGain))),
-      _moneyBoxStatusText(row_.Add<Label>(At::Size().Named("income"), "", Theme::kSmall)),
+      full_(row_.Add<LocalizedText>(At::Size().Named("full"), "Moneybox_Full_Key",
+                                    Theme::kCaption.Colored(Theme::kGain))),
+      _moneyBoxStatusText(row_.Add<Label>(At::Size().Named("income"), "", Theme::kCaption)),
       _moneyBoxTimer(row_.Add<TimerPanel>(At::Size().Named("timer"),
-                                          TimerPanelSetup{.style = Theme::kSmall, .deactivateOnHide = true})) {
+                                          TimerPanelSetup{.style = Theme::kCaption, .deactivateOnHide = true})) {
   color = Theme::kInk.WithAlpha(0.7f);
   Add<Image>(At::Left(54, 54).Offset(-2, -3), "icons/money_box");
   _moneyBoxTimer.visible = false;

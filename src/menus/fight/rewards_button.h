@@ -27,6 +27,8 @@ class RewardsButton : public CustomUIButton {
 class SideButton : public RewardsButton {
  public:
   static constexpr Vec2 kSize{92, 92};
+  // The side of the screen that the button stands on.
+  enum class Edge { Left, Right };
 
-  SideButton(Picture icon, std::string_view captionKey, Picture face = "ui/button_slate");
+  SideButton(Picture icon, std::string_view captionKey, Edge edge, Picture face = "ui/button_slate");
 };

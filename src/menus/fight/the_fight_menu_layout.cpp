@@ -26,10 +26,10 @@ Action Opening(void (PopupManager::*show)()) {
   return [show] { (PopupManager::Instance->*show)(); };
 }
 
-SideButton& AddSideButton(Column& side, std::string name, Picture icon, std::string_view captionKey, Action onClick,
-                          Picture face = Theme::kIdleButton) {
+SideButton& AddSideButton(Column& side, SideButton::Edge edge, std::string name, Picture icon,
+                          std::string_view captionKey, Action onClick, Picture face = Theme::kIdleButton) {
   const Place place = At::Size(SideButton::kSize.x, SideButton::kSize.y).Named(std::move(name));
-  auto& button = side.Add<SideButton>(place, icon, captionKey, face);
+  auto& button = side.Add<SideButton>(place, icon, captionKey, edge, face);
   button.OnClick.Connect(button, std::move(onClick));
   return button;
 }
@@ -105,23 +105,26 @@ void TheFightMenu::BuildSideButtons(Column& page) {
   auto& sides = page.Add(At::Size(kFill, kFill).Margin({2, 20, 2, 0}));
 
   auto& left = sides.Add<Column>(At::TopLeft(SideButton::kSize.x), kSideGap);
-  _questsBtn =
-      &AddSideButton(left, "open_quests", "icons/scroll", "Fight_Quests_Key", Opening(&PopupManager::ShowQuestsWindow));
-  pathToGloryBtn_ = &AddSideButton(left, "open_path_to_glory", "icons/trophy", "Fight_Glory_Key", PathToGloryClick);
-  legendaryOfferBtn_ = &AddSideButton(left, "legendary_offer", "icons/crown", "Fight_Legends_Key",
-                                      New3LegendaryCardsClick, Theme::kSpecialButton);
+  _questsBtn = &AddSideButton(left, SideButton::Edge::Left, "open_quests", "icons/scroll", "Fight_Quests_Key",
+                              Opening(&PopupManager::ShowQuestsWindow));
+  pathToGloryBtn_ = &AddSideButton(left, SideButton::Edge::Left, "open_path_to_glory", "icons/trophy",
+                                   "Fight_Glory_Key", PathToGloryClick);
+  legendaryOfferBtn_ = &AddSideButton(left, SideButton::Edge::Left, "legendary_offer", "icons/crown",
+                                      "Fight_Legends_Key", New3LegendaryCardsClick, Theme::kSpecialButton);
 
   auto& right = sides.Add<Column>(At::TopRight(SideButton::kSize.x), kSideGap);
-  dailyRewardsBtn_ = &AddSideButton(right, "open_daily_rewards", "icons/gift", "Fight_Daily_Key",
-                                    Opening(&PopupManager::ShowDailyRewardsWindow));
-  _specialPromoBtn = &AddSideButton(right, "special_offer", "chests/legendary", "Fight_Offer_Key",
-                                    Opening(&PopupManager::ShowSpecialPromoWindow), Theme::kSpecialButton);
-  _noAdsOfferBtn = &AddSideButton(right, "no_ads_offer", "icons/video", "Fight_No_Ads_Key",
+  dailyRewardsBtn_ = &AddSideButton(right, SideButton::Edge::Right, "open_daily_rewards", "icons/gift",
+                                    "Fight_Daily_Key", Opening(&PopupManager::ShowDailyRewardsWindow));
+  _specialPromoBtn =
+      &AddSideButton(right, SideButton::Edge::Right, "special_offer", "chests/legendary", "Fight_Offer_Key",
+                     Opening(&PopupManager::ShowSpecialPromoWindow), Theme::kSpecialButton);
+  _noAdsOfferBtn = &AddSideButton(right, SideButton::Edge::Right, "no_ads_offer", "icons/video", "Fight_No_Ads_Key",
                                   Opening(&PopupManager::ShowNoAdsRotationOffer), Theme::kSpecialButton);
-  _topDonateOfferBtn = &AddSideButton(right, "donate_offer", "icons/crystal", "Fight_Offer_Key",
-                                      Opening(&PopupManager::ShowDonateOfferPromoWindow), Theme::kSpecialButton);
-  _specialPromoTimer = &right.Add<TimerPanel>(At::Right(150, 30).Offset(12, -12).Named("promo_timer"),
-                                              TimerPanelSetup{.style = Theme::kSmall.Sized(18)});
+  _topDonateOfferBtn =
+      &AddSideButton(right, SideButton::Edge::Right, "donate_offer", "icons/crystal", "Fight_Offer_Key",
+                     Opening(&PopupManager::ShowDonateOfferPromoWindow), Theme::kSpecialButton);
+  _specialPromoTimer = &right.Add<TimerPanel>(At::Right(176, 34).Offset(12, -12).Named("promo_timer"),
+                                              TimerPanelSetup{.style = Theme::kCaption});
   _specialPromoTimer->color = Theme::kInk.WithAlpha(0.7f);
   _specialPromoTimer->SetPadding({6, 0});
   _specialPromoTimer->OnTimerEnd.Connect(*this, OnSpeciaPromoTimerExpired);

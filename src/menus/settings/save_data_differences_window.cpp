@@ -38,7 +38,7 @@ class SaveDataDifferencesWindow::Side : public Column {
     stage.Add<Sunburst>(At::Center(210, 210));
     rank_ = &stage.Add<RankBadge>(At::Center(kBadgeSize, kBadgeSize).Named("rank"), kBadgeSize);
     ratingFill_ = &facts.Add<SlicedFiller>(At::Size(kFill, 36), "ui/bar_fill_gold");
-    rating_ = &ratingFill_->Add<Label>(At::Fill({8, 0}).Named("rating"), "", Theme::kSmall);
+    rating_ = &ratingFill_->Add<Label>(At::Fill({8, 0}).Named("rating"), "", Theme::kCaption);
     coins_ = &facts.Add<IconText>(At::Size().Named("coins"), "icons/coin", "");
     crystals_ = &facts.Add<IconText>(At::Size().Named("crystals"), "icons/crystal", "");
     criticalDamage_ = &facts.Add<Label>(At::Size(kFill, 56).Named("critical_damage"), "", Theme::kLabel.Wrapped());

@@ -14,7 +14,7 @@ constexpr float kNumberRoom = 0.44f;
 
 RankBadge::RankBadge(float size)
     : level_(Add<Label>(At::Center(size * kNumberRoom, size * kNumberRoom).Named("level"), "",
-                        Theme::kOutlined.Sized(std::round(size * kTypeSize)))) {}
+                        Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size * kTypeSize))))) {}
 
 void RankBadge::SetLevel(int publicLevel) {
   SetPicture(PlayerData::RankLogos[std::clamp(publicLevel, 1, PlayerData::kRankCount) - 1]);

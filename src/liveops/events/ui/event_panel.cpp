@@ -46,7 +46,7 @@ EventPanel::EventPanel()
       _deadlinePanel(_border.Add(At::TopRight(kCloudWidth, kCloudHeight).Named("deadline"))),
       _deadlineCloud(_deadlinePanel.Add<Image>(At::Fill(), "ui/pill", Theme::kInk.WithAlpha(0.78f))),
       deadlineColumn_(_deadlineCloud.Add<Column>(At::Fill({12, 6, 12, 8}), 0, Align::Center)),
-      deadlineCaption(deadlineColumn_.Add<LocalizedText>(At::Size(kFill, 28), "", Theme::kSmall.Sized(20))),
+      deadlineCaption(deadlineColumn_.Add<LocalizedText>(At::Size(kFill, 28), "", Theme::kCaption)),
       _deadline(deadlineColumn_.Add<TimerPanel>(At::Size(kAuto, 44).Named("timer"),
                                                 TimerPanelSetup{.style = Theme::kHeading.Sized(26)})),
       _upcomingEventFill(_border.Add<Image>(At::Fill({kPictureInset}), "ui/rounded", Theme::kWell.WithAlpha(0.55f))) {

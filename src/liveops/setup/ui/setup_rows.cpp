@@ -21,11 +21,10 @@ namespace {
 
 constexpr float kRowPadding = 12;
 constexpr float kIconButton = 56;
-constexpr float kMarkerWidth = 112;
+constexpr float kMarkerWidth = 124;
 constexpr float kMarkerHeight = 30;
 // What the labels of a template row leave free on the right, for its markers and buttons.
 constexpr float kRightRoom = 2 * kIconButton + kMarkerWidth + 4 * Desk::kGap + kRowPadding;
-constexpr float kVersionWidth = 180;
 constexpr float kNumberWidth = 96;
 constexpr float kBandLabelWidth = 70;
 // Under the amount of a band: the most that its type may give.
@@ -88,19 +87,16 @@ std::string KindAndLevel(std::string_view kind, int level) { return fmt::format(
 Template::Template()
     : Image("ui/tile"),
       _selectedPanel(Add<Image>(At::Fill(), "ui/rounded", kSelectedTint.WithAlpha(0.35f))),
-      _id(AddRowLabel(*this, 8, 24, "id", kSmallText)),
-      _name(AddRowLabel(*this, 34, 32, "name", kNameText)),
+      _id(AddRowLabel(*this, 8, 26, "id", kSmallText)),
+      _name(AddRowLabel(*this, 36, 32, "name", kNameText)),
       _type(AddRowLabel(*this, 70, 26, "type", kSmallText)),
-      _requiredVersion(
-          Add<Label>(At::TopRight(kVersionWidth, 24).Offset(-kRightRoom, 8).Named("version"), "", kSmallText.Right())),
+      _requiredVersion(AddRowLabel(*this, 98, 26, "version", kSmallText)),
       _new(AddMarker(*this, MarkerPlace({1, 0}, 16, "new"), "Setup_New_Key", kNewTint)),
       _isActive(AddMarker(*this, MarkerPlace({1, 1}, -16, "active"), "Setup_Active_Key", kActiveTint)),
       _isNotActive(AddMarker(*this, MarkerPlace({1, 1}, -16, "inactive"), "Setup_Inactive_Key", kInactiveTint)) {
   SetDefaultPlace(At::Size(kFill, kHeight));
   paint.cornerScale = 0.75f;
   _selectedPanel.SetActive(false);
-  // The version shares the short id's line, which leaves the type's line whole for the longest type names.
-  _id.SetPlace(At::TopLeft(kFill, 24).Offset(0, 8).Margin({kRowPadding, 0, kRightRoom + kVersionWidth, 0}).Named("id"));
   auto& select = Add<Button>(At::Fill({0, 0, 2 * kIconButton + 2 * Desk::kGap + kRowPadding, 0}).Named("select"));
   select.dipsWhileHeld = false;
   select.OnClick.Connect(*this, &Template::SelectClick);

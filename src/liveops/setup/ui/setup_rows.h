@@ -25,7 +25,7 @@ namespace Rows {
 // since the last read. A click on it selects it.
 class Template final : public Image {
  public:
-  static constexpr float kHeight = 104;
+  static constexpr float kHeight = 132;
 
   Template();
 

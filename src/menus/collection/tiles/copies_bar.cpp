@@ -19,13 +19,16 @@ constexpr Vec2 kArrowOffset{-0.3f, -0.12f};
 constexpr float kTypeSize = 0.7f;
 constexpr float kRoomForArrow = 0.8f;
 constexpr float kRoomForEnd = 0.3f;
+// A caption in place of the count takes the whole bar.
+constexpr float kRoomAroundCaption = 0.1f;
 
 }  // namespace
 
 CopiesBar::CopiesBar(float height)
     : upgradeArrow(Add<Image>(
           At::Left(height * kArrowSize, height * kArrowSize).Offset(height * kArrowOffset.x, height * kArrowOffset.y))),
-      upgradeProgress(Add<Label>(At::Fill(), "", Theme::kOutlined.Sized(std::round(height * kTypeSize)))) {
+      upgradeProgress(
+          Add<Label>(At::Fill(), "", Theme::kOutlined.Sized(Theme::ReadableSize(std::round(height * kTypeSize))))) {
   SetMinSize({});
   upgradeProgress.name = "copies";
 }
@@ -46,6 +49,6 @@ void CopiesBar::ShowCaption(std::string_view text) {
   upgradeArrow.SetActive(false);
   SetFillAmount(0);
   upgradeProgress.SetText(text);
-  upgradeProgress.SetPlace(At::Fill({GetPlace().size.y * kRoomForEnd, 0}));
+  upgradeProgress.SetPlace(At::Fill({GetPlace().size.y * kRoomAroundCaption, 0}));
   upgradeProgress.color = Theme::kLabelColor;
 }

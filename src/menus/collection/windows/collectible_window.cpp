@@ -22,7 +22,7 @@ constexpr float kRaysAlpha = 0.7f;
 constexpr Color kShade = Theme::kInk.WithAlpha(0.6f);
 
 constexpr int kColumns = 2;
-constexpr Vec2 kCell{293, 86};
+constexpr Vec2 kCell{293, 104};
 constexpr Vec2 kCellGap{10, 8};
 // More than these scroll.
 constexpr float kMostRows = 5;

@@ -15,8 +15,8 @@ namespace {
 using NumberExtensions::ToRoundedString;
 
 constexpr const char* _cooldownLogo = "icons/hourglass";
-constexpr float kHeartSize = 36;
-constexpr float kSpellHeight = 164;
+constexpr float kHeartSize = 34;
+constexpr float kSpellHeight = 190;
 constexpr float kSpellLogoSize = 120;
 
 void ShowAttribute(MenuCardAbility& row, const HeroData& hero, const Hero::Attribute& attribute) {

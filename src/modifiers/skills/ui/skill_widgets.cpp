@@ -69,9 +69,9 @@ class SkillPanel::StatLine final : public Column {
  public:
   explicit StatLine(Color valueColor)
       : Column(0, Align::Center),
-        level_(Add<Label>(At::Size(kFill, 26).Named("level"), "", Theme::kSmall)),
+        level_(Add<Label>(At::Size(kFill, 26).Named("level"), "", Theme::kCaption)),
         value_(Add<Label>(At::Size(kFill, 44).Named("value"), "", Theme::kValue.Sized(38).Colored(valueColor))),
-        name_(Add<LocalizedText>(At::Size(kFill, 26), "", Theme::kLabel.Sized(20))) {}
+        name_(Add<LocalizedText>(At::Size(kFill, 26), "", Theme::kLabel)) {}
 
   void Show(const ISkill& skill, int level) {
     SkillSystem::IEffectAttribute& attribute = skill.GetEffect(level).MainAttribute();

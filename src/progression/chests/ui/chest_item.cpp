@@ -1,5 +1,8 @@
 #include "progression/chests/ui/chest_item.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
 #include "engine/ui/layout.h"
@@ -31,6 +34,9 @@ constexpr float kHaloSize = 1.9f;
 constexpr float kCaptionTop = 1.09f;
 constexpr float kNameHeight = 0.18f;
 constexpr float kBarHeight = 0.16f;
+// In pixels: room for the "new" word and the name at the body text's size, on the smallest pictures too.
+constexpr float kNewTagLeast = 34;
+constexpr float kNameLeast = 28;
 
 }  // namespace
 
@@ -90,11 +96,14 @@ void ChestItem::AddFace() {
   face_.SetAmount(fmt::format("x{}", content_.Amount));
   face_.SetActive(false);
 
-  newPanel_ =
-      &face_.Add<Image>(At::TopLeft(size_ * 0.56f, size_ * 0.25f).Offset(-size_ * 0.07f, -size_ * 0.04f).Named("new"),
-                        Theme::kCloseButton);
+  // The tag takes the width of its word, which runs long in some languages.
+  const float tagHeight = std::max(size_ * 0.25f, kNewTagLeast);
+  newPanel_ = &face_.Add<Image>(At::TopLeft(kAuto, tagHeight).Offset(-size_ * 0.07f, -size_ * 0.04f).Named("new"),
+                                Theme::kCloseButton);
   newPanel_->rotation = -12;
-  newPanel_->Add<LocalizedText>(At::Fill({8, 0, 8, 4}), "Chest_New_Key", Theme::kOutlined.Sized(std::round(size_ / 8)));
+  newPanel_->SetPadding({10, 0, 10, 4});
+  newPanel_->Add<LocalizedText>(At::Center(), "Chest_New_Key",
+                                Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ / 8))));
   newPanel_->SetActive(content_.IsNew);
 }
 
@@ -102,8 +111,8 @@ void ChestItem::AddCaption() {
   std::string_view nameKey = content_.RewardType == ChestContent::Type::COINS ? "Gold" : "Gems";
   if (content_.IsCard()) nameKey = content_.Card()->CardInfo.NameKey();
   if (content_.IsHero()) nameKey = content_.Hero()->Hero.NameKey();
-  const TextStyle style = Theme::kOutlined.Sized(std::round(size_ * 0.135f));
-  caption_.Add<LocalizedText>(At::Size(kFill, size_ * kNameHeight).Named("name"), nameKey,
+  const TextStyle style = Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ * 0.135f)));
+  caption_.Add<LocalizedText>(At::Size(kFill, std::max(size_ * kNameHeight, kNameLeast)).Named("name"), nameKey,
                               style.Colored(RarityLook::Of(content_.Rarity).light));
 
   if (!content_.IsCurrency()) {

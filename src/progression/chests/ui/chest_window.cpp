@@ -22,7 +22,7 @@ using Currency = ChestPriceData::CurrencyType;
 
 constexpr float kLogoSize = 244;
 constexpr float kEntrySize = 112;
-constexpr float kEntryWidth = 132;
+constexpr float kEntryWidth = 139;
 
 void AddTotal(Widget& column, std::string name, Picture icon, std::string_view captionKey, std::string_view amount) {
   auto& plate =
@@ -36,7 +36,7 @@ void AddTotal(Widget& column, std::string name, Picture icon, std::string_view c
 
 Row& AddEntriesWell(Widget& body) {
   auto& well = body.Add<Image>(At::Size(kFill, 190), "ui/well");
-  return well.Add<Row>(At::Fill({12, 16}), 6);
+  return well.Add<Row>(At::Fill({4, 16}), 2);
 }
 
 Row& AddHintPanel(Widget& body) {
@@ -121,7 +121,7 @@ void ChestWindow::ShowEntries() {
         .ShowUnknown(entry.Rarity())
         .SetAmount(fmt::format("{}{}", entry.HasChance() ? "0~" : "X", entry.Amount()));
     column.Add<LocalizedText>(At::Size(kFill, 28), RarityKeyOf(entry.Rarity()),
-                              Theme::kSmall.Colored(RarityLook::Of(entry.Rarity()).light));
+                              Theme::kCaption.Colored(RarityLook::Of(entry.Rarity()).light));
   }
 }
 

@@ -19,6 +19,9 @@ using CurrencyExtensions::ToGroupedFormat;
 
 constexpr float kPictureHeight = 104;
 constexpr float kSmallPortrait = 58;
+// The wide tile's entries, with room between them for their amounts.
+constexpr float kEntryPortrait = 66;
+constexpr float kEntryGap = 14;
 constexpr float kRuneSize = 54;
 constexpr TextStyle kAmountStyle = Theme::kValue.Sized(26);
 // While the crafting database has no such rune.
@@ -82,7 +85,7 @@ void ChestAmountPanel::Show(const DailyRewardData& day, const Track& track) {
 
 // Meant for a wide tile: the chest stands beside what it may hold.
 MythicalChestPanel::MythicalChestPanel()
-    : entries_(picture.Add<Row>(At::Right(kAuto, kSmallPortrait + 12).Offset(-24, 0), 8)) {
+    : entries_(picture.Add<Row>(At::Right(kAuto, kEntryPortrait + 12).Offset(-24, 0), kEntryGap)) {
   name = "mythical_chest";
   MoveLogoAside();
 }
@@ -96,7 +99,7 @@ void MythicalChestPanel::Show(const DailyRewardData& day, const Track& track) {
     // As in the chest's own window: an entry that may be skipped, however likely it has grown.
     const std::string amount =
         entry.HasChance() ? fmt::format("0~{0}", entry.Amount()) : fmt::format("X{0}", entry.Amount());
-    entries_.Add<FramedPortrait>(At::Size(kSmallPortrait, kSmallPortrait), kSmallPortrait)
+    entries_.Add<FramedPortrait>(At::Size(kEntryPortrait, kEntryPortrait), kEntryPortrait)
         .ShowUnknown(entry.Rarity())
         .SetAmount(amount);
   }

@@ -31,7 +31,7 @@ PickACardWindow::PickACardWindow()
     auto& slot = row.Add<CustomUIButton>(At::Size(kSlotWidth, kSlotHeight).Named(fmt::format("card_{}", i)), "ui/tile");
     highlighters.push_back(&slot.Add<Image>(At::Fill({-10}), "ui/window_glow", Theme::kValueColor));
     cardImages.push_back(&slot.Add<FramedPortrait>(At::Top(kPortraitSize, kPortraitSize).Offset(0, 10), kPortraitSize));
-    cardNames.push_back(&slot.Add<Label>(At::Bottom(kFill, 30).Offset(0, -8).Named("name"), "", Theme::kSmall));
+    cardNames.push_back(&slot.Add<Label>(At::Bottom(kFill, 30).Offset(0, -8).Named("name"), "", Theme::kCaption));
     slot.OnClick.Connect(*this, [this, i] { SelectCard(i); });
     slots_.push_back(&slot);
   }

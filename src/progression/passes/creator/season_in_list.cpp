@@ -26,7 +26,7 @@ Label& AddLine(Widget& parent, std::string name, const TextStyle& style) {
 Widget& AddMark(Widget& parent, std::string name, std::string_view key, Picture face) {
   auto& mark = parent.Add<Image>(At::Size(150, 44).Named(std::move(name)), face);
   mark.paint.cornerScale = 0.5f;
-  mark.Add<LocalizedText>(At::Fill({8, 4, 8, 8}), key, Theme::kSmall);
+  mark.Add<LocalizedText>(At::Fill({8, 4, 8, 8}), key, Theme::kCaption);
   return mark;
 }
 
@@ -38,7 +38,7 @@ SeasonInList::SeasonInList()
       marks_(_panel.Add<Column>(At::TopRight(150, kAuto).Offset(-18, 16), 6)),
       _number(AddLine(lines_, "number", Theme::kValue.Sized(24).Left())),
       _name(AddLine(lines_, "name", Theme::kHeading.Sized(28).Left())),
-      _id(AddLine(lines_, "id", Theme::kLabel.Sized(18).Left())),
+      _id(AddLine(lines_, "id", Theme::kLabel.Left())),
       _duration(AddLine(lines_, "duration", Theme::kBody.Left())),
       _start(AddLine(lines_, "start", Theme::kBody.Colored(Theme::kLabelColor).Left())),
       _end(AddLine(lines_, "end", Theme::kBody.Colored(Theme::kLabelColor).Left())),

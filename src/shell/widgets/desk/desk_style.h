@@ -26,8 +26,8 @@ inline constexpr Color kSelectedTint = Color::Hex(0x6fd4ff);
 inline constexpr Color kNewTint = Color::Hex(0x9440ee);
 inline constexpr Color kRunningTint = Color::Hex(0x36b836);
 // Keys, ids and players' names are shown as they are written, never as markup.
-inline constexpr TextStyle kRowSmallText = kFieldLabel.Sized(19).WithoutMarkup();
+inline constexpr TextStyle kRowSmallText = kFieldLabel.WithoutMarkup();
 inline constexpr TextStyle kRowNameText = kText.Sized(24).WithoutMarkup();
-inline constexpr TextStyle kMarkerText = Theme::kOutlined.Sized(16);
+inline constexpr TextStyle kMarkerText = Theme::kCaption;
 
 }  // namespace Desk

@@ -9,7 +9,7 @@ constexpr Insets kPadding{11, 0, 11, 2};
 
 }  // namespace
 
-NumberPanel::NumberPanel() : Image("ui/badge"), numberText(Add<Label>(At::Center(), "", Theme::kSmall)) {
+NumberPanel::NumberPanel() : Image("ui/badge"), numberText(Add<Label>(At::Center(), "", Theme::kCaption)) {
   SetMinSize(kSmallest);
   SetPadding(kPadding);
 }

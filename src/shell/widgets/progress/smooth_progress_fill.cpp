@@ -9,7 +9,7 @@ constexpr float kTypePerHeight = 0.66f;
 constexpr Insets kCounterMargin{10, -6};
 
 TextStyle CounterStyle(float barHeight) {
-  return Theme::kSmall.Sized(std::max(std::round(barHeight * kTypePerHeight), Theme::kSmall.size));
+  return Theme::kSmall.Sized(Theme::ReadableSize(std::round(barHeight * kTypePerHeight)));
 }
 
 }  // namespace

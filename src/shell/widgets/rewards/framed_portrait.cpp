@@ -1,5 +1,7 @@
 #include "shell/widgets/rewards/framed_portrait.h"
 
+#include <cmath>
+
 #include "gamedata/card.h"
 #include "gamedata/hero.h"
 #include "shell/theme.h"
@@ -10,7 +12,7 @@ namespace {
 
 // Shares of the portrait's size.
 constexpr float kFigureInset = 0.09f;
-constexpr float kTagWidth = 0.62f;
+constexpr float kTagWidth = 0.66f;
 constexpr float kTagHeight = 0.23f;
 constexpr float kTagOverhang = 0.08f;
 constexpr float kTagOutline = 0.022f;
@@ -62,7 +64,7 @@ FramedPortrait& FramedPortrait::SetLevelText(std::string_view text) {
 FramedPortrait& FramedPortrait::SetAmount(std::string_view text) {
   if (!amount_) {
     amount_ = &Add<Label>(At::Bottom(size_).Offset(0, size_ * kTagOverhang).Named("amount"), "",
-                          Theme::kOutlined.Sized(std::round(size_ * kAmountTypeSize)));
+                          Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ * kAmountTypeSize))));
   }
   amount_->SetActive(!text.empty());
   amount_->SetText(text);
@@ -92,6 +94,7 @@ void FramedPortrait::AddLevelTag() {
   levelTag_ = &Add<Image>(At::Bottom(size_ * kTagWidth, size_ * kTagHeight).Offset(0, size_ * kTagOverhang), "ui/pill",
                           Theme::kInk);
   levelFace_ = &levelTag_->Add<Image>(At::Fill(size_ * kTagOutline), "ui/pill", tagColor_);
-  level_ = &levelTag_->Add<LocalizedText>(At::Fill({3 * size_ * kTagOutline, 0}).Named("level"), "",
-                                          Theme::kOutlined.Sized(std::round(size_ * kLevelTypeSize)));
+  level_ =
+      &levelTag_->Add<LocalizedText>(At::Fill({1.5f * size_ * kTagOutline, 0}).Named("level"), "",
+                                     Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ * kLevelTypeSize))));
 }

@@ -40,7 +40,7 @@ RewardTile::RewardTile(float size, Plate plate)
       icon_(plate_.Add<Image>(IconPlace(size, plate))),
       portrait_(Add<FramedPortrait>(At::Fill(), size)),
       amount_(Add<Label>(At::Bottom(size).Offset(0, size * kAmountOverhang).Named("amount"), "",
-                         Theme::kOutlined.Sized(std::round(size * kTypeSize)))) {
+                         Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size * kTypeSize))))) {
   SetDefaultPlace(At::Size(size, size));
   portrait_.SetActive(false);
 }

@@ -14,6 +14,8 @@ constexpr float kRowPadding = 12;
 constexpr float kIconButton = 56;
 constexpr float kMarkerWidth = 118;
 constexpr float kMarkerHeight = 30;
+// A line of small text, in pixels.
+constexpr float kLineHeight = 26;
 constexpr float kIdWidth = 330;
 // What the labels leave free on the right, for the marks and the delete button.
 constexpr float kRightRoom = kIconButton + kMarkerWidth + 2 * Desk::kGap + kRowPadding;
@@ -56,12 +58,12 @@ Image& AddSelectionMark(Widget& row) {
 Reward::Reward()
     : Image("ui/tile"),
       _selectedPanel(AddSelectionMark(*this)),
-      _id(AddLine(*this, 8, 24, "id", kSmallText, kRightRoom)),
-      _caption(AddLine(*this, 32, 30, "caption", kNameText, kRightRoom)),
-      _requiredVersion(AddLine(*this, 64, 24, "version", kSmallText, kRightRoom)),
-      _taken(Add<Label>(At::TopRight(160, 24).Offset(-kRightRoom, 64).Named("taken"), "", kSmallText.Right())),
-      _start(AddLine(*this, 88, 24, "start", kSmallText, kRightRoom)),
-      _end(AddLine(*this, 112, 24, "end", kSmallText, kRightRoom)),
+      _id(AddLine(*this, 8, kLineHeight, "id", kSmallText, kRightRoom)),
+      _caption(AddLine(*this, 36, 30, "caption", kNameText, kRightRoom)),
+      _requiredVersion(AddLine(*this, 68, kLineHeight, "version", kSmallText, kRightRoom)),
+      _taken(Add<Label>(At::TopRight(160, kLineHeight).Offset(-kRightRoom, 68).Named("taken"), "", kSmallText.Right())),
+      _start(AddLine(*this, 94, kLineHeight, "start", kSmallText, kRightRoom)),
+      _end(AddLine(*this, 120, kLineHeight, "end", kSmallText, kRightRoom)),
       _new(AddMarker(*this, 14, "new", "Gifts_New_Key", kNewTint)),
       _ongoing(AddMarker(*this, kHeight - kMarkerHeight - 14, "ongoing", "Gifts_Ongoing_Key", kOngoingTint)),
       _ended(AddMarker(*this, kHeight - kMarkerHeight - 14, "ended", "Gifts_Ended_Key", kEndedTint)) {

@@ -12,7 +12,7 @@ namespace PlayerRewards::Rows {
 // marks for a gift made here since the read, one that runs now and one that has ended. A click on it selects it.
 class Reward final : public Image {
  public:
-  static constexpr float kHeight = 144;
+  static constexpr float kHeight = 156;
 
   Reward();
 
