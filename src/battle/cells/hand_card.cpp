@@ -28,7 +28,7 @@ constexpr Vec2 kPipSize{16, 11};
 constexpr float kPipPitch = 13;
 constexpr Vec2 kPriceSize{116, 30};
 constexpr float kPriceOffset = 37;
-constexpr Vec2 kLevelTagSize{46, 24};
+constexpr Vec2 kLevelTagSize{58, 30};
 constexpr float kLevelTagOffset = 33;
 
 constexpr TextStyle kPriceStyle = Theme::kHeading.Sized(26);
@@ -92,7 +92,7 @@ void HandCard::BuildBadge() {
   auto& canvas = body_->Add<WorldCanvas>(Vec2(kBadgeSize));
   AddPicture(canvas, kBadgeSize, {});
   Image& tag = canvas.Add<Image>(Centered(kLevelTagSize, {0, kLevelTagOffset}), "ui/pill", Theme::kInk);
-  diamond_ = &tag.Add<IconText>(At::Center(), "field/level_diamond", "", Theme::kSmall.Sized(18));
+  diamond_ = &tag.Add<IconText>(At::Center(), "field/level_diamond", "", Theme::kCaption);
 }
 
 void HandCard::SetCard(GameCardData& card) {

@@ -56,7 +56,7 @@ void DefaultHUDAnimations::AddWavePanel(Vec2 center) {
   waveNumberText = &row.Add<Label>(At::Fill().Named("wave"), "", Theme::kHeading.Sized(28));
   row.Add<ColorBox>(At::Size(2, 32), Theme::kInk.WithAlpha(0.5f));
   row.Add<LocalizedText>(At::Size(kAuto, kFill).Named("boss_word"), "Boss_Short_Key",
-                         Theme::kSmall.Colored(Theme::kLabelColor));
+                         Theme::kCaption.Colored(Theme::kLabelColor));
   _wavePanelBossLogo = &panel.Add<BossMedal>(At::Right(kMedalSize, kMedalSize).Offset(16, -2));
 }
 

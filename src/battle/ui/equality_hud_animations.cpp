@@ -17,7 +17,7 @@ namespace Interface {
 
 namespace {
 
-constexpr float kCounterWidth = 240;
+constexpr float kCounterWidth = 280;
 constexpr Vec2 kGaugeSize{520, 40};
 constexpr float kGaugeTop = 128;
 constexpr Vec2 kMarkerSize{76, 56};

@@ -39,10 +39,7 @@ TEST_F(EndScreenTest, AVictoryListsWhatItPaidWithTheCoinsDoubled) {
   EXPECT_EQ(Text("result/enemy/status"), "Defeat");
   EXPECT_EQ(Text("result/enemy/name"), Game::Enemy->Name);
   EXPECT_FALSE(Shows("rating_change") || Shows("loss_background"));
-  // Known cases, still to be given room: the battle's small figures behind the end screen and the win rate's caption.
-  EXPECT_THAT(TextFaults({"boss_word", "enemy_hand_0", "enemy_hand_1", "enemy_hand_2", "enemy_hand_3", "enemy_hand_4",
-                          "player", "enemy"}),
-              testing::IsEmpty());
+  EXPECT_THAT(TextFaults(), testing::IsEmpty());
 }
 
 TEST_F(EndScreenTest, ADefeatAfterAVictoryShowsOnlyTheRatingThatItCost) {

@@ -12,6 +12,8 @@
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
+#include "modifiers/buffs/buffs_controller.h"
+#include "modifiers/buffs/ui/buff_choose_window.h"
 #include "shell/localization_manager.h"
 #include "shell/widgets/custom_ui_button.h"
 #include "support/interface_test.h"
@@ -21,6 +23,7 @@ namespace {
 using testing::Contains;
 using testing::Not;
 using HudTest = InterfaceTest;
+using Language = LocalizationManager::LanguageType;
 
 TEST_F(HudTest, TheIntroRevealsTheFirstBossSilentlyAndThenStartsTheWaves) {
   SoundCapture heard;
@@ -110,6 +113,21 @@ TEST_F(HudTest, TheRogueLikeClocksStopInAPauseButTheCoinsKeepCounting) {
   const auto [coins, bonus] = Game::GetEarnedGoldInRL(600, true, true);
   ASSERT_GT(bonus, 0);
   EXPECT_EQ(Text("coins_earned/value"), CurrencyExtensions::ToGroupedFormat(coins + bonus));
+}
+
+// The top bar's captions, the pause's list of the buffs taken and each buff's name, all at the body size.
+TEST_F(HudTest, EveryBuffTakenIsNamedWholeInEveryLanguage) {
+  StartMatch({.mode = GameModeType::ROGUE_LIKE});
+  BuffSystem::BuffsController& buffs = *BuffSystem::BuffsController::Instance;
+  for (const auto& buff : buffs.buffsData.BuffInfos) buffs.AddBuffToPlayer(*Game::Player, buff.Type);
+  ASSERT_EQ(buffs.CurrentBuffs(*Game::Player).size(), buffs.buffsData.BuffInfos.size());
+  for (int language = 0; language < LocalizationManager::kLanguageCount; ++language) {
+    LocalizationManager::ChangeLanguage(static_cast<Language>(language));
+    BuffSystem::BuffChooseWindow::Instance->ShowOnlyPickedBuffs();
+    Wait(0.6f);
+    EXPECT_THAT(TextFaults(), testing::IsEmpty()) << "in language " << language;
+  }
+  LocalizationManager::ChangeLanguage(Language::ENGLISH);
 }
 
 TEST_F(HudTest, TheEqualityAlarmSoundsFromTheDangerScoreOn) {

@@ -24,9 +24,10 @@ namespace {
 
 constexpr float kHeroSize = 168;
 constexpr float kRankSize = 60;
-constexpr float kCardSize = 72;
+// Small enough to leave the win rate room for its caption at the body size.
+constexpr float kCardSize = 66;
 // The level tag of so small a card would be too small to read.
-constexpr float kTagScale = 1.55f;
+constexpr float kTagScale = 1.7f;
 constexpr int kLowestEnemyWinRate = 20;
 
 }  // namespace
@@ -35,7 +36,7 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   hero_ = &Add<Image>(At::Left(kHeroSize, kHeroSize).Offset(6, -10).Named("hero"));
   heroLevelTag_ = &hero_->Add<Image>(At::Bottom(100, 32), "ui/pill", Theme::kInk);
   heroLevelTag_->SetActive(false);
-  heroLevel_ = &heroLevelTag_->Add<LocalizedText>(At::Fill({8, 0}).Named("level"), "", Theme::kSmall);
+  heroLevel_ = &heroLevelTag_->Add<LocalizedText>(At::Fill({8, 0}).Named("level"), "", Theme::kCaption);
 
   auto& details = Add<Column>(At::Fill({kHeroSize + 8, 12, 18, 20}), 6, Align::Center);
   auto& heading = details.Add<Row>(At::Size(kFill, kRankSize), 8);
@@ -49,8 +50,8 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
     card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kTagScale * kCardSize);
   auto& record = deck.Add<Column>(At::Size(kFill, kFill), 0, Align::Center);
   // Two lines where the language's name for the win rate is long ("Taux de victoire"), one sitting on the figure.
-  constexpr TextStyle kCaption = Theme::kSmall.Sized(18).Wrapped().With(&TextStyle::verticalAlign, Align::End);
-  record.Add<LocalizedText>(At::Size(kFill, 44), "Win_Rate_Short_Key", kCaption);
+  constexpr TextStyle kCaption = Theme::kCaption.Wrapped().With(&TextStyle::verticalAlign, Align::End);
+  record.Add<LocalizedText>(At::Size(kFill, 54), "Win_Rate_Short_Key", kCaption);
   winrate_ = &record.Add<Label>(At::Size(kFill, 34).Named("win_rate"), "", Theme::kValue);
 }
 

@@ -65,7 +65,7 @@ void BuffChooseWindow::BuildOwnedPage() {
   ownedPage_ = &Body().Add<Column>(At::Size(kFill, kAuto), 24);
   auto& well = ownedPage_->Add<Image>(At::Size(kFill, kAuto), "ui/well");
   well.SetPadding(Theme::kMargin);
-  pickedBuffsGrid_ = &well.Add<Grid>(At::Top(kFill, kAuto), 4, Vec2(136, 146), Vec2(8), Align::Center);
+  pickedBuffsGrid_ = &well.Add<Grid>(At::Top(kFill, kAuto), 3, Vec2(188, 156), Vec2(8), Align::Center);
   noneOwned_ = &well.Add<LocalizedText>(At::Center(kFill, 146), "Buffs_None_Key", Theme::kMessage);
   ownedPage_->Add<TextButton>(At::Size(320, Theme::kButtonHeight).Named("back"), Theme::kMainButton, "Ok_Key")
       .OnClick.Connect(*this, &BuffChooseWindow::CloseChoosedBuffs);

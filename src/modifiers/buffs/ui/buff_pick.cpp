@@ -47,7 +47,7 @@ PickedBuff::PickedBuff(const BuffsData::BuffInfo& buff) {
   auto& stage = Add(At::Size(96, 96));
   stage.Add<Sunburst>(At::Center(136, 136));
   stage.Add<Image>(At::Fill(), buff.Logo);
-  Add<LocalizedText>(At::Fill(), buff.NameKey, Theme::kSmall.Sized(18).Wrapped().Top());
+  Add<LocalizedText>(At::Fill(), buff.NameKey, Theme::kCaption.Wrapped().Top());
 }
 
 }  // namespace BuffSystem
