@@ -19,6 +19,7 @@ constexpr Vec2 kArrowOffset{-0.3f, -0.12f};
 constexpr float kTypeSize = 0.7f;
 constexpr float kRoomForArrow = 0.8f;
 constexpr float kRoomForEnd = 0.3f;
+constexpr float kCaptionInset = 4;
 
 }  // namespace
 
@@ -46,6 +47,7 @@ void CopiesBar::ShowCaption(std::string_view text) {
   upgradeArrow.SetActive(false);
   SetFillAmount(0);
   upgradeProgress.SetText(text);
-  upgradeProgress.SetPlace(At::Fill({GetPlace().size.y * kRoomForEnd, 0}));
+  // A caption has no arrow and no count to keep clear of the ends: it takes the whole bar.
+  upgradeProgress.SetPlace(At::Fill({kCaptionInset, 0}));
   upgradeProgress.color = Theme::kLabelColor;
 }

@@ -1,5 +1,8 @@
 #include "progression/chests/ui/chest_item.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
 #include "engine/ui/layout.h"
@@ -28,6 +31,12 @@ constexpr float kEffectSize = 150;
 
 // Shares of the picture's side.
 constexpr float kHaloSize = 1.9f;
+// The NEW! tag: its width as a share of the card's, its type as a share of the card's size, and its height as a
+// multiple of its type.
+constexpr float kNewWidth = 0.78f;
+constexpr float kNewTypeShare = 0.125f;
+constexpr float kNewTypeLeast = 22;
+constexpr float kNewHeightPerType = 1.6f;
 constexpr float kCaptionTop = 1.09f;
 constexpr float kNameHeight = 0.18f;
 constexpr float kBarHeight = 0.16f;
@@ -90,11 +99,14 @@ void ChestItem::AddFace() {
   face_.SetAmount(fmt::format("x{}", content_.Amount));
   face_.SetActive(false);
 
-  newPanel_ =
-      &face_.Add<Image>(At::TopLeft(size_ * 0.56f, size_ * 0.25f).Offset(-size_ * 0.07f, -size_ * 0.04f).Named("new"),
-                        Theme::kCloseButton);
-  newPanel_->rotation = -12;
-  newPanel_->Add<LocalizedText>(At::Fill({8, 0, 8, 4}), "Chest_New_Key", Theme::kOutlined.Sized(std::round(size_ / 8)));
+  // Across the middle of the top edge, clear of the frame's corners, at least as large as the body text.
+  const float typeSize = std::max(std::round(size_ * kNewTypeShare), kNewTypeLeast);
+  const float height = typeSize * kNewHeightPerType;
+  auto& tag =
+      face_.Add<Image>(At::Top(size_ * kNewWidth, height).Offset(0, -height / 2).Named("new"), Theme::kCloseButton);
+  tag.paint.cornerScale = 0.75f;
+  newPanel_ = &tag;
+  newPanel_->Add<LocalizedText>(At::Fill({10, 0, 10, 5}), "Chest_New_Key", Theme::kOutlined.Sized(typeSize));
   newPanel_->SetActive(content_.IsNew);
 }
 
