@@ -32,7 +32,7 @@ using CurrencyExtensions::ToGroupedFormat;
 using ItemType = ShopItemData::ItemType;
 using ResourceType = ShopItemData::ResourceType;
 
-constexpr float kPictureSize = 150;
+constexpr float kPictureSize = 120;
 constexpr float kButtonHeight = 76;
 constexpr float kButtonMargin = 10;
 // The pack amount sits between the picture and the buy button, touching neither.
@@ -40,15 +40,22 @@ constexpr float kAmountHeight = 40;
 constexpr float kAmountTop = ShopItem::kHeight - kButtonMargin - kButtonHeight - kAmountHeight;
 constexpr float kDeadlineHeight = 40;
 constexpr float kLabelSize = 22;
-// The longest names of items fill the tile's width at the body text's size in the bold cut.
-constexpr TextStyle kCaptionStyle = Theme::kSmall.Sized(kLabelSize).With(&TextStyle::weight, TextStyle::Weight::Bold);
-// A deal of card copies: its name and rarity above a smaller card, and the number of copies below it, each on a line
-// of its own.
-constexpr float kRarityTop = 44;
+// An item's name takes up to two lines at the body text's size, between the ribbon's lower edge and the picture.
+constexpr TextStyle kCaptionStyle = Theme::kSmall.Sized(kLabelSize).Wrapped().Top();
+constexpr float kCaptionTop = 16;
+constexpr float kCaptionHeight = 56;
+constexpr float kPictureTop = kCaptionTop + kCaptionHeight + 2;
+// A deal of card copies: its name on one line, its rarity below it, a smaller card, and the number of copies below
+// that, each on a line of its own.
+constexpr float kCardNameHeight = 28;
+constexpr float kRarityTop = kCaptionTop + kCardNameHeight;
 constexpr float kRarityHeight = 28;
 constexpr float kDealCardSize = 116;
-constexpr float kDealCardTop = kRarityTop + kRarityHeight + 4;
-constexpr float kPictureTop = 46;
+constexpr float kDealCardTop = kRarityTop + kRarityHeight + 2;
+
+Place CaptionPlace(float height) {
+  return At::Top(kFill, height).Offset(0, kCaptionTop).Margin({8, 0, 8, 0}).Named("caption");
+}
 
 // A running countdown takes the place of the buy button, which a bought item hides.
 Place DeadlinePlace() {
@@ -127,7 +134,7 @@ ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
       purchasedPanel(Add(At::Fill().Named("bought"))),
       amountText(Add<Label>(At::Top(kFill, kAmountHeight).Offset(0, kAmountTop).Named("pack_amount"), "",
                             Theme::kValue.Sized(32))),
-      caption(Add<LocalizedText>(At::Top(kFill, 30).Offset(0, 14).Named("caption"), setup.CaptionKey, kCaptionStyle)),
+      caption(Add<LocalizedText>(CaptionPlace(kCaptionHeight), setup.CaptionKey, kCaptionStyle)),
       picture(Add<RewardTile>(At::Top(kPictureSize, kPictureSize).Offset(0, kPictureTop).Named("picture"), kPictureSize,
                               RewardTile::Plate::No)),
       content(setup.Content),
@@ -256,6 +263,7 @@ void ShopItem::ShowCardDeal(std::optional<int> copies) {
   const float shrink = copies ? kDealCardSize / kPictureSize : 1;
   const float top = copies ? kDealCardTop - (kPictureSize - kDealCardSize) / 2 : kPictureTop;
   picture.SetPlace(At::Top(kPictureSize, kPictureSize).Offset(0, top).Named("picture"));
+  caption.SetPlace(CaptionPlace(copies ? kCardNameHeight : kCaptionHeight));
   picture.scale = Vec2(shrink);
   dealCopies_->SetActive(copies.has_value());
   if (copies) dealCopies_->SetText(fmt::format("x{0}", *copies));

@@ -171,7 +171,7 @@ void EqualityEventScreen::BuildBottomBar(Widget& column) {
   _playPanel = &actions.Add<Row>(At::Fill().Named("play_panel"), Theme::kGap);
   auto& games = _playPanel->Add<Image>(At::Size(150, kFill).Named("games"), "ui/well");
   auto& gamesColumn = games.Add<Column>(At::Fill({6, 12}), 0, Align::Center);
-  gamesColumn.Add<LocalizedText>(At::Size(kFill, 30), "Equality_Games_Key", Theme::kLabel.Sized(20));
+  gamesColumn.Add<LocalizedText>(At::Size(kFill, 30), "Equality_Games_Key", Theme::kLabel);
   _gamesCount = &gamesColumn.Add<Label>(At::Size(kFill, kFill).Named("count"), "", Theme::kValue.Sized(40));
   auto& play =
       _playPanel->Add<TextButton>(At::Size(kFill, kFill).Named("play"), Theme::kMainButton, "Equality_Play_Key", 52);

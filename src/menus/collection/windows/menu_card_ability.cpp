@@ -24,7 +24,7 @@ MenuCardAbility::MenuCardAbility() : Image("ui/tile"), highlighter(Add<Image>(At
   auto& row = Add<Row>(At::Fill({10, 7}), 10);
   logo = &row.Add<Image>(At::Size(kLogoPlateSize, kLogoPlateSize), "ui/rounded", kShade).Add<Image>(At::Fill(7));
   auto& lines = row.Add<Column>(At::Fill());
-  caption = &lines.Add<Label>(At::Fill().Named("caption"), "", Theme::kLabel.Sized(20).Left().Wrapped());
+  caption = &lines.Add<Label>(At::Fill().Named("caption"), "", Theme::kLabel.Left().Wrapped());
   auto& numbers = lines.Add<Row>(At::Size(kFill, 36), 4);
   value = &numbers.Add<Label>(At::Fill().Named("value"), "", Theme::kHeading.Sized(28).Left());
   growthPill_ = &numbers.Add<Image>(At::Size(kAuto, 32), "ui/pill", kShade);

@@ -110,7 +110,7 @@ void SeasonPassScreen::BuildHeader() {
   deadline_ = &time.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"),
                                     TimerPanelSetup{.style = Theme::kHeading.Sized(24), .deactivateOnHide = true});
   ended_ = &time.Add<LocalizedText>(At::Size().Named("ended"), "Season_Pass_Ended_Key",
-                                    Theme::kSmall.Colored(Theme::kTooDear));
+                                    Theme::kSmall.Sized(22).Colored(Theme::kTooDear));
   time.Add(At::Size(kFill, 44));
   AddCounter(time, FlyingReward::Crystals);
 

@@ -44,7 +44,7 @@ QuestPanel::QuestPanel()
     : Image(kRowPicture),
       texts_(Add<Column>(At::Fill({24, 16, kButtonWidth + 30, 16}), 8)),
       _task(texts_.Add<Label>(At::Size(kFill, kFill).Named("task"), "", Theme::kBody.Sized(24).Left())),
-      _taskMini(texts_.Add<Label>(At::Size(kFill, kFill).Named("task_done"), "", Theme::kBody.Sized(21).Left())),
+      _taskMini(texts_.Add<Label>(At::Size(kFill, kFill).Named("task_done"), "", Theme::kBody.Left())),
       _progressFill(texts_.Add<UI::CustomElements::SmoothProgressFill>(At::Size(kFill, 34).Named("progress"),
                                                                        "ui/bar_fill_green")),
       collect_(Add<CustomUIButton>(At::Right(kButtonWidth, kHeight - 24).Offset(-12, 0).Named("collect"),

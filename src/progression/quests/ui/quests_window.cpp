@@ -80,7 +80,7 @@ void QuestsWindow::BuildTabs() {
 void QuestsWindow::BuildInfoBar() {
   auto& bar = Body().Add<Row>(At::Size(kFill, kInfoBarHeight), Theme::kGap);
   auto& renewal = bar.Add<Column>(At::Size(kFill, kFill), 2, Align::Center);
-  renewal.Add<LocalizedText>(At::Size(kFill, 30), "Quests_Renews_Key", Theme::kLabel.Sized(21));
+  renewal.Add<LocalizedText>(At::Size(kFill, 30), "Quests_Renews_Key", Theme::kLabel);
   expirationTimer_ = &renewal.Add<TimerPanel>(At::Size(kAuto, 44).Named("timer"));
 
   auto& reset = bar.Add<TextButton>(At::Size(178, kFill).Named("reset"), Theme::kSelectButton, "Quests_Reset_Key", 26);

@@ -208,7 +208,7 @@ DoubleCrystalsPromotionWindow::DoubleCrystalsPromotionWindow()
   amountTexts.back()->SetStyle(Theme::kValue.Sized(32).Colored(Theme::kGain));
   auto& bonus = static_cast<Widget&>(*amountTexts.back()->Parent());
   auto& gift = bonus.Add<Image>(At::TopRight(112, 40).Offset(14, -14), Theme::kBuyButton);
-  gift.Add<LocalizedText>(At::Fill({8, 2}), "Promo_Free_Key", Theme::kSmall.Sized(20));
+  gift.Add<LocalizedText>(At::Fill({8, 2}), "Promo_Free_Key", Theme::kSmall.Sized(22));
   gift.rotation = 10;
 }
 
