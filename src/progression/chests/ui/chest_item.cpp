@@ -31,15 +31,15 @@ constexpr float kEffectSize = 150;
 
 // Shares of the picture's side.
 constexpr float kHaloSize = 1.9f;
-// The NEW! tag: its width as a share of the card's, its type as a share of the card's size, and its height as a
-// multiple of its type.
-constexpr float kNewWidth = 0.78f;
+// The NEW! tag: its type as a share of the card's size, and its height as a multiple of its type.
 constexpr float kNewTypeShare = 0.125f;
 constexpr float kNewTypeLeast = 22;
 constexpr float kNewHeightPerType = 1.6f;
 constexpr float kCaptionTop = 1.09f;
 constexpr float kNameHeight = 0.18f;
 constexpr float kBarHeight = 0.16f;
+// In pixels: room for the name at the body text's size, on the smallest pictures too.
+constexpr float kNameLeast = 28;
 
 }  // namespace
 
@@ -102,11 +102,12 @@ void ChestItem::AddFace() {
   // Across the middle of the top edge, clear of the frame's corners, at least as large as the body text.
   const float typeSize = std::max(std::round(size_ * kNewTypeShare), kNewTypeLeast);
   const float height = typeSize * kNewHeightPerType;
-  auto& tag =
-      face_.Add<Image>(At::Top(size_ * kNewWidth, height).Offset(0, -height / 2).Named("new"), Theme::kCloseButton);
+  // Its width is its word's, which runs long in some languages.
+  auto& tag = face_.Add<Image>(At::Top(kAuto, height).Offset(0, -height / 2).Named("new"), Theme::kCloseButton);
   tag.paint.cornerScale = 0.75f;
+  tag.SetPadding({10, 0, 10, 5});
   newPanel_ = &tag;
-  newPanel_->Add<LocalizedText>(At::Fill({10, 0, 10, 5}), "Chest_New_Key", Theme::kOutlined.Sized(typeSize));
+  newPanel_->Add<LocalizedText>(At::Center(), "Chest_New_Key", Theme::kOutlined.Sized(typeSize));
   newPanel_->SetActive(content_.IsNew);
 }
 
@@ -114,8 +115,8 @@ void ChestItem::AddCaption() {
   std::string_view nameKey = content_.RewardType == ChestContent::Type::COINS ? "Gold" : "Gems";
   if (content_.IsCard()) nameKey = content_.Card()->CardInfo.NameKey();
   if (content_.IsHero()) nameKey = content_.Hero()->Hero.NameKey();
-  const TextStyle style = Theme::kOutlined.Sized(std::round(size_ * 0.135f));
-  caption_.Add<LocalizedText>(At::Size(kFill, size_ * kNameHeight).Named("name"), nameKey,
+  const TextStyle style = Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ * 0.135f)));
+  caption_.Add<LocalizedText>(At::Size(kFill, std::max(size_ * kNameHeight, kNameLeast)).Named("name"), nameKey,
                               style.Colored(RarityLook::Of(content_.Rarity).light));
 
   if (!content_.IsCurrency()) {

@@ -69,7 +69,7 @@ FramedPortrait& FramedPortrait::SetLevelText(std::string_view text) {
 FramedPortrait& FramedPortrait::SetAmount(std::string_view text) {
   if (!amount_) {
     amount_ = &Add<Label>(At::Bottom(size_).Offset(0, size_ * kTagOverhang).Named("amount"), "",
-                          Theme::kOutlined.Sized(std::round(size_ * kAmountTypeSize)));
+                          Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ * kAmountTypeSize))));
   }
   amount_->SetActive(!text.empty());
   amount_->SetText(text);

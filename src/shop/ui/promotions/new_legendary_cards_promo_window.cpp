@@ -54,7 +54,7 @@ NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int c
     // Wider than the card, within the gap to the next, so that its word stands as large as the body text.
     auto& isNew = back.Add<Image>(At::Bottom(132, 38).Offset(0, 10), Theme::kCloseButton);
     isNew.paint.cornerScale = 0.75f;
-    isNew.Add<LocalizedText>(At::Fill({6, 2, 6, 5}), "Promo_New_Key", Theme::kSmall.Sized(22));
+    isNew.Add<LocalizedText>(At::Fill({6, 2, 6, 5}), "Promo_New_Key", Theme::kCaption);
     cardsNewLogos.push_back(&isNew);
   }
   if (cardsCount == 3) {
