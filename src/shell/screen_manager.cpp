@@ -23,6 +23,7 @@
 #include "shell/popup_manager.h"
 #include "shell/startup/loading_view.h"
 #include "shell/startup/sign_in_screen.h"
+#include "shell/ui_controller.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ constexpr float kTransitionTime = 0.6f;
 constexpr float kMatchStartDelay = 0.8f;
 constexpr float kRatePromptDelay = 0.65f;
 constexpr float kAfterRatePromptDelay = 0.2f;
+// A purchase's rewards are in the air for less than this; past it a window waits for them no longer.
+constexpr float kLongestFlight = 3;
+constexpr float kFlightPoll = 0.1f;
 
 const ResetEachRun reset(ScreenManager::DonateOfferPromoEnabled);
 
@@ -135,6 +139,13 @@ void ScreenManager::ShowDonateOffer(bool instant) {
 
 void ScreenManager::ShowDonateOfferPromo() {
   DonateOfferPromoEnabled = false;
+  donateOffer_ = Start(DonateOfferAfterFlights());
+}
+
+// The coins of the purchase before it would fly over the window's title and its chests.
+Routine ScreenManager::DonateOfferAfterFlights() {
+  const auto landed = [] { return UIController::Instance == nullptr || !UIController::Instance->RewardsInFlight(); };
+  for (float waited = 0; !landed() && waited < kLongestFlight; waited += kFlightPoll) co_await Seconds(kFlightPoll);
   PopupManager::Instance->ShowDonateOfferPromoWindow();
 }
 

@@ -77,6 +77,7 @@ class ScreenManager : public Widget, public Single<ScreenManager> {
   void GreetOnFirstOpening();
 
   Routine StartGameAnimation();
+  Routine DonateOfferAfterFlights();
   Routine GameEndAnimation();
 
   PanelGroup& mainScreen_;
@@ -86,5 +87,6 @@ class ScreenManager : public Widget, public Single<ScreenManager> {
   PanelGroup* wantedScreen_ = nullptr;
   RoutineHandle switch_;
   RoutineHandle matchStart_;
+  RoutineHandle donateOffer_;
   bool initMainScreenOpen_ = true;
 };

@@ -51,6 +51,11 @@ void ShowSkillPoints(Label& counter) {
 
 UIController::UIController(CurrencyRefillController& refill) : currencyRefill(refill) {}
 
+bool UIController::RewardsInFlight() const {
+  const CurrencyRefillController* refill = currencyRefill.Get();
+  return refill != nullptr && refill->IsFlying();
+}
+
 void UIController::OnStart() {
   PlayerData::OnDataLoaded.Connect(*this, &UIController::OnDataLoaded);
   OnDataLoaded();

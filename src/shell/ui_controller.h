@@ -39,6 +39,8 @@ class UIController : public Component, public Single<UIController> {
 
   // A window lies over the battlefield and takes the taps.
   static bool IsMatchWindowOpen();
+  // Whether rewards are still flying to their counters.
+  bool RewardsInFlight() const;
   // Whether the menu's pages can be swiped.
   void SetMenuScrolling(bool isEnabled);
 

@@ -137,6 +137,46 @@ TEST_F(EqualityEventScreenTest, EnteringNeedsAnAccountEnoughCrystalsAndAnEventTh
   EXPECT_EQ(PlayerData::Crystals, 500);
 }
 
+// A price that cannot be paid now shows in the colour of too dear: crystals short, or an event that takes no fee.
+// An event without a deck heads no empty deck panel.
+TEST_F(EqualityEventScreenTest, EnterShowsItsPriceOutOfReachWhenTheFeeCannotBePaid) {
+  const auto priceColor = [] {
+    return dynamic_cast<Tag&>(*RequireVisible("equality_screen/enter/price").node).content.label.color;
+  };
+  struct Case {
+    const char* what;
+    int crystals;
+    bool withDeck;
+    Color price;
+  };
+  for (const Case& example :
+       {Case{"enough crystals", 50, true, Color::White()}, Case{"crystals short", 49, true, Theme::kTooDear},
+        Case{"no deck", 500, false, Theme::kTooDear}}) {
+    SCOPED_TRACE(example.what);
+    ScreenManager::Instance->ShowScrollMenu();
+    Wait(1);
+    event_ = MakeEqualityEvent({.id = example.what, .withDeck = example.withDeck});
+    SetRunningEvents({event_});
+    PlayerData::Crystals = example.crystals;
+    Open();
+    EXPECT_EQ(priceColor(), example.price);
+    EXPECT_EQ(FindVisible("equality_screen/deck").has_value(), example.withDeck);
+    EXPECT_EQ(PointReaching(RequireVisible("equality_screen/enter")).has_value(), example.withDeck);
+  }
+}
+
+// Until others join, the entered board's well tells what the fee has bought instead of standing empty.
+TEST_F(EqualityEventScreenTest, TheBoardsWellSpeaksWhileNobodyElseIsOnIt) {
+  PlayerData::Crystals = 100;
+  Preferences::SetInt("EqInfoShown", 1);
+  Open();
+  Tap("equality_screen/enter");
+  Wait(1);
+  ASSERT_TRUE(FindVisible("equality_screen/own_row"));
+  EXPECT_FALSE(FindVisible("equality_screen/board/rows/row")) << "the player is alone on the board";
+  EXPECT_THAT(Texts("equality_screen/board_hint"), Contains(testing::HasSubstr("5")));
+}
+
 TEST_F(EqualityEventScreenTest, TheOwnRowsShareOfTheFundGrowsWithTheFeeAtOnce) {
   std::const_pointer_cast<EventTemplate>(event_->Template)
       ->SetRewards({{1, EventTemplate::Reward::RewardType::CRYSTALS_PRIZE_FUND_PERCENT, 40}});

@@ -18,7 +18,9 @@
 #include "shell/localization_manager.h"
 #include "shell/popup_manager.h"
 #include "shell/screen_manager.h"
+#include "shell/theme.h"
 #include "shell/ui_controller.h"
+#include "shell/widgets/icon_text.h"
 #include "support/game_test.h"
 
 namespace {
@@ -226,11 +228,24 @@ TEST_F(CollectionTest, TheCardWindowOffersOnlyWhatIsPossible) {
   EXPECT_TRUE(Shows("not_enough_coins"));
   EXPECT_EQ(fire->Level, 0);
   PopupManager::Instance->CloseAllWindows();
+  ShowCard(fire);
+
+  // The price shows out of reach wherever the upgrade is: coins short, or a grey button for copies short.
+  const auto priceColor = [] {
+    return dynamic_cast<Tag&>(*RequireVisible("card/upgrade/price").node).content.label.color;
+  };
+  EXPECT_EQ(priceColor(), Theme::kTooDear);
+  PopupManager::Instance->CloseAllWindows();
+  PlayerData::Coins = 1'000'000;
+  ShowCard(fire);
+  EXPECT_EQ(priceColor(), Color::White());
+  PopupManager::Instance->CloseAllWindows();
 
   fire->Level = 8;
   ShowCard(fire);
   EXPECT_THAT(Texts("card/upgrade/price"), ElementsAre("8.000"));
   EXPECT_THROW(Tap("card/upgrade"), std::runtime_error);
+  EXPECT_EQ(priceColor(), Theme::kTooDear) << "enough coins, too few copies";
 
   fire->Level = CardData::MaxLevel - 1;
   ShowCard(fire);

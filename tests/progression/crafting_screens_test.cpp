@@ -289,14 +289,19 @@ TEST_F(RunesPageTest, TheBookListsFoundRecipesByRarityFirstAndRefusesWhatCannotB
   EXPECT_FALSE(IsOn("grid_view/separator"));
 }
 
+// The table's own hint gives way to the tutorial's bubble, which gives the same advice and would leave it peeking out.
 TEST_F(RunesPageTest, DuringTheTutorialOnlyTheRunesThatItAsksForArePlacedAndNoneComesOff) {
   OpenPage();
+  const std::string hint = "Place three runes in a recipe's order";
+  const auto tableTexts = [] { return TextsOf(*RequireVisible("crafting_table").node); };
+  EXPECT_THAT(tableTexts(), Contains(hint));
   TutorialController::IsActive = true;
   TutorialController::CurrentRuneNumber = 0;
   TapAndWait("rune_2");
   EXPECT_EQ(Count(2), 1);
   TapAndWait("rune_0");
   EXPECT_EQ(Count(0), 0);
+  EXPECT_THAT(tableTexts(), testing::Not(Contains(hint)));
   EXPECT_EQ(TutorialController::CurrentRuneNumber, 1);
   TapAndWait("crafting_table/slot_0", 1);
   EXPECT_EQ(Count(0), 0);

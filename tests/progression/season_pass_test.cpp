@@ -450,6 +450,30 @@ TEST_F(SeasonPassScreenTest, RowsFollowTheSeasonAndTheBarFollowsTheLevel) {
   EXPECT_EQ(RowsOf(screen), std::pair(SeasonPassScreen::_prefsCount + 10, 3)) << "The extra rows stay for later";
 }
 
+// A reward that can be taken has the look it has on the path to glory: a glow, a golden rim and a Collect pill, all
+// inside its tile. One that is locked, waits for the pass or was taken has none.
+TEST_F(SeasonPassScreenTest, ATakeableRewardWearsTheClaimableLook) {
+  RunSeason("claim", 3);
+  Pass().PlusStars(100, false);
+  ScreenManager::Instance->ShowSeasonPassScreen();
+  Wait(1);
+  ASSERT_EQ(Pass().CurrentLevel, 1);
+  const Rect tile = RequireVisible("row#1/free").rect.Expanded({1, 1});
+  for (const char* part : {"row#1/free/collect/glow", "row#1/free/collect/rim", "row#1/free/collect/pill"}) {
+    const Rect inside = RequireVisible(part).rect.Intersection(tile);
+    EXPECT_FALSE(inside.IsEmpty()) << part;
+  }
+  const Rect pill = RequireVisible("row#1/free/collect/pill").rect;
+  EXPECT_TRUE(tile.Contains(pill.min) && tile.Contains(pill.max - Vec2(1)));
+  EXPECT_THAT(TextsOf(*RequireVisible("row#1/free/collect").node), testing::Contains("Collect"));
+  EXPECT_FALSE(FindVisible("row#1/vip/collect")) << "the paid side waits for the pass";
+  EXPECT_FALSE(FindVisible("row#2/free/collect")) << "level 2 is not reached";
+
+  Tap("row#1/free");
+  Wait(1);
+  EXPECT_FALSE(FindVisible("row#1/free/collect"));
+}
+
 TEST_F(SeasonPassScreenTest, TheFinalRewardIsOfferedOnlyWhenTheStarsPayForIt) {
   for (const int price : {0, 150}) {
     RunSeason(fmt::format("final_{}", price), 1, price);

@@ -228,6 +228,39 @@ TEST_F(VipPassScreenTest, AStepsAmountIsGroupedWithDots) {
   }
 }
 
+// A reward that waits wears the claimable look: its Collect pill lies inside its own tile, clear of the next step's.
+// At the ladder's foot, below the first step, a plaque says how the ladder is climbed.
+TEST_F(VipPassScreenTest, AWaitingRewardWearsTheClaimableLookInsideItsTile) {
+  Wait(2);
+  Tap("open_path_to_glory");
+  Wait(1);
+  EXPECT_TRUE(FindVisible("path_to_glory_screen/ladder/foot/hint")) << "the foot is not bare at rating 0";
+  EXPECT_FALSE(FindVisible("step_1/free/collect"));
+
+  PlayerData::Rank->AddPoints(Manager::FreeRewards[1].PointsRequired() - PlayerData::Rank->Points);
+  PlayerData::VIPPass->UpdateItemsState(false);
+  VIPPassScreen::Instance->UpdateScreen();
+  Frames(2);
+  const Rect tile = RequireVisible("step_1/free").rect.Expanded({1, 1});
+  for (const char* part : {"step_1/free/collect/pill", "step_1/free/collect/rim"}) {
+    const Rect inside = RequireVisible(part).rect;
+    EXPECT_TRUE(tile.Contains(inside.min) && tile.Contains(inside.max - Vec2(1))) << part;
+  }
+  // Both breathe, and still the glow stops short of the next step's tile.
+  for (int frame = 0; frame < 30; ++frame, Frames(1)) {
+    const Rect glow = RequireVisible("step_1/free/collect/glow").rect;
+    ASSERT_TRUE(glow.Intersection(RequireVisible("step_2/free").rect).IsEmpty()) << "frame " << frame;
+  }
+  EXPECT_THAT(TextsOf(*RequireVisible("step_1/free/collect").node), testing::Contains("Collect"));
+  EXPECT_TRUE(FindVisible("step_2/free/collect"));
+  EXPECT_FALSE(FindVisible("step_3/free/collect")) << "a step above the rating waits for nothing";
+  EXPECT_FALSE(FindVisible("step_1/vip/collect")) << "nor does a VIP side without the pass";
+
+  Tap("step_1/free");
+  Frames(2);
+  EXPECT_FALSE(FindVisible("step_1/free/collect")) << "a taken reward has nothing more to collect";
+}
+
 // The rating tag rides beside the bar: just under a step, or on it, it covers neither the step's label nor its medal,
 // nor the skill points that wait beside the bar.
 TEST_F(VipPassScreenTest, TheRatingTagLeavesTheStepLabelsAndSkillPointsInSight) {

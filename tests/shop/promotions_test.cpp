@@ -16,6 +16,8 @@
 #include "progression/passes/season_pass_progress.h"
 #include "progression/quests/player_quests.h"
 #include "shell/popup_manager.h"
+#include "shell/screen_manager.h"
+#include "shell/ui_controller.h"
 #include "shell/widgets/custom_ui_button.h"
 #include "shop/offer_bought_data.h"
 #include "shop/player_purchases.h"
@@ -183,6 +185,21 @@ TEST_F(PromotionsTest, ABuyButtonStaysInColourWhileItsWindowCloses) {
     EXPECT_FALSE(buy->LooksIdle()) << name;
     Wait(1);
   }
+}
+
+// The donate offer that follows a purchase waits for the purchase's coins to land, so that they never fly over its
+// title and its chests; and it comes all the same.
+TEST_F(PromotionsTest, TheDonateOfferWaitsForThePurchasesCoinsToLand) {
+  Wait(2);
+  UIController::Instance->PlayRefillAnimation(1000, 10, {360, 640});
+  Frames(2);
+  ASSERT_TRUE(UIController::Instance->RewardsInFlight());
+  ScreenManager::Instance->ShowDonateOfferPromo();
+  Frames(2);
+  EXPECT_TRUE(OpenSlots().empty()) << "opened while the coins were in the air";
+  ASSERT_TRUE(WaitUntil([] { return !UIController::Instance->RewardsInFlight(); }, 5));
+  Wait(0.3f);
+  EXPECT_FALSE(OpenSlots().empty()) << "the offer came after the coins landed";
 }
 
 TEST_F(PromotionsTest, TheNoAdsWindowSellsTheProductItWasOpenedFor) {

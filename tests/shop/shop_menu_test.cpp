@@ -74,6 +74,23 @@ TEST_F(ShopMenuTest, ADealCostsItsCoinsGrantsItsPointsAndStaysTaken) {
   EXPECT_TRUE(item.IsPurchased);
 }
 
+// A card deal reads top to bottom, each on a line of its own: the card's name, its rarity, the card, the copies and
+// the price. Nothing lies on the card's frame.
+TEST_F(ShopMenuTest, ACardDealGivesEachOfItsLinesItsOwnRoom) {
+  const DailyDeals::Deal& deal = DailyDeals::Instance->DealAt(1);
+  ASSERT_TRUE(deal.card);
+  BringIntoView("deal_1");
+  const auto rectOf = [](std::string_view part) {
+    return RequireVisible(fmt::format("shop_page/deal_1/{}", part)).rect;
+  };
+  EXPECT_THAT(Texts("shop_page/deal_1/copies"), testing::ElementsAre(fmt::format("x{}", deal.points)));
+  EXPECT_THAT(Texts("shop_page/deal_1/picture"), testing::Not(testing::Contains(fmt::format("x{}", deal.points))));
+  const std::vector<std::string> order{"caption", "rarity", "picture", "copies", "buy"};
+  for (std::size_t i = 1; i < order.size(); ++i) {
+    EXPECT_LE(rectOf(order[i - 1]).max.y, rectOf(order[i]).min.y + 0.5f) << order[i - 1] << " over " << order[i];
+  }
+}
+
 TEST_F(ShopMenuTest, WhatCannotBePaidOpensTheMatchingWindowAndChangesNothing) {
   struct Row {
     std::string_view item;

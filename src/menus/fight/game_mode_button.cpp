@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* kButtonSpriteWithBonus = Theme::kBuyButton;
 constexpr float kCornerSize = 60;
+constexpr float kInfoGap = 5;
 
 Place InCorner() { return At::TopLeft(kCornerSize, kCornerSize).Offset(-8, -22); }
 
@@ -30,7 +31,8 @@ GameModeButton::GameModeButton(const Look& look)
       emblem(
           Add<Image>(At::Left(look.emblemSize, look.emblemSize).Offset(look.titleSize / 2, -4), EmblemOf(look.mode))),
       lines_(Add<Column>(At::Fill({look.emblemSize + look.titleSize / 2 + 4, 8, 16, 18}), 0, Align::Center)),
-      info_(lines_.Add<Row>(At::Size(), 8)),
+      // A caption and its value, one space apart.
+      info_(lines_.Add<Row>(At::Size(), kInfoGap)),
       _bonusButton(Add<IconButton>(InCorner().Named("bonus"), Theme::kBuyButton, "icons/video")),
       bonusMark_(Add<Image>(InCorner().Named("bonus_active"), "ui/round_button")),
       _buttonSpriteNormal(look.face) {

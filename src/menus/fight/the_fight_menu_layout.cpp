@@ -19,7 +19,9 @@ namespace {
 constexpr float kFriendsWidth = 232;
 constexpr float kSideGap = 28;
 constexpr float kSmallModeHeight = 148;
-constexpr float kStreakFlameSize = 118;
+constexpr float kStreakFlameSize = 140;
+// The flame rises from behind the swords, so that its tongues show above them.
+constexpr float kStreakFlameLift = 14;
 constexpr float kStreakFlickerTime = 0.45f;
 
 Action Opening(void (PopupManager::*show)()) {
@@ -138,7 +140,8 @@ void TheFightMenu::BuildModeButtons(Column& page) {
   behindEmblem.SetSiblingIndex(0);
   // A drawn flame that flickers behind the swords, inside the button.
   auto& flame = behindEmblem.Add<Image>(
-      At::Center(kStreakFlameSize, kStreakFlameSize).Offset(0, -2).Named("win_streak"), "icons/win_streak");
+      At::Center(kStreakFlameSize, kStreakFlameSize).Offset(0, -kStreakFlameLift).Named("win_streak"),
+      "icons/win_streak");
   Tween::Scale(flame, Vec2(1.06f, 1.1f), kStreakFlickerTime).With(Ease::InOutQuad).Looped(Tween::kForever);
   _pvpWinstreakEffect = &flame;
 

@@ -1,5 +1,7 @@
 #include "shell/currency/currency_refill_controller.h"
 
+#include <algorithm>
+
 #include "shell/ui_controller.h"
 
 namespace {
@@ -68,4 +70,8 @@ void CurrencyRefillController::PlaySkillPointsVipPassAnimation(int points, Vec2 
 
 void CurrencyRefillController::Play(FlyingReward reward, int amount, Vec2 from) {
   AnimationOf(reward).PlayAnimation(from, amount, RefreshOf(reward));
+}
+
+bool CurrencyRefillController::IsFlying() const {
+  return std::ranges::any_of(animations_, [](const auto* icons) { return icons->IconCount() > icons->IdleCount(); });
 }

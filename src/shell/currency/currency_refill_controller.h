@@ -22,6 +22,9 @@ class CurrencyRefillController : public Widget {
   void PlaySkillPointsAnimation(int points, Vec2 from);
   void PlaySkillPointsVipPassAnimation(int points, Vec2 from);
 
+  // Whether icons of any kind are in the air.
+  bool IsFlying() const;
+
  private:
   void Play(FlyingReward reward, int amount, Vec2 from);
 

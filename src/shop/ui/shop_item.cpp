@@ -32,13 +32,30 @@ using CurrencyExtensions::ToGroupedFormat;
 using ItemType = ShopItemData::ItemType;
 using ResourceType = ShopItemData::ResourceType;
 
-constexpr float kPictureSize = 150;
+constexpr float kPictureSize = 120;
 constexpr float kButtonHeight = 76;
 constexpr float kButtonMargin = 10;
 // The pack amount sits between the picture and the buy button, touching neither.
 constexpr float kAmountHeight = 40;
 constexpr float kAmountTop = ShopItem::kHeight - kButtonMargin - kButtonHeight - kAmountHeight;
 constexpr float kDeadlineHeight = 40;
+constexpr float kLabelSize = 22;
+// An item's name takes up to two lines at the body text's size, between the ribbon's lower edge and the picture.
+constexpr TextStyle kCaptionStyle = Theme::kSmall.Sized(kLabelSize).Wrapped().Top();
+constexpr float kCaptionTop = 16;
+constexpr float kCaptionHeight = 56;
+constexpr float kPictureTop = kCaptionTop + kCaptionHeight + 2;
+// A deal of card copies: its name on one line, its rarity below it, a smaller card, and the number of copies below
+// that, each on a line of its own.
+constexpr float kCardNameHeight = 28;
+constexpr float kRarityTop = kCaptionTop + kCardNameHeight;
+constexpr float kRarityHeight = 28;
+constexpr float kDealCardSize = 116;
+constexpr float kDealCardTop = kRarityTop + kRarityHeight + 2;
+
+Place CaptionPlace(float height) {
+  return At::Top(kFill, height).Offset(0, kCaptionTop).Margin({8, 0, 8, 0}).Named("caption");
+}
 
 // A running countdown takes the place of the buy button, which a bought item hides.
 Place DeadlinePlace() {
@@ -117,26 +134,30 @@ ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
       purchasedPanel(Add(At::Fill().Named("bought"))),
       amountText(Add<Label>(At::Top(kFill, kAmountHeight).Offset(0, kAmountTop).Named("pack_amount"), "",
                             Theme::kValue.Sized(32))),
-      caption(Add<LocalizedText>(At::Top(kFill, 30).Offset(0, 16).Margin({4, 0, 4, 0}).Named("caption"),
-                                 setup.CaptionKey, Theme::kSmall)),
-      picture(Add<RewardTile>(At::Top(kPictureSize, kPictureSize).Offset(0, 46).Named("picture"), kPictureSize,
+      caption(Add<LocalizedText>(CaptionPlace(kCaptionHeight), setup.CaptionKey, kCaptionStyle)),
+      picture(Add<RewardTile>(At::Top(kPictureSize, kPictureSize).Offset(0, kPictureTop).Named("picture"), kPictureSize,
                               RewardTile::Plate::No)),
       content(setup.Content),
       _price(setup.Price),
       isConsumable(setup.IsConsumable),
       isPromo(promo),
       offlinePrice(setup.OfflinePrice),
-      promoCardRarity(Add<LocalizedText>(At::Top(kFill, 26).Offset(0, 198).Named("rarity"), "", Theme::kSmall)) {
+      promoCardRarity(Add<LocalizedText>(At::Top(kFill, kRarityHeight).Offset(0, kRarityTop).Named("rarity"), "",
+                                         Theme::kSmall.Sized(kLabelSize))) {
   SetMinSize({kWidth, kHeight});
   auto& back = Add<Image>(At::Fill(), "ui/tile");
   back.SetSiblingIndex(0);
   picture.ShowItem(setup.Image, 0);
   promoCardRarity.SetActive(false);
   if (!setup.RibbonKey.empty()) {
-    auto& ribbon = Add<Image>(At::TopRight(136, 34).Offset(10, -20), "ui/pill", Color::Hex(0xee2f52));
-    ribbon.Add<LocalizedText>(At::Fill({8, 2}).Named("ribbon"), setup.RibbonKey, Theme::kSmall.Sized(18));
+    auto& ribbon = Add<Image>(At::TopRight(156, 40).Offset(10, -22), "ui/pill", Color::Hex(0xee2f52));
+    ribbon.Add<LocalizedText>(At::Fill({10, 2, 10, 4}).Named("ribbon"), setup.RibbonKey,
+                              Theme::kSmall.Sized(kLabelSize));
   }
   costTxt = &buyBtn.content.caption;
+  dealCopies_ =
+      &Add<Label>(At::Top(kFill, kAmountHeight).Offset(0, kAmountTop).Named("copies"), "", Theme::kValue.Sized(30));
+  dealCopies_->SetActive(false);
   purchasedPanel.Add<Image>(At::Fill(), "ui/rounded", kTakenShade.WithAlpha(0.62f));
   purchasedPanel.Add<Image>(At::Center(96, 96), "icons/check");
   purchasedPanel.SetActive(false);
@@ -216,9 +237,9 @@ void ShopItem::SetPromoData(std::shared_ptr<CardData> card, int points, ChestPri
   caption.Localize(info.NameKey());
   promoCardRarity.SetActive(true);
   promoCardRarity.Localize(info.RarityKey());
-  promoCardRarity.SetStyle(Theme::kSmall.Colored(RarityLook::Of(info.Rarity()).light));
+  promoCardRarity.SetStyle(Theme::kSmall.Sized(kLabelSize).Colored(RarityLook::Of(info.Rarity()).light));
   picture.Show(info, 0);
-  picture.SetAmountText(fmt::format("x{0}", points));
+  ShowCardDeal(points);
   ShowPromo(isPurchased);
 }
 
@@ -232,10 +253,20 @@ void ShopItem::SetPromoData(std::shared_ptr<HeroData> hero, int points, ChestPri
   caption.Localize(info.NameKey());
   promoCardRarity.SetActive(true);
   promoCardRarity.Localize(info.RarityKey());
-  promoCardRarity.SetStyle(Theme::kSmall.Colored(RarityLook::Of(info.CardRarity()).light));
+  promoCardRarity.SetStyle(Theme::kSmall.Sized(kLabelSize).Colored(RarityLook::Of(info.CardRarity()).light));
   picture.Show(info, 0);
-  picture.SetAmountText(fmt::format("x{0}", points));
+  ShowCardDeal(points);
   ShowPromo(isPurchased);
+}
+
+void ShopItem::ShowCardDeal(std::optional<int> copies) {
+  const float shrink = copies ? kDealCardSize / kPictureSize : 1;
+  const float top = copies ? kDealCardTop - (kPictureSize - kDealCardSize) / 2 : kPictureTop;
+  picture.SetPlace(At::Top(kPictureSize, kPictureSize).Offset(0, top).Named("picture"));
+  caption.SetPlace(CaptionPlace(copies ? kCardNameHeight : kCaptionHeight));
+  picture.scale = Vec2(shrink);
+  dealCopies_->SetActive(copies.has_value());
+  if (copies) dealCopies_->SetText(fmt::format("x{0}", *copies));
 }
 
 void ShopItem::SetEmptyPromo() {
@@ -245,6 +276,7 @@ void ShopItem::SetEmptyPromo() {
   caption.Localize("Shop_Sold_Out_Key");
   promoCardRarity.SetActive(false);
   picture.ShowUnknown(CardRarity::COMMON, 0);
+  ShowCardDeal(std::nullopt);
   ShowPromo(true);
 }
 

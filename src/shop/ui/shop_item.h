@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/ui/widget.h"
@@ -73,6 +74,9 @@ class ShopItem : public Widget {
 
  private:
   void ShowPromo(bool isPurchased);
+  // The picture of a card deal, smaller, with its copies below it; or the picture as every other item shows it.
+  void ShowCardDeal(std::optional<int> copies);
+  Label* dealCopies_ = nullptr;
 
   std::vector<ItemData> content;
   ChestPriceData _price;

@@ -119,6 +119,7 @@ void EqualityEventScreen::BuildHeader(Widget& column) {
 
 void EqualityEventScreen::BuildDeck(Widget& column) {
   auto& panel = column.Add<Image>(At::Size(kFill, kDeckHeight).Named("deck"), "ui/panel");
+  deckPanel_ = &panel;
   auto& rows = panel.Add<Column>(At::Fill({20, 16, 20, 22}), 8);
   rows.Add<LocalizedText>(At::Size(kFill, 36), "Equality_Deck_Key", Theme::kHeading.Sized(28));
   auto& cards = rows.Add<Row>(At::Size(kFill, kFill), Theme::kGap, Align::Center);
@@ -141,6 +142,10 @@ void EqualityEventScreen::BuildEntryArea(Widget& column) {
   _leaderboard->Add<LocalizedText>(At::Size(kFill, 40), "Equality_Leaderboard_Key", Theme::kHeading.Sized(28));
   auto& ownRow = _leaderboard->Add<EventScreenPlayer>(At::Size(kFill, EventScreenPlayer::kHeight).Named("own_row"));
   auto& well = _leaderboard->Add<Image>(At::Size(kFill, kFill), "ui/well");
+  boardHint_ = &well.Add<Column>(At::Fill({28, 20}).Named("board_hint"), 12, Align::Center);
+  boardHint_->Add<Image>(At::Size(112, 112), "icons/equality");
+  boardHintText_ =
+      &boardHint_->Add<LocalizedText>(At::Size(kFill, kAuto), "", Theme::kBody.Colored(Theme::kLabelColor));
   auto& scroll = well.Add<ScrollView>(At::Fill({10, 10}).Named("board"));
   _leaderboardRows = &scroll.Content().Add<Column>(At::Size(kFill, kAuto).Named("rows"), 6);
   // The event screen fills this board, as it fills its own.
@@ -166,7 +171,7 @@ void EqualityEventScreen::BuildBottomBar(Widget& column) {
   _playPanel = &actions.Add<Row>(At::Fill().Named("play_panel"), Theme::kGap);
   auto& games = _playPanel->Add<Image>(At::Size(150, kFill).Named("games"), "ui/well");
   auto& gamesColumn = games.Add<Column>(At::Fill({6, 12}), 0, Align::Center);
-  gamesColumn.Add<LocalizedText>(At::Size(kFill, 30), "Equality_Games_Key", Theme::kLabel.Sized(20));
+  gamesColumn.Add<LocalizedText>(At::Size(kFill, 30), "Equality_Games_Key", Theme::kLabel);
   _gamesCount = &gamesColumn.Add<Label>(At::Size(kFill, kFill).Named("count"), "", Theme::kValue.Sized(40));
   auto& play =
       _playPanel->Add<TextButton>(At::Size(kFill, kFill).Named("play"), Theme::kMainButton, "Equality_Play_Key", 52);
@@ -219,31 +224,42 @@ void EqualityEventScreen::UpdateUI() {
   _getGamesPanel->SetActive(joined && entry->GamesCount <= 0);
 
   const bool isOpen = PlayerEqualityEvents::IsOpenForPlay(*event);
-  _participanceCost->SetPrice("icons/crystal", ToGroupedFormat(settings.ParticipanceCost),
-                              PlayerData::Crystals >= settings.ParticipanceCost);
   _gamesCount->SetText(fmt::format("{}/{}", entry->GamesCount, settings.StartGamesCount));
   entryHint_->Localize("Equality_Entry_Hint_Key", settings.StartGamesCount);
+  boardHintText_->Localize("Equality_Entry_Hint_Key", settings.StartGamesCount);
   _plusGamesForAdsCount->SetPlainText(Plus(settings.PlusGamesForAdsCount));
   _plusGamesForCrystalsCount->SetPlainText(Plus(settings.PlusGamesForCrystalsCount));
-  _plusGamesForCrystalsCost->SetPrice("icons/crystal", ToGroupedFormat(settings.PlusGamesForCrystalsCost),
-                                      PlayerData::Crystals >= settings.PlusGamesForCrystalsCost);
-  // An event that is over sells nothing more, and shows it.
+  // An event that is over sells nothing more, and shows it: grey, its prices out of reach.
   for (const auto& [button, face] :
        {std::pair(enterButton_, Theme::kMainButton), std::pair(buyButton_, Theme::kBuyButton),
         std::pair(playButton_, Theme::kMainButton)}) {
     button->SetInteractable(isOpen);
     button->SetPicture(isOpen ? face : Theme::kIdleButton);
   }
+  _participanceCost->SetPrice("icons/crystal", ToGroupedFormat(settings.ParticipanceCost),
+                              isOpen && PlayerData::Crystals >= settings.ParticipanceCost);
+  _plusGamesForCrystalsCost->SetPrice("icons/crystal", ToGroupedFormat(settings.PlusGamesForCrystalsCost),
+                                      isOpen && PlayerData::Crystals >= settings.PlusGamesForCrystalsCost);
   UpdateQuestsNumberPanel(*entry);
 }
 
+// An event without a deck shows no deck panel: its heading would stand over nothing.
 void EqualityEventScreen::ShowDeck(const EqualityEventCurrent& event) {
   const Deck* deck = event.Template->SpecialDeck.get();
+  bool anyCard = false;
   for (int i = 0; i < kDeckSize; ++i) {
     const bool hasCard = deck != nullptr && i < std::ssize(deck->Cards) && deck->Cards[i] != nullptr;
     _cards[i]->Parent()->SetActive(hasCard);
     if (hasCard) _cards[i]->Show(deck->Cards[i]->CardInfo).SetLevel(deck->Cards[i]->PublicLevel());
+    anyCard = anyCard || hasCard;
   }
+  deckPanel_->SetActive(anyCard);
+}
+
+void EqualityEventScreen::OnUpdate() {
+  if (!_leaderboard->IsActive()) return;
+  const auto& rows = _leaderboardRows->Children();
+  boardHint_->SetActive(std::ranges::none_of(rows, [](const auto& row) { return row->IsActive(); }));
 }
 
 void EqualityEventScreen::UpdateQuestsNumberPanel(const PlayerEqualityEvents::EventData& entry) {

@@ -59,6 +59,7 @@ class EqualityEventScreen final : public Widget, public Single<EqualityEventScre
   void StartGame();
 
  private:
+  void OnUpdate() override;
   void BuildHeader(Widget& column);
   void BuildDeck(Widget& column);
   void BuildEntryArea(Widget& column);
@@ -90,6 +91,10 @@ class EqualityEventScreen final : public Widget, public Single<EqualityEventScre
   Widget* _leaderboardRows = nullptr;
   Widget* _infoPanel = nullptr;
   LocalizedText* entryHint_ = nullptr;
+  Widget* deckPanel_ = nullptr;
+  // In the board's well while nobody else is on the board.
+  Widget* boardHint_ = nullptr;
+  LocalizedText* boardHintText_ = nullptr;
   Handle<EventPanel> eventPanel;
   RoutineHandle dataUpdater;
   bool _screenOpened = false;

@@ -27,7 +27,8 @@ constexpr float kWobbleTime = 0.14f;
 constexpr float kTargetedScale = 1.18f;
 constexpr float kTargetTime = 0.12f;
 
-float BarHeightFor(float size) { return std::clamp(std::round(size * 0.21f), 26.0f, 36.0f); }
+// Tall enough that its count is as large as the body text.
+float BarHeightFor(float size) { return std::clamp(std::round(size * 0.24f), 32.0f, 36.0f); }
 
 }  // namespace
 

@@ -97,8 +97,9 @@ void CollectibleWindow::ShowButtons(const CollectibleData& record, bool showInUs
   upgradeBtn->SetPicture(record.CanUpgrade() ? upgradeAvailableSpr : upgradeNotAvailableSpr);
   upgradeBtn->SetInteractable(record.CanUpgrade());
   const int upgradeCost = record.GetLevelUpCost();
+  // A grey button's price is out of reach too, whether copies or coins are short.
   upgradeBtn->content.SetPrice("icons/coin", CurrencyExtensions::ToGroupedFormat(upgradeCost),
-                               PlayerData::Coins >= upgradeCost);
+                               record.CanUpgrade() && PlayerData::Coins >= upgradeCost);
   inUseBtn->SetActive(showInUse && record.IsUnlocked);
   buttonsPanel->SetActive(upgradeBtn->IsActive() || inUseBtn->IsActive());
 }

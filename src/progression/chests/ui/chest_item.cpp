@@ -31,11 +31,14 @@ constexpr float kEffectSize = 150;
 
 // Shares of the picture's side.
 constexpr float kHaloSize = 1.9f;
+// The NEW! tag: its type as a share of the card's size, and its height as a multiple of its type.
+constexpr float kNewTypeShare = 0.125f;
+constexpr float kNewTypeLeast = 22;
+constexpr float kNewHeightPerType = 1.6f;
 constexpr float kCaptionTop = 1.09f;
 constexpr float kNameHeight = 0.18f;
 constexpr float kBarHeight = 0.16f;
-// In pixels: room for the "new" word and the name at the body text's size, on the smallest pictures too.
-constexpr float kNewTagLeast = 34;
+// In pixels: room for the name at the body text's size, on the smallest pictures too.
 constexpr float kNameLeast = 28;
 
 }  // namespace
@@ -96,14 +99,15 @@ void ChestItem::AddFace() {
   face_.SetAmount(fmt::format("x{}", content_.Amount));
   face_.SetActive(false);
 
-  // The tag takes the width of its word, which runs long in some languages.
-  const float tagHeight = std::max(size_ * 0.25f, kNewTagLeast);
-  newPanel_ = &face_.Add<Image>(At::TopLeft(kAuto, tagHeight).Offset(-size_ * 0.07f, -size_ * 0.04f).Named("new"),
-                                Theme::kCloseButton);
-  newPanel_->rotation = -12;
-  newPanel_->SetPadding({10, 0, 10, 4});
-  newPanel_->Add<LocalizedText>(At::Center(), "Chest_New_Key",
-                                Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ / 8))));
+  // Across the middle of the top edge, clear of the frame's corners, at least as large as the body text.
+  const float typeSize = std::max(std::round(size_ * kNewTypeShare), kNewTypeLeast);
+  const float height = typeSize * kNewHeightPerType;
+  // Its width is its word's, which runs long in some languages.
+  auto& tag = face_.Add<Image>(At::Top(kAuto, height).Offset(0, -height / 2).Named("new"), Theme::kCloseButton);
+  tag.paint.cornerScale = 0.75f;
+  tag.SetPadding({10, 0, 10, 5});
+  newPanel_ = &tag;
+  newPanel_->Add<LocalizedText>(At::Center(), "Chest_New_Key", Theme::kOutlined.Sized(typeSize));
   newPanel_->SetActive(content_.IsNew);
 }
 

@@ -175,7 +175,8 @@ void CraftingTable::ShowDefaultScreen() {
   _craftTargetPlaceholder->SetActive(!inBook);
   _craftTarget->SetAmount("");
   _resetTableBtn->SetActive(true);
-  hint_->SetActive(true);
+  // While the tutorial runs its bubble gives this advice, and the hint would peek out above it.
+  hint_->SetActive(!TutorialController::IsActive);
   hint_->Localize(currentRecipe && !inBook ? "Craft_Unknown_Recipe_Key" : "Craft_Hint_Key");
   hint_->color = currentRecipe && !inBook ? Theme::kValueColor : Theme::kLabelColor;
   if (currentRecipe && inBook) {

@@ -23,6 +23,7 @@
 #include "shell/sounds_manager.h"
 #include "shell/widgets/buttons.h"
 #include "shell/widgets/icon_text.h"
+#include "shell/widgets/rewards/claimable_look.h"
 #include "shell/widgets/rewards/reward_tile.h"
 
 namespace SeasonPass {
@@ -30,9 +31,12 @@ namespace {
 
 constexpr float kRowHeight = ::SeasonPassScreen::_rewardHeight;
 constexpr float kSideWidth = 250;
+constexpr float kSideHeight = kRowHeight - 16;
 constexpr float kTileSize = 112;
-constexpr float kPulsationScale = 0.04f;
-constexpr float kPulsationFrequency = 5;  // Radians a second.
+// A reward that can be taken rises, smaller, to make room for its Collect pill.
+constexpr float kReadyTileSize = 104;
+constexpr float kReadyTileTop = 8;
+constexpr float kGlowSize = 132;
 constexpr Color kReachedPanel = Color::Hex(0xc8c0e8);
 constexpr Color kTakenPanel = Color::Hex(0x8fa0b8);
 constexpr Color kLockedPanel = Color::Hex(0x5a5290);
@@ -95,7 +99,9 @@ SeasonPassReward::SeasonPassReward()
 
 SeasonPassReward::Side SeasonPassReward::AddSide(const char* sideName, Picture face) {
   Side side;
-  side.button = &Add<CustomUIButton>(At::Size(kSideWidth, kRowHeight - 16).Named(sideName), face);
+  side.button = &Add<CustomUIButton>(At::Size(kSideWidth, kSideHeight).Named(sideName), face);
+  const float glowTop = kReadyTileTop + (kReadyTileSize - kGlowSize) / 2;
+  side.collect = &side.button->Add<ClaimableLook>(At::Fill().Named("collect"), kGlowSize, glowTop);
   side.tile = &side.button->Add<RewardTile>(At::Center(kTileSize, kTileSize), kTileSize);
   side.got = &side.button->Add<Image>(At::BottomRight(60, 60).Offset(-8, -6).Named("got"), "icons/check");
   return side;
@@ -138,11 +144,16 @@ SeasonPassReward::SideLook SeasonPassReward::Look(bool unlocked, bool taken, boo
   return unlocked ? SideLook::Reached : SideLook::Locked;
 }
 
-// Each state has its own look at a glance: a ready reward is bright and pulses, a reached one that waits for the pass
-// keeps its colours behind the lock, a taken one fades behind its tick, and one not yet reached is grey on a dark
-// panel.
+// Each state has its own look at a glance: a ready reward glows, breathes and offers Collect, a reached one that waits
+// for the pass keeps its colours behind the lock, a taken one fades behind its tick, and one not yet reached is grey on
+// a dark panel.
 void SeasonPassReward::ShowSide(Side& side, const Reward& reward, SideLook look) {
   side.got->SetActive(look == SideLook::Taken);
+  const bool ready = look == SideLook::Ready;
+  side.collect->SetActive(ready);
+  const float readyShift = kReadyTileTop + kReadyTileSize / 2 - kSideHeight / 2;
+  side.tile->SetPlace(At::Center(kTileSize, kTileSize).Offset(0, ready ? readyShift : 0));
+  side.tile->scale = Vec2(ready ? kReadyTileSize / kTileSize : 1);
   switch (look) {
     case SideLook::Ready: side.button->color = Color(); break;
     case SideLook::Reached: side.button->color = kReachedPanel; break;
@@ -156,7 +167,7 @@ void SeasonPassReward::ShowSide(Side& side, const Reward& reward, SideLook look)
 }
 
 void SeasonPassReward::OnUpdate() {
-  const float pulse = 1 + std::sin(static_cast<float>(Time::Now()) * kPulsationFrequency) * kPulsationScale;
+  const float pulse = ClaimableLook::Pulse(Time::Now());
   if (free_.pulses) free_.button->scale = {pulse, pulse};
   if (vip_.pulses) vip_.button->scale = {pulse, pulse};
 }

@@ -32,7 +32,8 @@ class SeasonPassRewardBarLevel final : public Image {
 };
 
 // One level on the season pass screen: its number on the bar, the free reward on the left and the paid one on the
-// right. A reward that can be taken pulses; one that is taken carries a tick; the paid side is locked without the pass.
+// right. A reward that can be taken has the claimable look and breathes; one that is taken carries a tick; the paid
+// side is locked without the pass.
 class SeasonPassReward : public Row {
  public:
   using Reward = Content::LevelData::Reward;
@@ -57,6 +58,7 @@ class SeasonPassReward : public Row {
     RewardTile* tile = nullptr;
     Image* got = nullptr;
     Image* lock = nullptr;
+    Widget* collect = nullptr;
     bool pulses = false;
   };
 

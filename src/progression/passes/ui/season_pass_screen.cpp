@@ -99,8 +99,9 @@ void SeasonPassScreen::BuildHeader() {
   progressIcon_->ShowIcon("icons/star", "");
   progressFill_ = &stars.Add<SlicedFiller>(At::Size(kFill, 46).Named("stars"), "ui/bar_fill_gold");
   progressText_ = &progressFill_->Add<Label>(At::Fill({8, 0, 8, 2}), "", Theme::kHeading.Sized(28));
-  auto& next = stars.Add<Image>(At::Size(148, 72), "ui/badge").Add<Column>(At::Fill({8, 4, 8, 10}), 0, Align::Center);
-  next.Add<LocalizedText>(At::Size(kFill, 20), "Next_Level_Key", Theme::kSmall.Sized(17));
+  auto& next = stars.Add<Image>(At::Size(196, 72), "ui/badge").Add<Column>(At::Fill({8, 4, 8, 10}), 0, Align::Center);
+  next.Add<LocalizedText>(At::Size(kFill, 26).Named("next_level_caption"), "Next_Level_Key",
+                          Theme::kOutlined.Sized(22));
   nextLevelText_ = &next.Add<Label>(At::Size(kFill, kFill).Named("next_level"), "", Theme::kOutlined.Sized(30));
 
   auto& time = rows.Add<Row>(At::Size(kFill, 44), Theme::kGap);
@@ -109,7 +110,7 @@ void SeasonPassScreen::BuildHeader() {
   deadline_ = &time.Add<TimerPanel>(At::Size(kAuto, 44).Named("deadline"),
                                     TimerPanelSetup{.style = Theme::kHeading.Sized(24), .deactivateOnHide = true});
   ended_ = &time.Add<LocalizedText>(At::Size().Named("ended"), "Season_Pass_Ended_Key",
-                                    Theme::kSmall.Colored(Theme::kTooDear));
+                                    Theme::kSmall.Sized(22).Colored(Theme::kTooDear));
   time.Add(At::Size(kFill, 44));
   AddCounter(time, FlyingReward::Crystals);
 

@@ -29,7 +29,7 @@ class SeasonPassReward;
 // At the end the final reward waits for the stars collected past the last level.
 class SeasonPassScreen final : public Widget, public Single<SeasonPassScreen> {
  public:
-  static constexpr float _rewardHeight = 160;
+  static constexpr float _rewardHeight = 190;
   static constexpr int _prefsCount = 30;  // Rows made ahead; a longer season makes more.
 
   SeasonPassScreen();

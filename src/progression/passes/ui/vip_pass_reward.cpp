@@ -1,11 +1,13 @@
 #include "progression/passes/ui/vip_pass_reward.h"
 
+#include "core/time.h"
 #include "gamedata/definitions.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
 #include "progression/chests/chests_manager.h"
 #include "progression/passes/vip_pass_rewards_manager.h"
 #include "shell/widgets/rank_badge.h"
+#include "shell/widgets/rewards/claimable_look.h"
 #include "shell/widgets/rewards/reward_tile.h"
 
 namespace {
@@ -15,8 +17,10 @@ using RewardType = VIPPassRewardData::RewardType;
 
 constexpr float kRowHeight = 190;
 constexpr float kTileWidth = 192;
-constexpr float kTileHeight = 166;
-constexpr float kRewardSize = 112;
+constexpr float kTileHeight = 176;
+constexpr float kRewardSize = 104;
+constexpr float kRewardTop = 10;
+constexpr float kGlowSize = 132;
 constexpr float kPointsWidth = 104;
 constexpr float kPointsHeight = 84;
 constexpr Color kLockShade = Color::Hex(0x1f1650);
@@ -54,10 +58,7 @@ void ShowContent(RewardTile& tile, const VIPPassRewardData& reward) {
 }  // namespace
 
 VIPPassReward::VIPPassReward(int step)
-    : step_(step),
-      free_(AddSide(TrackSide::Free, 20, 214)),
-      vip_(AddSide(TrackSide::Vip, 508, 402)),
-      separator(Add<Image>(At::Top(300, 6).Offset(0, -3), "ui/pill", Theme::kInk.WithAlpha(0.35f))) {
+    : step_(step), free_(AddSide(TrackSide::Free, 20, 214)), vip_(AddSide(TrackSide::Vip, 508, 402)) {
   name = fmt::format("step_{}", step + 1);
   SetMinSize({0, kRowHeight});
   free_.button.OnClick.Connect(*this, &VIPPassReward::GetFreeReward);
@@ -70,11 +71,9 @@ VIPPassReward::Side VIPPassReward::AddSide(PlayerVIPPass::Side side, float x, fl
   const char* sideName = side == TrackSide::Free ? "free" : "vip";
   const float top = (kRowHeight - kTileHeight) / 2;
   auto& button = Add<CustomUIButton>(At::Box(x, top, kTileWidth, kTileHeight).Named(sideName), "ui/tile");
-  auto& collect = button.Add(At::Fill().Named("collect"));
-  collect.Add<Image>(At::Fill({-12}), "ui/window_glow", Theme::kValueColor.WithAlpha(0.85f));
-  auto& reward = button.Add<RewardTile>(At::Top(kRewardSize, kRewardSize).Offset(0, 12), kRewardSize);
-  auto& pill = collect.Add<Image>(At::Bottom(150, 40).Offset(0, 16), Theme::kBuyButton);
-  pill.Add<LocalizedText>(At::Fill({10, 2}), "Collect", Theme::kSmall.Sized(22));
+  const float glowTop = kRewardTop + (kRewardSize - kGlowSize) / 2;
+  auto& collect = button.Add<ClaimableLook>(At::Fill().Named("collect"), kGlowSize, glowTop);
+  auto& reward = button.Add<RewardTile>(At::Top(kRewardSize, kRewardSize).Offset(0, kRewardTop), kRewardSize);
   auto& locked = button.Add(At::Fill().Named("locked"));
   locked.Add<Image>(At::Fill(), "ui/rounded", kLockShade.WithAlpha(0.55f));
   locked.Add<Image>(At::TopRight(52, 52).Offset(-8, 8), "icons/lock");
@@ -91,10 +90,8 @@ VIPPassReward::Side VIPPassReward::AddSide(PlayerVIPPass::Side side, float x, fl
   return {side, button, reward, taken, locked, collect, points};
 }
 
-void VIPPassReward::SetData(bool isLastRow) {
-  separator.SetActive(!isLastRow);
-  UpdateUI();
-}
+// The rows are told apart by their tiles and the bar's markers: a line between them would cross the bar.
+void VIPPassReward::SetData() { UpdateUI(); }
 
 const VIPPassRewardData& VIPPassReward::DataOf(const Side& side) const {
   return (side.side == TrackSide::Free ? VIPPassRewardsManager::FreeRewards : VIPPassRewardsManager::VIPRewards)
@@ -111,6 +108,14 @@ std::optional<Rect> VIPPassReward::SkillPointsArea(TrackSide side) const {
 void VIPPassReward::UpdateUI() {
   Show(free_);
   Show(vip_);
+}
+
+void VIPPassReward::OnUpdate() {
+  const float pulse = ClaimableLook::Pulse(Time::Now());
+  for (Side* side : {&free_, &vip_}) {
+    const float scale = side->collectPanel.IsActive() ? pulse : 1;
+    side->button.scale = {scale, scale};
+  }
 }
 
 void VIPPassReward::Show(Side& side) {

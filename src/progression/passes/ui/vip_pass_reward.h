@@ -18,8 +18,9 @@ class VIPPassReward final : public Widget {
 
   explicit VIPPassReward(int step);
 
-  void SetData(bool isLastRow);
+  void SetData();
   void UpdateUI();
+  void OnUpdate() override;
 
   void GetFreeReward() { Take(free_); }
   void GetVIPReward() { Take(vip_); }
@@ -51,7 +52,6 @@ class VIPPassReward final : public Widget {
   int step_;
   Side free_;
   Side vip_;
-  Widget& separator;
 };
 
 // The rating of a step, on the bar beside it; with the badge of the rank that begins there, if one does.

@@ -47,6 +47,11 @@ constexpr float kMarkerSize = 140;
 constexpr float kTagHeight = 48;
 // From the bar's centre to the rating tag's left edge: past the widest medal on the bar.
 constexpr float kTagGap = 52;
+// The plaque at the ladder's foot, left of the bar, between the first step and the screen's lower edge.
+constexpr float kFootPlaqueLeft = 24;
+constexpr float kFootPlaqueGap = 48;
+constexpr float kFootPlaqueTop = 12;
+constexpr float kFootPlaqueBottom = 40;
 
 bool PassIsActive() { return PlayerData::VIPPass && PlayerData::VIPPass->IsActive; }
 
@@ -89,11 +94,13 @@ void VIPPassScreen::BuildHeader() {
       header.Add<IconButton>(At::TopLeft(88, 88).Offset(16, 22).Named("back"), Theme::kIdleButton, "icons/back");
   back.OnClick.Connect(*this, &VIPPassScreen::BackCallback);
   TutorialController::Mark(TutorialElement::closeVipPassBtn, back);
-  auto& sides = header.Add<Row>(At::Bottom(kFill, 56).Offset(0, -16), 0);
+  auto& sides = header.Add<Row>(At::Bottom(kFill, 84).Offset(0, -10), 0);
   sides.Add<LocalizedText>(At::Size(kFill, kFill).Named("free_caption"), "Vip_Free_Key", Theme::kHeading);
   // The skill points of the steps fly here while the screen shows.
-  auto& skillPoints = sides.Add(At::Size(260, kFill));
-  auto& counter = skillPoints.Add<Tag>(At::Center(kAuto, 52).Named("skill_points"), "icons/skill_point", "0",
+  auto& skillPoints = sides.Add<Column>(At::Size(260, kFill), 2, Align::Center);
+  skillPoints.Add<LocalizedText>(At::Size(kFill, 28).Named("skill_points_caption"), "Skill_Points_Amount_Key",
+                                 Theme::kLabel);
+  auto& counter = skillPoints.Add<Tag>(At::Size(kAuto, 50).Named("skill_points"), "icons/skill_point", "0",
                                        Theme::kValue.Sized(26));
   skillPointsCounter = &counter.content.label;
   UIController::Instance->AddSkillPointsCounter(*skillPointsCounter);
@@ -108,10 +115,13 @@ void VIPPassScreen::BuildLadder() {
   maxRatingBarRect = &_contentRect->Add<Image>(At::Box(0, 0, 0, 0), "ui/pill", Theme::kLabelColor.WithAlpha(0.45f));
   ratingBarRect = &_contentRect->Add<Image>(At::Box(0, 0, 0, 0).Named("rating_bar"), "ui/bar_fill_gold");
   firstRankLogo = &_contentRect->Add<Image>(At::Box(0, 0, 0, 0), PlayerData::RankLogos.front());
+  // Below the first step the ladder would be bare: its foot tells how it is climbed.
+  footPlaque_ = &_contentRect->Add<Image>(At::Box(0, 0, 0, 0).Named("foot"), "ui/panel");
+  footPlaque_->Add<LocalizedText>(At::Fill({24, 18}).Named("hint"), "Vip_Start_Key", Theme::kBody);
   rewardsGrid = &_contentRect->Add(At::Fill());
   for (int i = 0; i < steps; ++i) {
     auto& row = rewardsGrid->Add<VIPPassReward>(At::Box(0, 0, kWidth, rewardHeight), i);
-    row.SetData(i == steps - 1);
+    row.SetData();
     _rewards.push_back(&row);
   }
   for (int i = 0; i < steps; ++i) {
@@ -194,6 +204,10 @@ void VIPPassScreen::LayOutLadder() {
   }
   PlaceBox(*backgroundBarRect, BarBox(kBackgroundBarWidth, footY, footY - kTopGap - kFinalHeight / 2));
   PlaceBox(*firstRankLogo, {{kBarX - 40, footY - 24}, {kBarX + 40, footY + 56}});
+  const float firstStepBottom = footY - barMinHeight - rewardHeight / 2;
+  PlaceBox(*footPlaque_,
+           {{kFootPlaqueLeft, firstStepBottom + kFootPlaqueTop}, {kBarX - kFootPlaqueGap, footY + kFootPlaqueBottom}},
+           "foot");
 }
 
 bool VIPPassScreen::CoversSkillPoints(const Rect& box) const {

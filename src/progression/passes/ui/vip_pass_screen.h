@@ -62,6 +62,7 @@ class VIPPassScreen final : public Widget, public Single<VIPPassScreen> {
   Image* maxRatingBarRect = nullptr;
   Image* ratingBarRect = nullptr;
   Image* firstRankLogo = nullptr;
+  Image* footPlaque_ = nullptr;
   Widget* currentRatingPanel = nullptr;
   Label* currentRating = nullptr;
   Label* skillPointsCounter = nullptr;

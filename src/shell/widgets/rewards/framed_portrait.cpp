@@ -1,5 +1,6 @@
 #include "shell/widgets/rewards/framed_portrait.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gamedata/card.h"
@@ -12,11 +13,15 @@ namespace {
 
 // Shares of the portrait's size.
 constexpr float kFigureInset = 0.09f;
-constexpr float kTagWidth = 0.66f;
+constexpr float kTagWidth = 0.62f;
 constexpr float kTagHeight = 0.23f;
 constexpr float kTagOverhang = 0.08f;
 constexpr float kTagOutline = 0.022f;
 constexpr float kLevelTypeSize = 0.16f;
+// The level is never set smaller than the body text, and its tag grows round it on a small portrait.
+constexpr float kLevelTypeLeast = 22;
+constexpr float kTagHeightPerType = 1.4f;
+constexpr float kTagWidthPerType = 3.4f;
 constexpr float kAmountTypeSize = 0.25f;
 
 }  // namespace
@@ -91,10 +96,11 @@ void FramedPortrait::SetPictures(Picture ground, Picture figure, CardRarity rari
 }
 
 void FramedPortrait::AddLevelTag() {
-  levelTag_ = &Add<Image>(At::Bottom(size_ * kTagWidth, size_ * kTagHeight).Offset(0, size_ * kTagOverhang), "ui/pill",
-                          Theme::kInk);
+  const float typeSize = std::max(std::round(size_ * kLevelTypeSize), kLevelTypeLeast);
+  const float width = std::min(std::max(size_ * kTagWidth, typeSize * kTagWidthPerType), size_);
+  const float height = std::max(size_ * kTagHeight, typeSize * kTagHeightPerType);
+  levelTag_ = &Add<Image>(At::Bottom(width, height).Offset(0, size_ * kTagOverhang), "ui/pill", Theme::kInk);
   levelFace_ = &levelTag_->Add<Image>(At::Fill(size_ * kTagOutline), "ui/pill", tagColor_);
-  level_ =
-      &levelTag_->Add<LocalizedText>(At::Fill({1.5f * size_ * kTagOutline, 0}).Named("level"), "",
-                                     Theme::kOutlined.Sized(Theme::ReadableSize(std::round(size_ * kLevelTypeSize))));
+  level_ = &levelTag_->Add<LocalizedText>(At::Fill({3 * size_ * kTagOutline, 0}).Named("level"), "",
+                                          Theme::kOutlined.Sized(typeSize));
 }

@@ -51,8 +51,10 @@ NewLegendaryCardsPromoWindow::NewLegendaryCardsPromoWindow(std::string id, int c
   for (int i = 0; i < cardsCount; ++i) {
     auto& back = _content.Add<Image>(At::Size(kCardWidth * scale, kCardHeight * scale), "ui/back_legendary");
     cards.push_back(&back.Add<Image>(At::Fill({10, 10, 10, 26})));
-    auto& isNew = back.Add<Image>(At::Bottom(kCardWidth, 34).Offset(0, 8), Theme::kCloseButton);
-    isNew.Add<LocalizedText>(At::Fill({4, 2}), "Promo_New_Key", Theme::kCaption);
+    // Wider than the card, within the gap to the next, so that its word stands as large as the body text.
+    auto& isNew = back.Add<Image>(At::Bottom(132, 38).Offset(0, 10), Theme::kCloseButton);
+    isNew.paint.cornerScale = 0.75f;
+    isNew.Add<LocalizedText>(At::Fill({6, 2, 6, 5}), "Promo_New_Key", Theme::kCaption);
     cardsNewLogos.push_back(&isNew);
   }
   if (cardsCount == 3) {
