@@ -23,4 +23,7 @@ void RunOptions::AddTo(CLI::App& commandLine) {
                                                   FileWrites::kStoppedStatus))
       ->type_name("N")
       ->check(CLI::PositiveNumber);
+  commandLine.add_flag_function(
+      "--trace-writes", [](std::int64_t count) { FileWrites::Trace(count > 0); },
+      "Prints \"wrote PATH\" after each file write");
 }

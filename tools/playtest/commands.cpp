@@ -25,6 +25,7 @@
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
+#include "playtest/tracer.h"
 #include "services/backend_controller.h"
 
 namespace {
@@ -241,6 +242,10 @@ void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaul
 
 void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
+void Trace(Playtest& game, ScriptLine&) {
+  if (!game.tracer) game.tracer = std::make_unique<ProgressTracer>(game);
+}
+
 void Amounts(Playtest&, ScriptLine& line) {
   const bool justLoaded = !line.IsAtEnd();
   if (justLoaded && line.Word() != "loaded") Fail("Expected loaded or nothing");
@@ -356,6 +361,10 @@ constexpr Command kCommands[] = {
      Monkey},
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},
+    {"trace", "",
+     "from here on prints each change of the progress as monkey's trace does, frame by frame, and \"done LINE UTC\" "
+     "after each line",
+     Trace},
     {"amounts", "[loaded]",
      "fails when an amount of the player's state is below zero, naming each; loaded, also when one lies outside the "
      "range that its saved record declares, as none may just after a load (play may take it beyond)",
@@ -378,6 +387,7 @@ void RunCommand(Playtest& game, std::string_view text) {
   if (command == std::end(kCommands)) Fail("There is no command {} (see --help)", name);
   command->run(game, line);
   if (!line.IsAtEnd()) Fail("Too many arguments for: {} {}", name, command->arguments);
+  if (game.tracer) ProgressTracer::Done(text);
   // What brings a fresh game back here. A restart begins the way anew; pictures and listings change nothing.
   static constexpr std::string_view kAside[] = {"restart", "census", "shot", "tree"};
   if (std::ranges::find(kAside, name) == std::end(kAside)) game.way.emplace_back(text);
