@@ -190,7 +190,8 @@ def fits(loaded, allowed):
 
 
 def differences(expected, got, most=8):
-    paths = [path for path in sorted(set(expected) | set(got)) if expected.get(path) != got.get(path)]
+    paths = [path for path in sorted(set(expected) | set(got)) if expected.get(path) != got.get(path)
+             and not (is_moment(expected.get(path)) and is_moment(got.get(path)))]
     shown = ", ".join(f"{path}: {expected.get(path)} -> {got.get(path)}" for path in paths[:most])
     return shown + (f" and {len(paths) - most} more" if len(paths) > most else "")
 
