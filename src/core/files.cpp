@@ -1,5 +1,6 @@
 #include "core/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <unistd.h>
 
@@ -46,6 +47,15 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     ThrowFileError("write", path, error);
   }
   FileWrites::Count(path);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) ThrowFileError("write", folder);
+  const bool isSynced = ::syncfs(descriptor) == 0 && ::fsync(descriptor) == 0;
+  const int error = errno;
+  ::close(descriptor);
+  if (!isSynced) ThrowFileError("write", folder, error);
 }
 
 namespace {

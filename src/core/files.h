@@ -9,6 +9,9 @@ std::string ReadFile(const std::filesystem::path& path);
 // Creates the folder when it is missing. A crash or a full disk leaves the file's old content. `durable` also waits
 // until the content is on the disk itself, so that a power cut after the return keeps it.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, bool durable = false);
+// Waits until the disk holds the folder's list of files, and every file of its file system that was written before:
+// what was renamed into it is there after a power cut. Throws when it cannot.
+void SyncFolder(const std::filesystem::path& folder);
 
 // Every file that the game writes is counted here, whichever thread writes it, so that a trial can end the process
 // right after the Nth write, as a power cut would: no destructor runs and nothing buffered is flushed.

@@ -17,10 +17,10 @@ void RunOptions::AddTo(CLI::App& commandLine) {
   commandLine.add_option("--profile", profile, "A prepared player")->check(CLI::IsMember(ProfileNames()));
   commandLine.add_option("--fps", framesPerSecond, "Frames in a simulated second")->check(CLI::Range(3, 1000));
   commandLine
-      .add_option_function<long long>("--stop-after-write", FileWrites::StopAfter,
-                                      fmt::format("Ends the process as a power cut would, right after its Nth file "
-                                                  "write, with exit status {}",
-                                                  FileWrites::kStoppedStatus))
+      .add_option("--stop-after-write", stopAfterWrite,
+                  fmt::format("Ends the process as a power cut would, right after the game's Nth file write, counted "
+                              "from its start once the profile is prepared, with exit status {}",
+                              FileWrites::kStoppedStatus))
       ->type_name("N")
       ->check(CLI::PositiveNumber);
   commandLine.add_flag_function(
