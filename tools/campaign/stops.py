@@ -52,6 +52,14 @@ SETTLE = 15
 DATABASE_KEY = re.compile(r'"(k[0-9a-f]{16})[0-9a-f]{8}"')
 TRANSACTION = re.compile(r"local-[0-9a-f]+-")
 FRIENDSHIP = "General/FriendshipPoints"
+STARTED = "[Application] Started with seed"
+# The local store's file of purchases paid and not yet let go.
+STORE_STATE = "pending_purchases.json"
+GRANTED = "[IAP]: ProcessPurchase. Id:"
+DRAWN = re.compile(r"^(General/(?:Cards|Heroes)|Crafting/Runes|Quests/Quests)/[^/]+/(.+)$")
+DRAWN_AT_RANDOM = {"Unlocked", "DropCooldown", "ID"}
+# Follows from the cards drawn.
+DRAWN_ALONE = {"General/TotalCriticalDamage"}
 MATCH_QUEST = re.compile(r"(Quests|Equality/Events/\d+/Quests)/")
 UTC_SHOWN = "%m/%d/%Y %H:%M:%S"
 MOMENT_SHOWN = re.compile(r"\d\d/\d\d/\d{4} \d\d:\d\d:\d\d")
@@ -181,6 +189,23 @@ def is_moment(value):
     return isinstance(value, str) and MOMENT_SHOWN.fullmatch(value) is not None
 
 
+def drawn_summed(state, with_points=True):
+    """The state with what a grant draws at random summed up: the points and levels of cards and heroes together and
+    the runes, leaving out which of them are new, their cooldowns and which quests were dealt. A grant that a later
+    start makes again draws anew, but no more and no less. Without the points: a pack's new cards draw their points
+    as they come."""
+    summed = {}
+    for path, value in state.items():
+        match = DRAWN.match(path)
+        if not match and path not in DRAWN_ALONE:
+            summed[path] = value
+        elif (match and match.group(2) not in DRAWN_AT_RANDOM and isinstance(value, (int, float))
+              and (with_points or match.group(2) != "Points")):
+            key = f"{'General/Cards and Heroes' if match.group(1).startswith('General/') else match.group(1)}/*/{match.group(2)}"
+            summed[key] = summed.get(key, 0) + (value or 0)
+    return summed
+
+
 def fits(loaded, allowed):
     """A change made again at a later start, such as a purchase that the store delivers again, stamps its moment
     anew: a moment fits where the calm run had one too."""
@@ -265,18 +290,18 @@ class Trial:
         self.calm_out = done.stdout
         calm = Calm(read_trace(done.stdout))
         shown = [step.value[1] for step in calm.steps if step.kind == "done"]
-        self.restart_at = datetime.datetime.strptime(shown[-1], UTC_SHOWN) + datetime.timedelta(minutes=1)
-        restarted, error = self.restart(folder)
+        restarted, error = self.restart(folder, datetime.datetime.strptime(shown[-1], UTC_SHOWN) +
+                                        datetime.timedelta(minutes=1))
         if error:
             return None, f"the calm run's folder did not start again: {error}"
         self.calm_restarted = restarted
         return calm, None
 
-    def restart(self, folder):
+    def restart(self, folder, at):
         """Starts the game twice on the folder, only waiting, and gives the progress that the second start shows."""
         loaded = None
         for again in range(2):
-            utc = self.restart_at + datetime.timedelta(seconds=(SETTLE + 5) * again)
+            utc = at + datetime.timedelta(seconds=(SETTLE + 5) * again)
             done = run(self.game(folder, self.look, self.seed + RESTART_SEED + again, utc))
             if done.returncode != 0:
                 return None, done.stderr[-1500:]
@@ -284,14 +309,16 @@ class Trial:
             loaded = lines[-1][len("progress "):]
         return flatten(loaded), None
 
-    def stop(self, calm, write):
-        """Stops a run after that write, starts it again and judges what came back: (step it matched, verdict)."""
+    def stop(self, write):
+        """Stops a run after that write and starts the game twice on what it left."""
+        outcome = Outcome(write)
         folder = self.copy(f"stop{write}")
         done = run(self.game(folder, self.play, self.seed, self.start, "--trace-writes", "--stop-after-write",
                              str(write)))
         try:
             if done.returncode != STOPPED:
-                return None, f"did not stop there (exit {done.returncode}): {done.stderr[-800:]}", None
+                outcome.error = f"did not stop there (exit {done.returncode}): {done.stderr[-800:]}"
+                return outcome
             # The backend writes on a thread of its own, so that its writes may come a little earlier or later among
             # the game's: the run must show what the calm run showed, but its writes are only counted.
             expected = self.calm_out.splitlines()
@@ -302,33 +329,92 @@ class Trial:
                 at = next((index for index, (a, b) in enumerate(zip(mine, calm_lines)) if a != b),
                           min(len(mine), len(calm_lines)))
                 shown = lambda lines: lines[at][:160] if at < len(lines) else "its end"
-                return None, (f"the stopped run went otherwise than the calm run before its stop: {shown(mine)} "
-                              f"against the calm run's {shown(calm_lines)}"), None
-            written = done.stderr.strip().splitlines()[-1].removeprefix("Stopped after writing ")
-            loaded, error = self.restart(folder)
+                outcome.error = (f"the stopped run went otherwise than the calm run before its stop: {shown(mine)} "
+                                 f"against the calm run's {shown(calm_lines)}")
+                return outcome
+            outcome.written = done.stderr.strip().splitlines()[-1].removeprefix("Stopped after writing ")
+            # A minute after the last line that the run finished, as a player would start the game again.
+            shown = [step.value[1] for step in read_trace(done.stdout) if step.kind == "done"]
+            again_at = datetime.datetime.strptime(shown[-1], UTC_SHOWN) + datetime.timedelta(minutes=1)
+            outcome.loaded, error = self.restart(folder, again_at)
             if error:
-                return None, f"the game did not start again: {error}", written
+                outcome.error = f"the game did not start again: {error}"
+                return outcome
             damaged = glob.glob(os.path.join(folder, "**", "*.damaged-*"), recursive=True)
             if damaged:
-                return None, f"damaged files: {[os.path.relpath(path, folder) for path in damaged]}", written
-            if holds_purchase(folder):
-                return None, "the store still holds a purchase after two starts", written
-            candidates = calm.allowed(write)
-            matching = [at for at, allowed in candidates if fits(loaded, allowed)]
-            if matching:
-                return matching, "ok", written
-            shown = [(at, {path: values[0] for path, values in allowed.items()}) for at, allowed in candidates]
-            at, nearest = min(shown, key=lambda pair: len(differences(pair[1], loaded, most=10**6)))
-            which = "before" if at == shown[0][0] else "after" if at == shown[-1][0] else "in between"
-            return None, (f"came back to a state that the calm run never showed there; against its state {which}: "
-                          f"{differences(nearest, loaded)}"), written
+                outcome.error = f"damaged files: {[os.path.relpath(path, folder) for path in damaged]}"
+            elif holds_purchase(folder):
+                outcome.error = "the store still holds a purchase after two starts"
+            outcome.again = granted_again(folder)
+            return outcome
         finally:
             shutil.rmtree(folder, ignore_errors=True)
 
 
+class Outcome:
+    """What came back after a stop: the progress after the two starts, whether they granted a purchase that the store
+    delivered again, or what went wrong."""
+
+    def __init__(self, write):
+        self.write = write
+        self.written = None
+        self.error = None
+        self.loaded = None
+        self.again = False
+
+
+def judge(calm, outcome, paid):
+    """(the calm run's steps that the outcome matched, or None, and the verdict). `paid` is the outcome of the stop
+    right after the store took the payment of the purchase that the stop came in, if one did.
+
+    A purchase that the store delivers again is granted at a later start, which draws cards and quests anew: once
+    its draws are summed up, the stop right after the payment must come back to the calm run's state after the grant,
+    and every later stop in the same grant exactly to what that stop came back to."""
+    if outcome.error:
+        return None, outcome.error
+    loaded = outcome.loaded
+    candidates = calm.allowed(outcome.write)
+    matching = [at for at, allowed in candidates if fits(loaded, allowed)]
+    if matching:
+        return matching, "ok"
+    shown = [(at, {path: values[0] for path, values in allowed.items()}) for at, allowed in candidates]
+    if outcome.again and paid is not None and paid is not outcome and paid.loaded is not None:
+        if not differences(paid.loaded, loaded):
+            return [shown[-1][0]], "ok"
+        return None, (f"came back otherwise than the stop right after the store was paid (write {paid.write}), "
+                      f"which the store's delivery made whole: {differences(paid.loaded, loaded)}")
+    summed = ""
+    if outcome.again:
+        # The stop right after the payment left nothing of the grant on the disk: its purchase is granted anew, with
+        # new draws, whose points are not the calm run's.
+        with_points = paid is not outcome
+        loaded = drawn_summed(loaded, with_points)
+        shown = [(at, drawn_summed(state, with_points)) for at, state in shown]
+        matching = [at for at, state in shown if not differences(state, loaded)]
+        if matching:
+            return matching, "ok"
+        summed = ", its purchase granted at a later start and what that drew summed up"
+    at, nearest = min(shown, key=lambda pair: len(differences(pair[1], loaded, most=10**6)))
+    which = "before" if at == shown[0][0] else "after" if at == shown[-1][0] else "in between"
+    return None, (f"came back to a state that the calm run never showed there{summed}; against its state {which}: "
+                  f"{differences(nearest, loaded)}")
+
+
+def granted_again(folder):
+    """Whether one of the two starts after the stop granted a purchase that the store delivered again."""
+    try:
+        with open(os.path.join(folder, "data", "log.txt"), encoding="utf-8", errors="replace") as file:
+            text = file.read()
+    except OSError:
+        return False
+    starts = [match.start() for match in re.finditer(re.escape(STARTED), text)]
+    since = text[starts[-2]:] if len(starts) >= 2 else text
+    return any("was granted before" not in line for line in since.splitlines() if GRANTED in line)
+
+
 def holds_purchase(folder):
     try:
-        with open(os.path.join(folder, "data", "pending_purchases.json"), encoding="utf-8") as file:
+        with open(os.path.join(folder, "data", STORE_STATE), encoding="utf-8") as file:
             return bool(json.load(file).get("pending"))
     except (OSError, ValueError):
         return False
@@ -377,11 +463,19 @@ def play_script(playtest, root, script, seed, start, sample, chosen, jobs, names
                f"{differences(flatten(calm.steps[last].value), trial.calm_restarted)}")
     rng = random.Random(seed)
     writes = draw_stops(len(calm.writes), sample, rng, chosen)
+    # The stop right after the store took each payment, which the later stops of that purchase are held to.
+    payments = [write for write in range(1, len(calm.writes) + 1)
+                if os.path.basename(calm.steps[calm.writes[write - 1]].value) == STORE_STATE]
+    paid_by = {write: max((paid for paid in payments if paid <= write), default=None) for write in writes}
+    extra = sorted({paid for paid in paid_by.values() if paid is not None} - set(writes))
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        verdicts = list(pool.map(lambda write: trial.stop(calm, write), writes))
+        outcomes = dict(zip(writes + extra, pool.map(trial.stop, writes + extra)))
     stops, failures, reached = [], 0, -1
-    for write, (matching, verdict, written) in zip(writes, verdicts):
-        path = written or calm.steps[calm.writes[write - 1]].value
+    for write in sorted(outcomes):
+        outcome = outcomes[write]
+        paid = outcomes.get(max((paid for paid in payments if paid <= write), default=None))
+        matching, verdict = judge(calm, outcome, paid)
+        path = outcome.written or calm.steps[calm.writes[write - 1]].value
         kind, change = file_kind(path, names), calm.change_of(write)
         if matching is not None:
             later = [at for at in matching if at >= reached]
@@ -395,6 +489,7 @@ def play_script(playtest, root, script, seed, start, sample, chosen, jobs, names
         if failed:
             report(f"{script.name:<22}seed {seed:<10}FAILED: after write {write} ({kind}, {os.path.basename(path)}) "
                    f"in «{change}»: {verdict}")
+    writes = sorted(outcomes)
     report(f"{script.name:<22}seed {seed:<10}{len(writes)} of {len(calm.writes)} writes stopped after, "
            f"{failures} failed")
     return stops, failures
