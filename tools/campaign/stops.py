@@ -335,7 +335,8 @@ class Trial:
             outcome.written = done.stderr.strip().splitlines()[-1].removeprefix("Stopped after writing ")
             # A minute after the last line that the run finished, as a player would start the game again.
             shown = [step.value[1] for step in read_trace(done.stdout) if step.kind == "done"]
-            again_at = datetime.datetime.strptime(shown[-1], UTC_SHOWN) + datetime.timedelta(minutes=1)
+            last = datetime.datetime.strptime(shown[-1], UTC_SHOWN) if shown else self.start
+            again_at = last + datetime.timedelta(minutes=1)
             outcome.loaded, error = self.restart(folder, again_at)
             if error:
                 outcome.error = f"the game did not start again: {error}"
