@@ -161,7 +161,11 @@ class Calm:
         held = [at for position, at in enumerate(shown)
                 if position + 1 < len(shown) and self.steps[shown[position + 1]].frame - self.steps[at].frame > 1]
         chosen = sorted({at for at in [first, last, *held] if at is not None})
-        began, owed = self.match_at(index)
+        # A write made in the frame in which a match began or counted a wave comes before the line that says so.
+        seen = index
+        while seen + 1 < len(self.steps) and self.steps[seen + 1].kind in ("wrote", "match"):
+            seen += 1
+        began, owed = self.match_at(seen)
         candidates = []
         for at in chosen:
             values = {path: [value] for path, value in flatten(self.steps[at].value).items()}
@@ -172,8 +176,8 @@ class Calm:
                     for path, value in flatten(self.steps[earlier].value).items():
                         if MATCH_QUEST.match(path) and path in values and value not in values[path]:
                             values[path].append(value)
-                if owed and FRIENDSHIP in values:
-                    values[FRIENDSHIP] += [value + owed for value in values[FRIENDSHIP]]
+            if began is not None and owed and FRIENDSHIP in values:
+                values[FRIENDSHIP] += [value + owed for value in values[FRIENDSHIP]]
             candidates.append((at, values))
         if began is not None and self.progress_at(began) is not None:
             before = self.progress_at(began)
