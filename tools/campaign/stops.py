@@ -15,8 +15,9 @@ write (or a sample of them, drawn afresh), a run of the same script on a copy of
 after its Nth write (`--stop-after-write N`), and the game is started twice on what it left, each time only waiting,
 so that the store delivers what it holds, and reading the progress. The same two starts follow the calm run. The
 progress after a stop must be one that the calm run showed while it played the line in which that write came: the
-state when the line began, when it ended, or one it held for more than a frame in between (a state held for a
-single frame is half of one change). A stop inside a match may also come back to the progress before the match, as the
+state when the line began, when it ended, one it held for more than a frame in between (a state held for a
+single frame is half of one change), or the next one it showed, as a start acts on a mark that the line saved, such
+as a gift paid and not yet shown. A stop inside a match may also come back to the progress before the match, as the
 match saves the quests' counts at its end, and a PVE match that never ended is paid at the next start. Across the stops
 of one script, a later stop never comes back to an earlier state than an earlier stop did (what reached the disk is
 never lost), the store holds no purchase once the game has started twice, and no file is found damaged.
@@ -158,9 +159,12 @@ class Calm:
         shown = [at for at in range(begin, end + 1) if self.steps[at].kind == "progress"]
         first = self.progress_at(begin)
         last = self.progress_at(end)
+        # A mark that a start acts on, such as a gift paid and not yet shown, may be saved in the line after the one
+        # that set it: the start then does what the calm run did next.
+        following = next((at for at in range(end + 1, len(self.steps)) if self.steps[at].kind == "progress"), None)
         held = [at for position, at in enumerate(shown)
                 if position + 1 < len(shown) and self.steps[shown[position + 1]].frame - self.steps[at].frame > 1]
-        chosen = sorted({at for at in [first, last, *held] if at is not None})
+        chosen = sorted({at for at in [first, last, *held, following] if at is not None})
         # A write made in the frame in which a match began or counted a wave comes before the line that says so.
         seen = index
         while seen + 1 < len(self.steps) and self.steps[seen + 1].kind in ("wrote", "match"):
@@ -328,8 +332,10 @@ class Trial:
             expected = self.calm_out.splitlines()
             end = [index for index, line in enumerate(expected) if line.startswith("wrote ")][write - 1] + 1
             mine = [normalised(line) for line in done.stdout.splitlines() if not line.startswith("wrote ")]
+            calm_all = [normalised(line) for line in expected if not line.startswith("wrote ")]
             calm_lines = [normalised(line) for line in expected[:end] if not line.startswith("wrote ")]
-            if mine != calm_lines:
+            # The line played, or the one before, may end just before or after a write of the backend's thread.
+            if mine != calm_all[:len(mine)] or abs(len(mine) - len(calm_lines)) > 2:
                 at = next((index for index, (a, b) in enumerate(zip(mine, calm_lines)) if a != b),
                           min(len(mine), len(calm_lines)))
                 shown = lambda lines: lines[at][:160] if at < len(lines) else "its end"
