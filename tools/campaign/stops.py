@@ -57,10 +57,11 @@ STARTED = "[Application] Started with seed"
 # The local store's file of purchases paid and not yet let go.
 STORE_STATE = "pending_purchases.json"
 GRANTED = "[IAP]: ProcessPurchase. Id:"
-DRAWN = re.compile(r"^(General/(?:Cards|Heroes)|Crafting/Runes|Quests/Quests)/[^/]+/(.+)$")
+DRAWN = re.compile(r"^(General/(?:Cards|Heroes)|Crafting/Runes|Quests/(?:Weekly)?Quests)/[^/]+/(.+)$")
 DRAWN_AT_RANDOM = {"Unlocked", "DropCooldown", "ID"}
-# Follows from the cards drawn.
+# Follows from the cards drawn, and from the quests dealt.
 DRAWN_ALONE = {"General/TotalCriticalDamage"}
+DEALT = "Quests/UsedWeeklyQuestIds/"
 MATCH_QUEST = re.compile(r"(Quests|Equality/Events/\d+/Quests)/")
 UTC_SHOWN = "%m/%d/%Y %H:%M:%S"
 MOMENT_SHOWN = re.compile(r"\d\d/\d\d/\d{4} \d\d:\d\d:\d\d")
@@ -205,7 +206,7 @@ def drawn_summed(state, with_points=True):
     summed = {}
     for path, value in state.items():
         match = DRAWN.match(path)
-        if not match and path not in DRAWN_ALONE:
+        if not match and path not in DRAWN_ALONE and not path.startswith(DEALT):
             summed[path] = value
         elif (match and match.group(2) not in DRAWN_AT_RANDOM and isinstance(value, (int, float))
               and (with_points or match.group(2) != "Points")):
@@ -394,6 +395,11 @@ def judge(calm, outcome, paid):
             return [shown[-1][0]], "ok"
         return None, (f"came back otherwise than the stop right after the store was paid (write {paid.write}), "
                       f"which the store's delivery made whole: {differences(paid.loaded, loaded)}")
+    # A start on a new day deals the quests anew, with draws of its own.
+    summed_states = [(at, drawn_summed(state)) for at, state in shown]
+    matching = [at for at, state in summed_states if not differences(state, drawn_summed(loaded))]
+    if matching and not outcome.again:
+        return matching, "ok"
     summed = ""
     if outcome.again:
         # The stop right after the payment left nothing of the grant on the disk: its purchase is granted anew, with
