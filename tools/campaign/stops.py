@@ -63,6 +63,8 @@ DRAWN_AT_RANDOM = {"Unlocked", "DropCooldown", "ID"}
 DRAWN_ALONE = {"General/TotalCriticalDamage"}
 DEALT = "Quests/UsedWeeklyQuestIds/"
 MATCH_QUEST = re.compile(r"(Quests|Equality/Events/\d+/Quests)/")
+# A word that begins with # begins a comment, as in row#2 it does not.
+COMMENT = re.compile(r"(?:^|\s)#(.*)$")
 UTC_SHOWN = "%m/%d/%Y %H:%M:%S"
 MOMENT_SHOWN = re.compile(r"\d\d/\d\d/\d{4} \d\d:\d\d:\d\d")
 UTC_GIVEN = "%Y-%m-%dT%H:%M:%S"
@@ -139,8 +141,9 @@ class Calm:
         _, end = self.line_of(write)
         for at in range(end, -1, -1):
             step = self.steps[at]
-            if step.kind == "done" and "#" in step.value[0]:
-                return step.value[0].split("#", 1)[1].strip()
+            comment = COMMENT.search(step.value[0]) if step.kind == "done" else None
+            if comment:
+                return comment.group(1).strip()
         return "the start"
 
     def match_at(self, index):
