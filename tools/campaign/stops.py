@@ -169,9 +169,14 @@ class Calm:
         held = [at for position, at in enumerate(shown)
                 if position + 1 < len(shown) and self.steps[shown[position + 1]].frame - self.steps[at].frame > 1]
         chosen = sorted({at for at in [first, last, *held, following] if at is not None})
-        # A write made in the frame in which a match began or counted a wave comes before the line that says so.
+        # A write made in the frame in which a match began or counted a wave comes before the line that says so,
+        # which follows that frame's writes and its change of the progress.
         seen = index
-        while seen + 1 < len(self.steps) and self.steps[seen + 1].kind in ("wrote", "match"):
+        while seen + 1 < len(self.steps) and self.steps[seen + 1].kind == "wrote":
+            seen += 1
+        if seen + 1 < len(self.steps) and self.steps[seen + 1].kind == "progress":
+            seen += 1
+        if seen + 1 < len(self.steps) and self.steps[seen + 1].kind == "match":
             seen += 1
         began, owed = self.match_at(seen)
         candidates = []
@@ -395,7 +400,7 @@ def judge(calm, outcome, paid):
     shown = [(at, {path: values[0] for path, values in allowed.items()}) for at, allowed in candidates]
     if outcome.again and paid is not None and paid is not outcome and paid.loaded is not None:
         if not differences(paid.loaded, loaded):
-            return [shown[-1][0]], "ok"
+            return [at for at, _ in shown], "ok"
         return None, (f"came back otherwise than the stop right after the store was paid (write {paid.write}), "
                       f"which the store's delivery made whole: {differences(paid.loaded, loaded)}")
     # A start on a new day deals the quests anew, with draws of its own.
