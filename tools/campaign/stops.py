@@ -238,7 +238,7 @@ def differences(expected, got, most=8):
     return shown + (f" and {len(paths) - most} more" if len(paths) > most else "")
 
 
-def run(command, timeout=300):
+def run(command, timeout=900):
     try:
         return subprocess.run(command, capture_output=True, text=True, timeout=timeout, check=False)
     except subprocess.TimeoutExpired as expired:
