@@ -33,6 +33,11 @@ add_check(campaign/kill ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign
           --trials 2 --gestures 20 --profiles veteran,collector)
 add_check(campaign/hostile ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/hostile.py $<TARGET_FILE:playtest>
           --trials 24 --jobs 3)
+add_check(campaign/kill_in_purchase ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py
+          $<TARGET_FILE:playtest> --trials 3 --gestures 10 --buy season_pass_10_levels --profiles collector)
+# A stop after a sample of the writes, drawn afresh, of a purchase, the daily rewards and the season pass's rewards.
+add_check(campaign/stops ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/stops.py $<TARGET_FILE:playtest>
+          --scripts pass_with_levels,daily_rewards,season_pass --sample 6 --jobs 3)
 add_check(campaign/kill_in_match ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py
           $<TARGET_FILE:playtest> --trials 2 --gestures 20 --match pve --first-seed 508 --profiles champion,signed_in)
 # A start with a thousand live events within its budget of processor time, measured in the release build alone.

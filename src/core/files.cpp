@@ -61,12 +61,19 @@ void SyncFolder(const std::filesystem::path& folder) {
 namespace {
 
 std::atomic<long long> writesLeft{0};
+std::atomic<bool> isTracing{false};
 
 }  // namespace
 
 void FileWrites::StopAfter(long long count) { writesLeft = count; }
 
+void FileWrites::Trace(bool isOn) { isTracing = isOn; }
+
 void FileWrites::Count(const std::filesystem::path& file) {
+  if (isTracing) {
+    fmt::print("wrote {}\n", file.string());
+    std::fflush(stdout);
+  }
   if (writesLeft.load() <= 0 || --writesLeft > 0) return;
   // Unbuffered, so that it is the last thing the process says.
   const std::string line = fmt::format("Stopped after writing {}\n", file.string());

@@ -21,6 +21,8 @@ class FileWrites {
   static constexpr int kStoppedStatus = 86;
   // 0 never stops.
   static void StopAfter(long long count);
+  // Also prints "wrote PATH" on standard output after each write, in order with what a tool prints there.
+  static void Trace(bool isOn);
   // Called once a write has reached the file system, with the file it wrote.
   static void Count(const std::filesystem::path& file);
 };

@@ -1,6 +1,9 @@
 """A script that is wrong, or whose claim is false, fails and names its line: playtest_test.py PLAYTEST"""
+import json
+import os
 import subprocess
 import sys
+import tempfile
 import unittest
 
 PLAYTEST = sys.argv.pop(1)
@@ -60,6 +63,27 @@ class Playtest(unittest.TestCase):
         passed = play(f"{to_the_gallery}census 0.5 {' '.join(idle)}\nexpect gallery\n")
         self.assertEqual(passed.returncode, 0, passed.stderr)
         self.assertEqual(passed.stdout, "17 buttons, 11 tapped, 0 do nothing\n")
+
+    def test_a_stop_after_a_write_ends_the_run_where_the_trace_counted_that_write(self):
+        buying = ("#! --skip-logo --profile veteran\nuntil fight_page 30\ntrace\nbuy small_crystals\n"
+                  "until purchase_sheet/buy 5\nwait 0.6\ntap purchase_sheet/buy\nwait 2\n")
+        with tempfile.TemporaryDirectory() as folder:
+            calm = play(buying, "--data-dir", os.path.join(folder, "calm", "data"), "--trace-writes")
+            self.assertEqual(calm.returncode, 0, calm.stderr)
+            lines = calm.stdout.splitlines()
+            crystals = [json.loads(line[len("progress "):])["General"]["Crystals"] for line in lines
+                        if line.startswith("progress ")]
+            self.assertEqual(crystals, [50, 130])
+            self.assertIn("done tap purchase_sheet/buy", calm.stdout)
+            writes = [line for line in lines if line.startswith("wrote ")]
+            payment = next(number for number, line in enumerate(writes, 1) if line.endswith("pending_purchases.json"))
+
+            stopped = play(buying, "--data-dir", os.path.join(folder, "stopped", "data"), "--trace-writes",
+                           "--stop-after-write", str(payment))
+            self.assertEqual(stopped.returncode, 86)
+            self.assertTrue(stopped.stderr.endswith("pending_purchases.json\n"), stopped.stderr)
+            self.assertEqual(sum(line.startswith("wrote ") for line in stopped.stdout.splitlines()), payment)
+            self.assertTrue(stopped.stdout.splitlines()[-1].endswith("pending_purchases.json"))
 
 
 if __name__ == "__main__":

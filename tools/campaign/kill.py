@@ -9,10 +9,11 @@ an error and without finding a damaged file, and the progress it loads (currenci
 quests, runes, passes, skills, purchases) must be one that the uninterrupted run showed at or after the last gesture
 that the killed run completed: what was done is never lost, and nothing half-done or made up appears. Inside a match
 the game keeps what the match has counted for the quests only from its last save, and the next start pays the
-friendship points of a PVE match that never ended unless it takes the cloud's game. A purchase that the store was
-paid for when the game was killed may show granted in some records and not yet in others, until the store delivers
-it again once the menu shows. A seed repeats exactly, so the
-two runs agree up to the kill. The seeds are drawn afresh for every run of this tool and printed first, with the
+friendship points of a PVE match that never ended unless it takes the cloud's game. A kill while the store held a
+purchase that it was paid for is judged once the store has delivered it again (two starts, each waiting long enough):
+the purchase must then be granted exactly once, in a progress that the uninterrupted run showed with it granted (what
+the grant drew at random summed up, as a later start draws anew), and nothing may be left with the store. A seed
+repeats exactly, so the two runs agree up to the kill. The seeds are drawn afresh for every run of this tool and printed first, with the
 moment at which both runs of each trial start; `--first-seed` and `--utc` play the trials again, each killed as long
 into play. The exit status is the number of failed trials."""
 import argparse
@@ -28,9 +29,13 @@ import sys
 import tempfile
 import time
 
+from stops import TRANSACTION, differences, drawn_summed
+
 PROFILES = ["veteran", "collector", "champion", "signed_in", "newcomer", "daily_player"]
-# The game's seconds between the restart and the look at what it loaded.
+# The game's seconds between the restart and the look at what it loaded; and, after a kill while the store held a paid
+# purchase, of each of the two starts that let the store deliver it again.
 SETTLE = 3
+DELIVERY = 15
 # A key of the local database: its moment, which the seed and the clock repeat, then the signature of the game that
 # made it, which nothing repeats, so that two games never make the same key.
 DATABASE_KEY = re.compile(r'"(k[0-9a-f]{16})[0-9a-f]{8}"')
@@ -45,8 +50,8 @@ RESTART_SEED = 1000
 CLOUD_GAME_TAKEN = "[Save_Controller_ApplyCloudData] Data Exists"
 
 
-def command(playtest, folder, script, seed, profile=None, utc=None):
-    line = [playtest, "--seed", str(seed), "--data-dir", os.path.join(folder, "data")]
+def command(playtest, folder, script, seed, profile=None, utc=None, more=()):
+    line = [playtest, "--seed", str(seed), "--data-dir", os.path.join(folder, "data"), *more]
     if profile:
         line += ["--profile", profile]
     if utc:
@@ -73,7 +78,7 @@ class Trace:
         match_began, owed = None, 0
         for line in text.splitlines():
             if line.startswith("progress "):
-                progress = DATABASE_KEY.sub(r'"\1"', line[len("progress "):])
+                progress = TRANSACTION.sub("local-*-", DATABASE_KEY.sub(r'"\1"', line[len("progress "):]))
                 self.moments.append(Moment(progress, match_began, owed))
             elif line.startswith("match ") and self.moments:
                 running, owed = (int(word) for word in line.split()[1:])
@@ -141,40 +146,53 @@ def fits(loaded, allowed):
     return loaded.keys() == allowed.keys() and all(value in allowed[path] for path, value in loaded.items())
 
 
-def record_of(path):
-    return path.split("/", 1)[0]
-
-
-def fits_by_record(loaded, allowed_each):
-    """Each record as one of the moments shows it, though not all from the same one."""
-    for record in {record_of(path) for path in loaded} | {record_of(path) for a in allowed_each for path in a}:
-        mine = {path: value for path, value in loaded.items() if record_of(path) == record}
-        if not any(fits(mine, {path: values for path, values in allowed.items() if record_of(path) == record})
-                   for allowed in allowed_each):
-            return False
-    return True
-
-
-def paying(data):
-    """Whether the store holds a purchase that it has been paid for and the game has not yet let go."""
+def paid_transactions(data):
+    """The purchases that the store has been paid for and the game has not yet let go."""
     try:
         with open(os.path.join(data, "pending_purchases.json"), encoding="utf-8") as file:
-            return bool(json.load(file).get("pending"))
-    except (OSError, ValueError):
-        return False
+            return [TRANSACTION.sub("local-*-", receipt.get("transactionId", "")) for receipt in
+                    json.load(file).get("pending", [])]
+    except (OSError, ValueError, AttributeError):
+        return []
 
 
-def differences(had, got):
-    return ", ".join(f"{path}: {had.get(path)} -> {got.get(path)}" for path in sorted(set(had) | set(got))
-                     if had.get(path) != got.get(path))
+def granted(progress):
+    return {value for path, value in progress.items() if path.startswith("General/GrantedPurchases/")}
 
 
-def trial(playtest, root, number, seed, profile, gestures, match, start, rng):
+def judge_paid(loaded, expected, gesture, paid, took_cloud_game):
+    """A kill while the store held paid purchases, once it has delivered them again: each is granted once, in a
+    progress that the uninterrupted run showed with it granted."""
+    lost = [transaction for transaction in paid if transaction not in granted(loaded)]
+    if lost:
+        return f"the purchase paid for ({', '.join(lost)}) was not granted once the store delivered it again"
+    # The grant comes a few frames after the payment, within the gesture after the last one done or the next.
+    last = expected.done.get((gesture or 0) + 2, (len(expected.moments) - 1,))[0]
+    window = range(expected.done[gesture][0] if gesture else 0, last + 1)
+    moments = [expected.restarted_from(index, took_cloud_game) for index in window]
+    with_it = [allowed for allowed in moments
+               if set(paid) <= {values[0] for path, values in allowed.items()
+                                if path.startswith("General/GrantedPurchases/")}]
+    if any(fits(loaded, allowed) for allowed in with_it):
+        return None
+    summed = drawn_summed(loaded)
+    shown = [drawn_summed({path: values[0] for path, values in allowed.items()}) for allowed in with_it]
+    if any(not differences(state, summed) for state in shown):
+        return None
+    if not shown:
+        return "the uninterrupted run never granted the purchase that the store was paid for"
+    nearest = min(shown, key=lambda state: len(differences(state, summed, most=10**6)))
+    return f"the purchase paid for came back otherwise than granted once: {differences(nearest, summed)}"
+
+
+def trial(playtest, root, number, seed, profile, gestures, match, start, rng, buy=None):
     folder = os.path.join(root, str(number))
     script = os.path.join(folder, "play.txt")
     os.makedirs(os.path.join(folder, "reference"))
     os.makedirs(os.path.join(folder, "killed"))
     with open(script, "w", encoding="utf-8") as file:
+        if buy:
+            file.write(f"until fight_page 30\nbuy {buy}\nuntil purchase_sheet/buy 5\nwait 0.6\ntap purchase_sheet/buy\n")
         if match:
             file.write(f"autoplay on\nmatch {match}\n")
         file.write(f"monkey {gestures} trace\n")
@@ -182,51 +200,68 @@ def trial(playtest, root, number, seed, profile, gestures, match, start, rng):
         file.write(f"wait {SETTLE}\nprogress\n")
 
     started = time.monotonic()
-    reference = subprocess.run(command(playtest, os.path.join(folder, "reference"), script, seed, profile, start),
-                               capture_output=True, text=True, check=False)
+    writes = ["--trace-writes"] if buy else []
+    reference = subprocess.run(command(playtest, os.path.join(folder, "reference"), script, seed, profile, start,
+                                       writes), capture_output=True, text=True, check=False)
     if reference.returncode != 0:
         return f"the uninterrupted run failed: {reference.stderr[-2000:]}"
     span = time.monotonic() - started
 
-    wait = rng.uniform(0.2, span)
-    # To a file rather than a pipe, which would fill up unread and stop the game there until the kill.
-    with open(os.path.join(folder, "killed.out"), "w+", encoding="utf-8") as trace:
-        killed = subprocess.Popen(command(playtest, os.path.join(folder, "killed"), script, seed, profile, start),
-                                  stdout=trace, stderr=subprocess.DEVNULL, text=True)
-        time.sleep(wait)
-        killed.send_signal(signal.SIGKILL)
-        killed.wait()
-        trace.seek(0)
-        output = trace.read()
+    if buy:
+        # Killed right after one of the writes from the store's record of the payment to the one that lets it go.
+        written = [line for line in reference.stdout.splitlines() if line.startswith("wrote ")]
+        store = [number for number, line in enumerate(written, 1) if line.endswith("/pending_purchases.json")]
+        if len(store) < 2:
+            return "the uninterrupted run bought nothing"
+        write = rng.randint(store[0], store[1])
+        killed = subprocess.run(command(playtest, os.path.join(folder, "killed"), script, seed, profile, start,
+                                        ["--stop-after-write", str(write)]), capture_output=True, text=True,
+                                check=False)
+        output, wait = killed.stdout, None
+        moment = f"after write {write}"
+    else:
+        wait = rng.uniform(0.2, span)
+        # To a file rather than a pipe, which would fill up unread and stop the game there until the kill.
+        with open(os.path.join(folder, "killed.out"), "w+", encoding="utf-8") as trace:
+            killed = subprocess.Popen(command(playtest, os.path.join(folder, "killed"), script, seed, profile, start),
+                                      stdout=trace, stderr=subprocess.DEVNULL, text=True)
+            time.sleep(wait)
+            killed.send_signal(signal.SIGKILL)
+            killed.wait()
+            trace.seek(0)
+            output = trace.read()
+        moment = f"after {wait:.2f} s"
     played = Trace(output)
     gesture = played.last_done()
-    utc = played.done[gesture][1] if gesture else None
+    utc = played.done[gesture][1] if gesture else start
 
     data = os.path.join(folder, "killed", "data")
-    was_paying = paying(data)
+    paid = paid_transactions(data)
+    if paid:
+        with open(os.path.join(folder, "look.txt"), "w", encoding="utf-8") as file:
+            file.write(f"wait {DELIVERY}\nprogress\nrestart\nwait {DELIVERY}\nprogress\n")
     look = subprocess.run(command(playtest, os.path.join(folder, "killed"), os.path.join(folder, "look.txt"),
                                   seed + RESTART_SEED, utc=utc), capture_output=True, text=True, check=False)
-    where = f"killed after {wait:.2f} s, gesture {gesture or 0} done"
+    where = f"killed {moment}, gesture {gesture or 0} done"
     if look.returncode != 0:
         return f"{where}: the game did not start again: {look.stderr[-2000:]}"
+    if paid_transactions(data):
+        return f"{where}: the store still holds a paid purchase after two starts"
     damaged = glob.glob(os.path.join(data, "**", "*.damaged-*"), recursive=True)
     if damaged:
         return f"{where}: damaged files {damaged}"
-    if gesture is None:
-        return "ok, killed before the first gesture ended"
     loaded = flatten(Trace(look.stdout).last())
     expected = Trace(reference.stdout)
+    took_cloud_game = CLOUD_GAME_TAKEN in last_start(os.path.join(data, "log.txt"))
+    if paid:
+        fault = judge_paid(loaded, expected, gesture, paid, took_cloud_game)
+        return f"{where}: {fault}" if fault else f"ok, {where}, inside a purchase, granted once"
+    if gesture is None:
+        return "ok, killed before the first gesture ended"
     if gesture not in expected.done:
         return f"{where}: the uninterrupted run went otherwise"
-    took_cloud_game = CLOUD_GAME_TAKEN in last_start(os.path.join(data, "log.txt"))
     fitting = [index for index in expected.allowed_after(gesture)
                if fits(loaded, expected.restarted_from(index, took_cloud_game))]
-    if not fitting and was_paying:
-        # The grant of a purchase writes its records one by one, and the store delivers it again once the menu
-        # shows, to a game that knows what it granted: until then a kill in between leaves some records granted.
-        window = expected.allowed_after(gesture)
-        if fits_by_record(loaded, [expected.restarted_from(index, took_cloud_game) for index in window]):
-            return f"ok, {where}, with a purchase paid for and granted in part until the store delivers it again"
     if not fitting:
         before = expected.moments[expected.done[gesture][0]].progress
         return f"{where}: the restart changed the progress played: {differences(flatten(before), loaded)}"
@@ -242,6 +277,9 @@ def main():
     parser.add_argument("--first-seed", type=int, help="plays the trials from this seed again; by default drawn afresh")
     parser.add_argument("--utc", help="when both runs of each trial start, such as 2027-01-15T12:00:00; by default now")
     parser.add_argument("--profiles", default=",".join(PROFILES))
+    parser.add_argument("--buy", metavar="PRODUCT",
+                        help="each trial first buys that product of the store, and is killed right after one of the "
+                             "file writes between the store's record of the payment and its letting go, drawn at random")
     parser.add_argument("--match", choices=["pvp", "pve", "rogue", "equality"],
                         help="each trial starts in a match of that mode, which a bot plays beside the gestures")
     arguments = parser.parse_args()
@@ -260,7 +298,7 @@ def main():
             seed = first_seed + number
             profile = profiles[number % len(profiles)]
             verdict = trial(arguments.playtest, root, number, seed, profile, arguments.gestures, arguments.match,
-                            start, random.Random(seed))
+                            start, random.Random(seed), arguments.buy)
             failed = not verdict.startswith("ok")
             print(f"{profile:<14}seed {seed:<10}{'FAILED: ' if failed else ''}{verdict}", flush=True)
             failures += failed

@@ -103,6 +103,7 @@ void HeadlessRun::Open() {
   }
   // Once: a restart of the script goes on counting.
   if (const long long writes = std::exchange(options.stopAfterWrite, 0)) FileWrites::StopAfter(writes);
+  if (std::exchange(options.traceWrites, false)) FileWrites::Trace(true);
   StartApplication(options.game.skipLogo);
   options.game.platform.intent.clear();
 }

@@ -23,4 +23,6 @@ void RunOptions::AddTo(CLI::App& commandLine) {
                               FileWrites::kStoppedStatus))
       ->type_name("N")
       ->check(CLI::PositiveNumber);
+  commandLine.add_flag("--trace-writes", traceWrites,
+                       "Prints \"wrote PATH\" after each file write, counted as --stop-after-write counts them");
 }

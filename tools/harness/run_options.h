@@ -21,4 +21,6 @@ struct RunOptions {
   float framesPerSecond = 60;
   // 0: the run is never stopped so.
   long long stopAfterWrite = 0;
+  // Prints "wrote PATH" after each write from then on, so that its lines count as the stop does.
+  bool traceWrites = false;
 };

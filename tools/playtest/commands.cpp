@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 
 #include "core/files.h"
 #include "engine/input/input.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/scroll_view.h"
 #include "harness/bot.h"
 #include "harness/inspection.h"
@@ -25,7 +27,9 @@
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/script_line.h"
+#include "playtest/tracer.h"
 #include "services/backend_controller.h"
+#include "shop/purchases_manager.h"
 
 namespace {
 
@@ -244,6 +248,10 @@ void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaul
 
 void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
+void Trace(Playtest& game, ScriptLine&) {
+  if (!game.tracer) game.tracer = std::make_unique<ProgressTracer>(game);
+}
+
 void Amounts(Playtest&, ScriptLine& line) {
   // Far more than any single grant: the shop's largest pack of coins gives 25,000.
   constexpr std::int64_t kLargestReward = 100'000'000;
@@ -291,6 +299,57 @@ void QueueTutorial(Playtest& game, ScriptLine& line) {
   } else {
     Fail("Expected additional or daily_rewards, not {}", part);
   }
+  game.Frames();
+}
+
+// Starts the purchase of a store product as the button that sells it would, from the middle of the screen; the store's
+// sheet then asks to pay.
+void Buy(Playtest& game, ScriptLine& line) {
+  using P = PurchasesManager;
+  using D = IAPProductsData;
+  const Vec2 at = Canvas::kSize / 2.0f;
+  static const std::vector<std::pair<std::string D::*, std::function<void(P&, Vec2)>>> kButtons{
+      {&D::SmallCrystalsId, [](P& shop, Vec2 from) { shop.BuySmallCrystals(from); }},
+      {&D::CrystalsBagId, [](P& shop, Vec2 from) { shop.BuyCrystalsBag(from); }},
+      {&D::CrystalsChestId, [](P& shop, Vec2 from) { shop.BuyCrystalsChest(from); }},
+      {&D::Crystals4Id, [](P& shop, Vec2 from) { shop.BuyCrystals4(from); }},
+      {&D::Crystals5Id, [](P& shop, Vec2 from) { shop.BuyCrystals5(from); }},
+      {&D::Crystals6Id, [](P& shop, Vec2 from) { shop.BuyCrystals6(from); }},
+      {&D::StarterPackPromoId, [](P& shop, Vec2 from) { shop.BuyStartPack(from); }},
+      {&D::ThreeDayPromoId, [](P& shop, Vec2) { shop.BuyDoubleLegendary(); }},
+      {&D::VipPassId, [](P& shop, Vec2) { shop.BuyPathToGlory(); }},
+      {&D::ProgressPackPromoId, [](P& shop, Vec2 from) { shop.BuyProgressPack(from); }},
+      {&D::RevengePackPromoId, [](P& shop, Vec2 from) { shop.BuyNeedForRevenge(from); }},
+      {&D::DoubleCrystalPromoId, [](P& shop, Vec2 from) { shop.BuyDoubleCrystals(from); }},
+      {&D::DonateOfferPromoId, [](P& shop, Vec2 from) { shop.BuyDonateOffer(from); }},
+      {&D::StartPackOfferId, [](P& shop, Vec2 from) { shop.BuyOfferStartPack(from); }},
+      {&D::RoyalPackOfferId, [](P& shop, Vec2 from) { shop.BuyOfferRoyalPack(from); }},
+      {&D::CrystalManiaOfferId, [](P& shop, Vec2 from) { shop.BuyOfferCrystalMania(from); }},
+      {&D::LegendaryPackOfferId, [](P& shop, Vec2 from) { shop.BuyOfferLegendaryPack(from); }},
+      {&D::PathToSuccessOfferId, [](P& shop, Vec2 from) { shop.BuyOfferPathToSuccess(from); }},
+      {&D::New4LegendaryCardsOfferId, [](P& shop, Vec2 from) { shop.BuyOfferNew4LegendaryCards(from, true); }},
+      {&D::New3LegendaryCardsOfferId, [](P& shop, Vec2 from) { shop.BuyOfferNew3LegendaryCards(from, true, false); }},
+      {&D::New2LegendaryCardsOfferId, [](P& shop, Vec2 from) { shop.BuyOfferNew2LegendaryCards(from, true); }},
+      {&D::New1LegendaryCardOfferId, [](P& shop, Vec2 from) { shop.BuyOfferNew1LegendaryCard(from, true); }},
+      {&D::SeasonPassId, [](P& shop, Vec2) { shop.BuySeasonPass(); }},
+      {&D::SeasonPass10LevelsId, [](P& shop, Vec2) { shop.BuySeasonPassAnd10Levels(); }},
+      {&D::VipCoopId, [](P& shop, Vec2) { shop.BuyVIPCoop(); }},
+      {&D::VipSoloId, [](P& shop, Vec2) { shop.BuyVIPSolo(); }},
+      {&D::NoAdsId, [](P& shop, Vec2) { shop.BuyNoAds(); }},
+      {&D::NoAdsOfferId, [](P& shop, Vec2) { shop.BuyNoAds(/*fromRotation=*/true); }},
+      {&D::MoreQuestsId, [](P& shop, Vec2) { shop.BuyMoreQuests(); }},
+      {&D::X2GoldId, [](P& shop, Vec2) { shop.BuyX2Gold(); }},
+      {&D::X4CraftId, [](P& shop, Vec2) { shop.BuyX4Craft(); }},
+      {&D::SkillPointsId, [](P& shop, Vec2 from) { shop.BuySkillPoints(from); }},
+      {&D::AdditionalDailyRewardsId, [](P& shop, Vec2) { shop.BuyDailyRewardsBonus(); }},
+  };
+  if (!P::Instance) Fail("The shop is not running");
+  const std::string product = line.Word();
+  P& shop = *P::Instance;
+  const auto button =
+      std::ranges::find_if(kButtons, [&](const auto& pair) { return shop.IAPData.*pair.first == product; });
+  if (button == kButtons.end()) Fail("The store sells no {}", product);
+  button->second(shop, at);
   game.Frames();
 }
 
@@ -354,6 +413,7 @@ constexpr Command kCommands[] = {
      "of the page shown",
      Census},
     {"match", "MODE", "starts a pvp, pve, rogue or equality match from the menu, without a search", Match},
+    {"buy", "PRODUCT", "starts the purchase of a store product, as the button that sells it would", Buy},
     {"autoplay", "on | off", "a bot plays the player's side, until the next restart", Autoplay},
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
     {"tutorial_queue", "additional | daily_rewards", "queues that part of the tutorial, as the one before it would",
@@ -365,6 +425,10 @@ constexpr Command kCommands[] = {
      Monkey},
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},
+    {"trace", "",
+     "from here on prints each change of the progress as monkey's trace does, frame by frame, and \"done LINE UTC\" "
+     "after each line",
+     Trace},
     {"amounts", "[loaded]",
      "fails when an amount of the player's state is below zero, or so large that the next reward would overflow it, "
      "naming each; loaded, also when one lies outside the range that its saved record declares, as none may just "
@@ -388,6 +452,7 @@ void RunCommand(Playtest& game, std::string_view text) {
   if (command == std::end(kCommands)) Fail("There is no command {} (see --help)", name);
   command->run(game, line);
   if (!line.IsAtEnd()) Fail("Too many arguments for: {} {}", name, command->arguments);
+  if (game.tracer) ProgressTracer::Done(text);
   // What brings a fresh game back here. A restart begins the way anew; pictures and listings change nothing.
   static constexpr std::string_view kAside[] = {"restart", "census", "shot", "tree"};
   if (std::ranges::find(kAside, name) == std::end(kAside)) game.way.emplace_back(text);

@@ -3,22 +3,18 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <optional>
 #include <stdexcept>
 
-#include "battle/game.h"
-#include "battle/waves/wave_controller.h"
-#include "core/clock.h"
 #include "core/random.h"
 #include "core/time.h"
 #include "engine/ui/canvas.h"
-#include "gamedata/player/player_stats.h"
-#include "gamedata/player_data.h"
-#include "gamedata/save/stats_data.h"
 #include "harness/headless_run.h"
 #include "harness/player_state.h"
 #include "harness/scene_search.h"
 #include "harness/way_home.h"
 #include "platform/platform.h"
+#include "playtest/tracer.h"
 
 namespace {
 
@@ -125,44 +121,14 @@ void RequireNoNegativeAmount() {
   }
 }
 
-// Prints each change of the player's progress as it happens, frame by frame, and whether a match runs with the
-// friendship points that the next start would pay if it never ended.
-class Tracer {
- public:
-  Tracer(HeadlessRun& game, bool isOn) : game_(game) {
-    if (!isOn) return;
-    game_.afterEachFrame = [this] { Print(); };
-    Print();
-  }
-  ~Tracer() { game_.afterEachFrame = nullptr; }
-
-  void Done(int gesture) const {
-    if (game_.afterEachFrame) fmt::print("done {} {}\n", gesture, Clock::Current().UtcNow().ToString());
-  }
-
- private:
-  void Print() {
-    std::string digest = ProgressDigest();
-    if (digest != last_) fmt::print("progress {}\n", digest);
-    last_ = std::move(digest);
-    const int waves = PlayerData::Stats ? PlayerData::Stats->GetSaveSnapshot().PVEWavesCompleted : 0;
-    std::string match =
-        fmt::format("{} {}", Game::GameStarted ? 1 : 0, waves > 0 ? WaveController::EarnedFriendshipPoints(waves) : 0);
-    if (match != lastMatch_) fmt::print("match {}\n", match);
-    lastMatch_ = std::move(match);
-  }
-
-  HeadlessRun& game_;
-  std::string last_;
-  std::string lastMatch_ = "0 0";
-};
-
 }  // namespace
 
 void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
   Random random(game.options.game.seed.value_or(0) << 32 | Time::Frame());
   Chaos chaos(game);
-  Tracer tracer(game, options.trace);
+  // A script that traces already has its own tracer.
+  std::optional<ProgressTracer> tracer;
+  if (options.trace && !game.afterEachFrame) tracer.emplace(game);
   std::string struck;
   for (int gesture = 1; gesture <= gestures; ++gesture) {
     const Vec2 point = ChoosePoint(random);
@@ -174,7 +140,7 @@ void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
         if (gesture % options.gesturesBetweenTripsHome == 0) TripHome(game, chaos);
         struck = chaos.Strike(random);
       }
-      tracer.Done(gesture);
+      if (options.trace) ProgressTracer::Done(std::to_string(gesture));
     } catch (const HeadlessRun::QuitError&) {
       game.Restart();
     } catch (const std::exception& error) {

@@ -4,6 +4,7 @@
 
 #include "core/date_time.h"
 #include "engine/window/screenshot.h"
+#include "playtest/tracer.h"
 
 void Playtest::AddOptions(CLI::App& commandLine, RunOptions& options, Size& size) {
   options.AddTo(commandLine);

@@ -6,6 +6,7 @@
 
 #include "harness/headless_run.h"
 
+class ProgressTracer;
 class Screenshot;
 
 // The game that a script plays: a headless run that can also be photographed.
@@ -30,6 +31,8 @@ class Playtest : public HeadlessRun {
   int startsBefore = 0;
   std::filesystem::path startData;
   std::vector<std::string> way;
+  // Set by the command `trace`: from then on each change of the progress is printed, and each line played.
+  std::unique_ptr<ProgressTracer> tracer;
 
  private:
   void KeepStartData();
