@@ -37,20 +37,17 @@ constexpr float kNumberGap = 0.02f;
 // More tries than this to find a number a free place, and it goes.
 constexpr int kPlacesToTry = 8;
 
-bool Overlap(const Rect& a, const Rect& b) {
-  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-}
-
 bool IsWithin(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
          inner.max.y <= outer.max.y;
 }
 
+Rect Screen() { return {{}, WorldLayer::FromCanvas(Canvas::kSize)}; }
+
 // What the top bar leaves of the screen, in the world: a number or an icon shows whole within it, or not at all.
 Rect OpenField() {
-  const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
   const float top = Game::GameField ? Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight : 0;
-  return {{0, top}, screen};
+  return {{0, top}, Screen().max};
 }
 
 float SharedArea(const Rect& a, const Rect& b) {
@@ -176,19 +173,20 @@ void UnitFeedback::OnLateUpdate() {
 void UnitFeedback::LayOutBars() {
   // Front to back: each bar is held against the bars in front of it that show.
   std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
-  taken_.clear();
+  taken_.Reset(Screen(), Vec2(UnitHealth::kMonsterBar.x));
   for (UnitHealth* bar : bars_) {
     const Rect bounds = bar->WorldBounds();
     const Rect figure = bar->FigureBounds();
     const float area = bounds.Size().x * bounds.Size().y;
     bool isBarCovered = false;
     bool isFigureCovered = false;
-    for (const Rect& front : taken_) {
+    const Rect near{glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
+    taken_.ForEachNear(near, [&](const Rect& front) {
       isBarCovered = isBarCovered || SharedArea(bounds, front) > kMostlyCovered * area;
-      isFigureCovered = isFigureCovered || Overlap(figure, front);
-    }
+      isFigureCovered = isFigureCovered || RectGrid::Overlap(figure, front);
+    });
     bar->SetCovered(isBarCovered, isFigureCovered);
-    if (!isBarCovered) taken_.push_back(bounds);
+    if (!isBarCovered) taken_.Add(bounds);
   }
 }
 
@@ -199,14 +197,13 @@ void UnitFeedback::LayOutIcons() {
   for (UnitStatus* icon : icons_) {
     std::optional<Rect> free;
     for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
-      if (IsWithin(place, open) &&
-          std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
+      if (IsWithin(place, open) && !taken_.AnyOverlaps(place)) {
         free = place;
         break;
       }
     }
     icon->PlaceAt(free);
-    if (free) taken_.push_back(*free);
+    if (free) taken_.Add(*free);
   }
 }
 
@@ -224,16 +221,16 @@ void UnitFeedback::LayOutNumbers() {
     Rect bounds = number->Bounds();
     bool isFree = false;
     for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
-      const auto under = std::ranges::find_if(taken_, [&bounds](const Rect& taken) { return Overlap(bounds, taken); });
-      isFree = under == taken_.end();
+      const std::optional<std::size_t> under = taken_.FirstOverlapping(bounds);
+      isFree = !under;
       if (isFree) break;
-      const float lift = bounds.max.y - under->min.y + kNumberGap;
+      const float lift = bounds.max.y - taken_[*under].min.y + kNumberGap;
       number->Lift(lift);
       bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
     }
     // One with no room left, or none below the top bar, goes at once rather than cover another or be cut.
     if (isFree && bounds.min.y >= top) {
-      taken_.push_back(bounds);
+      taken_.Add(bounds);
     } else {
       number->Drop();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/units/look/rect_grid.h"
 #include "core/single.h"
 #include "engine/scene/pool.h"
 
@@ -56,6 +57,6 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   // Kept from frame to frame, so that laying out allocates nothing.
   std::vector<UnitHealth*> bars_;
   std::vector<UnitStatus*> icons_;
-  std::vector<Rect> taken_;
+  RectGrid taken_;
   std::vector<FloatingNumber*> numbers_;
 };
