@@ -160,8 +160,10 @@ void UnitFeedback::OnLateUpdate() {
       if (!side) continue;
       for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
         if (!unit) continue;
-        if (unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) bars_.push_back(&unit->Healthbar());
-        if (unit->Status().IsActiveInHierarchy()) icons_.push_back(&unit->Status());
+        UnitHealth& bar = unit->Healthbar();
+        if (bar.IsActiveInHierarchy() && bar.visible) bars_.push_back({bar.sortingOrder.value_or(0), &bar});
+        UnitStatus& icon = unit->Status();
+        if (icon.IsActiveInHierarchy()) icons_.push_back({icon.sortingOrder.value_or(0), &icon});
       }
     }
   }
@@ -172,9 +174,10 @@ void UnitFeedback::OnLateUpdate() {
 
 void UnitFeedback::LayOutBars() {
   // Front to back: each bar is held against the bars in front of it that show.
-  std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
+  std::ranges::sort(bars_, std::greater(), &AtDepth<UnitHealth>::order);
   taken_.Reset(Screen(), Vec2(UnitHealth::kMonsterBar.x));
-  for (UnitHealth* bar : bars_) {
+  for (const AtDepth<UnitHealth>& entry : bars_) {
+    UnitHealth* const bar = entry.look;
     const Rect bounds = bar->WorldBounds();
     const Rect figure = bar->FigureBounds();
     const float area = bounds.Size().x * bounds.Size().y;
@@ -192,9 +195,10 @@ void UnitFeedback::LayOutBars() {
 
 void UnitFeedback::LayOutIcons() {
   // Front to back, as the bars: an icon takes the first place beside its bar that nothing laid out before covers.
-  std::ranges::sort(icons_, std::greater(), [](const UnitStatus* icon) { return icon->sortingOrder.value_or(0); });
+  std::ranges::sort(icons_, std::greater(), &AtDepth<UnitStatus>::order);
   const Rect open = OpenField();
-  for (UnitStatus* icon : icons_) {
+  for (const AtDepth<UnitStatus>& entry : icons_) {
+    UnitStatus* const icon = entry.look;
     std::optional<Rect> free;
     for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
       if (IsWithin(place, open) && !taken_.AnyOverlaps(place)) {

@@ -55,8 +55,14 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   Pool<Bolt> bolts_;
   std::array<std::unique_ptr<Pool<BurstParticles>>, kBurstCount> bursts_;
   // Kept from frame to frame, so that laying out allocates nothing.
-  std::vector<UnitHealth*> bars_;
-  std::vector<UnitStatus*> icons_;
+  // With its sorting order, read once for the sort rather than at each comparison.
+  template <class Look>
+  struct AtDepth {
+    int order;
+    Look* look;
+  };
+  std::vector<AtDepth<UnitHealth>> bars_;
+  std::vector<AtDepth<UnitStatus>> icons_;
   RectGrid taken_;
   std::vector<FloatingNumber*> numbers_;
 };
