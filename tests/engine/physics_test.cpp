@@ -149,6 +149,17 @@ TEST_F(PhysicsTest, ListenersMayEndEitherSideAndEveryEntryStillHasOneExit) {
   EXPECT_EQ(Around({}), "ad");
 }
 
+// Each edge of a turned area bounds it, also where its upright bounds reach further.
+TEST_F(PhysicsTest, APointIsInsideAnAreaOnlyWithinEveryEdge) {
+  Area().Host().rotation = 45;
+  for (const Vec2& quarter : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    SCOPED_TRACE(testing::Message() << quarter.x << ", " << quarter.y);
+    EXPECT_EQ(Around(quarter * 0.65f), "z");
+    EXPECT_EQ(Around(quarter * 0.75f), "");
+    EXPECT_EQ(Around(quarter * 0.65f + Vec2(0, 0.2f) * quarter), "");
+  }
+}
+
 // A collider that stood still is not placed again, so each way of moving it must still reach the tree.
 TEST_F(PhysicsTest, AStillColliderIsFoundWhereverItsHostOrItsParentMovesIt) {
   Node& parent = world.Add();
