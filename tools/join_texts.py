@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Joins the text files of assets/text into the one table that the game reads: join_texts.py OUT FILE...
 
-A source file holds <Text Name="Key"> entries with one child a language, named by its code, in any order.
+A source file holds <Text Name="Key"> entries with one child a language, named by its code, in any order. The
+glossary, whose root is <Glossary>, is for the checks and not part of the table.
 """
 import pathlib
 import sys
@@ -15,6 +16,8 @@ def read_entries(path):
         root = ElementTree.parse(path).getroot()
     except ElementTree.ParseError as error:
         sys.exit(f"{path}: {error}")
+    if root.tag == "Glossary":
+        return
     for entry in root:
         if sorted(child.tag for child in entry) != sorted(LANGUAGES):
             sys.exit(f"{path}: {entry.get('Name')} needs each of {', '.join(LANGUAGES)} once")

@@ -6,6 +6,7 @@
 #include "app/tool_scenes.h"
 #include "core/random.h"
 #include "engine/scene/scene.h"
+#include "gamedata/save/local_save_manager.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ Application::Application(const Options& options, Audio::Output audioOutput)
       preferences_(dataFolder_.Path() / "preferences.json"),
       platform_(PlatformOptionsFor(options, dataFolder_)),
       engine_(audioOutput) {
+  engine_.OnStepBegin.Connect(steps_, [] { LocalSaveManager::BeginStep(); });
+  engine_.OnStepEnd.Connect(steps_, [] { LocalSaveManager::CommitStep(); });
   engine_.OnFrameBegin.Connect(platform_, &Platform::Update);
   const std::uint64_t seed = options.seed ? *options.seed : std::random_device()();
   Log::Info("[Application] Started with seed {}", seed);
@@ -39,4 +42,8 @@ Application::Application(const Options& options, Audio::Output audioOutput)
 }
 
 // Saves are written at the end of a frame, and one may have come due since the last: in the background, say.
-Application::~Application() { Scene::Instance->EndFrame(); }
+Application::~Application() {
+  LocalSaveManager::BeginStep();
+  Scene::Instance->EndFrame();
+  LocalSaveManager::CommitStep();
+}

@@ -3,6 +3,7 @@
 #include "app/options.h"
 #include "core/data_folder.h"
 #include "core/log.h"
+#include "core/owner.h"
 #include "core/preferences.h"
 #include "engine/engine.h"
 #include "platform/platform.h"
@@ -25,4 +26,6 @@ class Application {
   Preferences preferences_;
   Platform platform_;
   Engine engine_;
+  // What each step of the engine writes of the player's records reaches the disk as one.
+  Owner steps_;
 };

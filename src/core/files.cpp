@@ -1,10 +1,14 @@
 #include "core/files.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <system_error>
 
@@ -30,17 +34,44 @@ std::string ReadFile(const std::filesystem::path& path) {
   return content;
 }
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content, bool durable) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
   const std::string draft = path.string() + ".tmp";
   File file(std::fopen(draft.c_str(), "wb"), std::fclose);
   if (!file) ThrowFileError("write", path);
-  const bool isComplete = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+  bool isComplete = content.empty() || std::fwrite(content.data(), content.size(), 1, file.get()) == 1;
+  if (durable && isComplete) isComplete = std::fflush(file.get()) == 0 && ::fsync(::fileno(file.get())) == 0;
   if (std::fclose(file.release()) != 0 || !isComplete || std::rename(draft.c_str(), path.c_str()) != 0) {
     const int error = errno;
     std::remove(draft.c_str());
     ThrowFileError("write", path, error);
   }
+  FileWrites::Count(path);
+}
+
+void SyncFolder(const std::filesystem::path& folder) {
+  const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (descriptor < 0) ThrowFileError("write", folder);
+  const bool isSynced = ::syncfs(descriptor) == 0 && ::fsync(descriptor) == 0;
+  const int error = errno;
+  ::close(descriptor);
+  if (!isSynced) ThrowFileError("write", folder, error);
+}
+
+namespace {
+
+std::atomic<long long> writesLeft{0};
+
+}  // namespace
+
+void FileWrites::StopAfter(long long count) { writesLeft = count; }
+
+void FileWrites::Count(const std::filesystem::path& file) {
+  if (writesLeft.load() <= 0 || --writesLeft > 0) return;
+  // Unbuffered, so that it is the last thing the process says.
+  const std::string line = fmt::format("Stopped after writing {}\n", file.string());
+  [[maybe_unused]] const auto written = ::write(STDERR_FILENO, line.data(), line.size());
+  std::_Exit(kStoppedStatus);
 }
 
 const std::filesystem::path& Folders::Build() {

@@ -37,6 +37,7 @@ Engine::~Engine() {
 void Engine::Frame(float realSeconds) {
   Time::PassRealTime(realSeconds);
   Time::BeginFrame(std::min(realSeconds, kLongestFrame));
+  Failures::Contain([this] { OnStepBegin.Raise(); });
 
   Failures::Contain([this] { OnFrameBegin.Raise(); });
   scene_->LoadIfAsked();
@@ -51,16 +52,21 @@ void Engine::Frame(float realSeconds) {
   scene_->StartNewComponents();
   scene_->LateUpdate();
   scene_->EndFrame();
+  Failures::Contain([this] { OnStepEnd.Raise(); });
 }
 
 void Engine::EnterBackground() {
   audio_->SetSuspended(true);
+  Failures::Contain([this] { OnStepBegin.Raise(); });
   Failures::Contain([this] { input_->CancelGesture(); });
   Failures::Contain([this] { OnBackgroundChanged.Raise(true); });
+  Failures::Contain([this] { OnStepEnd.Raise(); });
 }
 
 void Engine::ReturnFromBackground(double secondsAway) {
   Time::PassRealTime(secondsAway);
   audio_->SetSuspended(false);
+  Failures::Contain([this] { OnStepBegin.Raise(); });
   Failures::Contain([this] { OnBackgroundChanged.Raise(false); });
+  Failures::Contain([this] { OnStepEnd.Raise(); });
 }

@@ -31,6 +31,10 @@ class Engine : public Single<Engine> {
 
   // Raised first in every frame: what it posts to the main thread runs in that same frame.
   Signal<> OnFrameBegin;
+  // Raised before and after all that a frame or a change of background does, the deletions at the frame's end
+  // included: what happens between the two is one step of the game, which its saves keep whole.
+  Signal<> OnStepBegin;
+  Signal<> OnStepEnd;
   // Raised with true on going to the background, and with false on returning.
   Signal<bool> OnBackgroundChanged;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,10 @@ struct EventReward {
   // A type that names no value is NOTHING.
   EventReward(std::int32_t place, std::string_view type, std::int32_t amount)
       : EventReward(place, ParseEnum<RewardType>(type).value_or(RewardType::NOTHING), amount) {}
+
+  // The most that a band of that type may give (see RewardRange): chests, crystals or percent. None for NOTHING, which
+  // gives nothing whatever its amount says.
+  static std::optional<std::int32_t> MostAmount(RewardType type);
 
   // "Place: 1. Type: CHEST_EPIC. Amount: 2"
   std::string ToString() const;

@@ -8,6 +8,7 @@
 #include "core/files.h"
 #include "core/preferences.h"
 #include "engine/text/fonts.h"
+#include "shell/plural_rules.h"
 #include "shell/popup_manager.h"
 #include "shell/ui_controller.h"
 
@@ -65,14 +66,56 @@ std::string LocalizationManager::GetTranslate(std::string_view key, int language
   return translation.empty() ? text : translation;
 }
 
-// One pass, so that braces inside a value, such as a player's name, are left alone.
 std::string LocalizationManager::Substitute(std::string_view pattern, std::span<const std::string> values) {
+  static constexpr std::array<std::string_view, 10> kNames{"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"};
+  std::vector<Value> named;
+  for (std::size_t at = 0; at < values.size() && at < kNames.size(); ++at) named.emplace_back(kNames[at], values[at]);
+  return Fill(pattern, named);
+}
+
+namespace {
+
+// The form of {name|one:…|other:…} that goes with `count`: its own category's, else the "other" one, else the last.
+std::string_view PluralForm(std::string_view forms, std::string_view count,
+                            LocalizationManager::LanguageType language) {
+  const auto number = PluralRules::Read(count);
+  const PluralRules::Category wanted = number ? PluralRules::Choose(language, *number) : PluralRules::Category::Other;
+  std::string_view other;
+  std::string_view last;
+  while (!forms.empty()) {
+    const std::size_t bar = forms.find('|');
+    const std::string_view form = forms.substr(0, bar);
+    forms = bar == std::string_view::npos ? std::string_view() : forms.substr(bar + 1);
+    const std::size_t colon = form.find(':');
+    const auto category = PluralRules::FromName(form.substr(0, colon));
+    last = colon == std::string_view::npos ? form : form.substr(colon + 1);
+    if (category == wanted) return last;
+    if (category == PluralRules::Category::Other) other = last;
+  }
+  return other.empty() ? last : other;
+}
+
+}  // namespace
+
+// One pass, so that braces inside a value, such as a player's name, are left alone.
+std::string LocalizationManager::Fill(std::string_view pattern, std::span<const Value> values, LanguageType language) {
   std::string text;
   while (!pattern.empty()) {
-    const bool isPlaceholder = pattern.size() >= 3 && pattern[0] == '{' && pattern[2] == '}' && pattern[1] >= '0' &&
-                               pattern[1] - '0' < std::ssize(values);
-    text += isPlaceholder ? std::string_view(values[pattern[1] - '0']) : pattern.substr(0, 1);
-    pattern.remove_prefix(isPlaceholder ? 3 : 1);
+    // Up to the next brace, the pattern is plain text.
+    const std::size_t open = std::min(pattern.find('{', 1), pattern.size());
+    const std::size_t close = pattern.front() == '{' ? pattern.find('}') : std::string_view::npos;
+    const std::string_view inside = close == std::string_view::npos ? "{" : pattern.substr(1, close - 1);
+    const std::size_t bar = inside.find('|');
+    const auto value = inside.find('{') == std::string_view::npos
+                           ? std::ranges::find(values, inside.substr(0, bar), &Value::first)
+                           : values.end();
+    if (value == values.end()) {
+      text += pattern.substr(0, open);
+      pattern.remove_prefix(open);
+      continue;
+    }
+    text += bar == std::string_view::npos ? value->second : PluralForm(inside.substr(bar + 1), value->second, language);
+    pattern.remove_prefix(close + 1);
   }
   return text;
 }

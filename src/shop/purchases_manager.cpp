@@ -5,6 +5,7 @@
 #include "core/reset_each_run.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "platform/platform.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/passes/player_vip_pass.h"
@@ -159,16 +160,15 @@ void PurchasesManager::OnPurchaseFailed(const std::string& productId, const std:
   Log::Error("[IAP]: OnPurchaseFailed: {}. Id: {}", reason, productId);
 }
 
-// The purchase is let go only once its reward is granted and saved; a failure leaves it with the store, which
-// delivers it again at the next start. The saved reward carries the transaction, so that a stop between the save
+// The purchase is let go only once its reward is granted and the disk holds it; a failure leaves it with the store,
+// which delivers it again at the next start. The saved reward carries the transaction, so that a stop between the save
 // and the store's letting go never grants it twice.
 void PurchasesManager::ProcessPurchase(const Store::Purchase& purchase) {
   const std::string& id = purchase.product.id;
   // Granted and saved by a run that stopped before it could let the purchase go.
   if (PlayerData::HasGrantedPurchase(purchase.transactionId)) {
     Log::Info("[IAP]: ProcessPurchase. Id: {}. Transaction: {} was granted before", id, purchase.transactionId);
-    Platform::Instance->store.ConfirmPendingPurchase(purchase.transactionId);
-    return;
+    return LetGoOnceWritten(purchase.transactionId);
   }
   std::string price;
   try {
@@ -187,8 +187,15 @@ void PurchasesManager::ProcessPurchase(const Store::Purchase& purchase) {
   if (ScreenManager::Instance) ScreenManager::Instance->ShowDonateOffer(IsDonateOfferInstant(id));
   SoundsManager::FixAfterAdWatched();
   PlayerData::Save();
-  Platform::Instance->store.ConfirmPendingPurchase(purchase.transactionId);
+  LetGoOnceWritten(purchase.transactionId);
   Log::Info("[IAP]: ProcessPurchase. Id: {}. Transaction: {}", id, purchase.transactionId);
+}
+
+// A store that was told too early would never deliver again what a failed save lost.
+void PurchasesManager::LetGoOnceWritten(const std::string& transactionId) {
+  LocalSaveManager::OnceWritten([transactionId] {
+    if (Platform::Instance) Platform::Instance->store.ConfirmPendingPurchase(transactionId);
+  });
 }
 
 void PurchasesManager::Grant(const std::string& productId) {

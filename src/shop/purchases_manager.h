@@ -104,6 +104,7 @@ class PurchasesManager final : public Component, public Single<PurchasesManager>
   void ProcessPurchase(const Store::Purchase& purchase);
   void OnPurchaseFailed(const std::string& productId, const std::string& reason);
   void Grant(const std::string& productId);
+  static void LetGoOnceWritten(const std::string& transactionId);
 
   // The rewards, one a product.
   void OnSmallCrystalsBought();

@@ -238,6 +238,9 @@ TEST_F(EventsControllerTest, AMalformedTemplateOrEventIsLeftOutAndTheOthersAreRe
       {"events_templates/rl/RecreationEnabled", "2", "rl_now rl_before"},
       {"events_templates/rl/Rewards/first", R"({"ChestType": "CHEST_RARE", "Amount": 1})", "rl_now rl_before"},
       {"events_templates/rl", R"("lots")", "rl_now rl_before"},
+      // Longer than an event may last, or more games than it may give: refused until the operators mend it.
+      {"events_templates/rl/DurationInDays", "367", "rl_now rl_before"},
+      {"events_templates/eq/StartGamesCount", "1001", "eq_now"},
       {"events_current/rl_now/EndDate", R"("soon")", "rl_now"},
       {"events_current/rl_now/Ongoing", "null", "rl_now"},
       {"events_current/rl_before/StartDate", "1e30", "rl_before"},
@@ -326,6 +329,28 @@ TEST_F(EventsControllerTest, RowsReadForOneAccountNeverBecomeTheNextOnes) {
   EXPECT_FALSE(Read("events_players/e/players/someone_else").Exists());
   BackendController::User = first;
   EqualityEventScreen::SelectedEvent = nullptr;
+}
+
+// A place reward above what its type may give pays nothing until the operators mend it: its event still shows, and
+// the bands beside it pay as they say.
+TEST_F(EventsControllerTest, ABandAboveWhatItsTypeMayGivePaysNothingAndItsEventStillShows) {
+  Put("events_templates/pvp/Rewards", R"({"1": {"ChestType": "CHEST_LEGENDARY", "Amount": 10000},
+      "2": {"ChestType": "CRYSTALS_CONST_AMOUNT", "Amount": 100001},
+      "3": {"ChestType": "CRYSTALS_PRIZE_FUND_PERCENT", "Amount": 101},
+      "4": {"ChestType": "CHEST_EPIC", "Amount": 100}, "5": {"ChestType": "NOTHING", "Amount": 2147483647}})");
+  PutEvents({{"c", Event("pvp", /*ongoing=*/false)}});
+  Put(Row("c"), R"({"Name": "Me", "Rank": 3, "Score": 7, "NScore": -7, "GotReward": 0, "Place": 1})");
+  log.errors.clear();
+  ASSERT_EQ(Reload(true), 1);
+  ASSERT_EQ(EventsController::EventsEnded.size(), 1u);
+  const EventTemplate& read = *EventsController::EventsEnded.at(0)->Template;
+  std::vector<std::string> bands;
+  for (int place = 1; place <= 5; ++place) bands.push_back(read.GetRewardForPlace(place).ToString());
+  EXPECT_THAT(bands, ElementsAre("Place: 1. Type: NOTHING. Amount: 0", "Place: 2. Type: NOTHING. Amount: 0",
+                                 "Place: 3. Type: NOTHING. Amount: 0", "Place: 4. Type: CHEST_EPIC. Amount: 100",
+                                 "Place: 5. Type: NOTHING. Amount: 2147483647"));
+  EXPECT_THAT(log.errors, ElementsAre(HasSubstr("10000: 100 at most"), HasSubstr("100001: 100000 at most"),
+                                      HasSubstr("101: 100 at most")));
 }
 
 TEST_F(EventsControllerTest, TakingARewardMarksTheOwnRowOnly) {

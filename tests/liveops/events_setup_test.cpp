@@ -88,6 +88,25 @@ TEST(EventsSetupTemplate, ReadsANodeAsTheToolNeedsItAndWritesBackWhatTheBackendO
   EXPECT_EQ(read->GetSaveData(true).at("LastEventId").Text(), "ev_7");
 }
 
+// The game refuses a template that gives more than a band's type may; the tool reads it as the most, to be mended.
+TEST(EventsSetupTemplate, ABandAboveWhatItsTypeMayGiveReadsAsTheMost) {
+  std::string node = kEqualityNode;
+  const std::string bandsRead = R"("Rewards": {"4": {"ChestType": "CHEST_RARE", "Amount": 1}, )"
+                                R"("1": {"ChestType": "GOLD", "Amount": 9}})";
+  ASSERT_NE(node.find(bandsRead), std::string::npos);
+  node.replace(node.find(bandsRead), bandsRead.size(), R"("Rewards": {"1": {"ChestType": "CHEST_EPIC", "Amount": 10000},
+      "2": {"ChestType": "CRYSTALS_PRIZE_FUND_PERCENT", "Amount": 500},
+      "3": {"ChestType": "CRYSTALS_CONST_AMOUNT", "Amount": 2147483647},
+      "4": {"ChestType": "NOTHING", "Amount": 77777}})");
+  const auto read = Template::Read("eq", DatabaseValue::FromJson(node));
+  std::vector<std::string> bands;
+  for (const auto& band : read->Rewards) bands.push_back(band->ToString());
+  EXPECT_THAT(
+      bands,
+      ElementsAre("Place: 1. Type: CHEST_EPIC. Amount: 100", "Place: 2. Type: CRYSTALS_PRIZE_FUND_PERCENT. Amount: 100",
+                  "Place: 3. Type: CRYSTALS_CONST_AMOUNT. Amount: 100000", "Place: 4. Type: NOTHING. Amount: 77777"));
+}
+
 TEST(EventsSetupTemplate, ATemplateThatCannotBeReadWholeNamesTheMissingKey) {
   DatabaseValue node = DatabaseValue::FromJson(R"({"Name": "N", "Description": "D"})");
   EXPECT_THROW(Template::Read("x", node), std::invalid_argument);
@@ -438,7 +457,7 @@ TEST_F(EventsSetupTest, TheEditorKeepsADateWithinItsMonthAtThreeInTheAfternoon) 
   EXPECT_EQ(pvp->ActivationDate.ToFields().day, 1);
 }
 
-TEST_F(EventsSetupTest, ABandRowKeepsItsPlaceAndAmountWhenTheyAreNotAboveZero) {
+TEST_F(EventsSetupTest, ABandRowKeepsItsPlaceAndAmountWhenTheyAreNotAboveZeroAndItsAmountWithinItsType) {
   Tap("template#1/select");
   Frames(2);
   const auto eq = Find("eq");
@@ -449,6 +468,37 @@ TEST_F(EventsSetupTest, ABandRowKeepsItsPlaceAndAmountWhenTheyAreNotAboveZero) {
   EXPECT_EQ(eq->Rewards[0]->Amount, 9);
   Retype("band#1/amount", "7");
   EXPECT_EQ(eq->Rewards[0]->Amount, 7);
+  EXPECT_FALSE(FindVisible("band#1/amount_limit")) << "Nothing is given, however many";
+
+  ASSERT_EQ(eq->Rewards[1]->Type, Template::Reward::RewardType::CHEST_RARE);
+  ScrollTo("band#2/amount");
+  Retype("band#2/amount", "10000");
+  EXPECT_EQ(eq->Rewards[1]->Amount, 100);
+  EXPECT_THAT(TextsOf(*RequireVisible("band#2/amount_limit").node), ElementsAre("100 at most"));
+}
+
+// What the game would refuse to read, and so keep the template's events from every player, the editor never writes.
+TEST_F(EventsSetupTest, TheEditorKeepsTheTemplatesNumbersWithinWhatTheGameReads) {
+  Tap("template#1/select");
+  Frames(2);
+  const auto eq = Find("eq");
+  const std::vector<std::tuple<const char*, const char*, const std::int32_t*, int>> cases{
+      {"duration", "999", &eq->DurationInDays, 366},
+      {"recreation_interval", "-3", &eq->RecreationInterval, 0},
+      {"games", "5000", &eq->StartGamesCount, 1000},
+      {"entry_fee", "99999999999", &eq->ParticipanceCost, 100000},
+      {"base_fund", "20000000", &eq->BaseCrystalsFund, 10000000},
+      {"games_cost", "7", &eq->PlusGamesForCrystalsCost, 7},
+  };
+  for (const auto& [field, typed, value, kept] : cases) {
+    SCOPED_TRACE(field);
+    ScrollTo(field);
+    Retype(field, typed);
+    Press(Key::Enter);
+    EXPECT_EQ(*value, kept);
+  }
+  ScrollTo("games_limit");
+  EXPECT_THAT(TextsOf(*RequireVisible("games_limit").node), ElementsAre("1000 at most"));
 }
 
 TEST_F(EventsSetupTest, TheLeaderboardOfATemplateWithoutAPlainEventIdReadsNothing) {

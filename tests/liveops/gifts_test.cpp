@@ -7,6 +7,7 @@
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/utils/rarity_extensions.h"
 #include "harness/inspection.h"
 #include "harness/matches.h"
@@ -280,6 +281,14 @@ TEST_F(Gifts, OnlyGiftsForThisBuildThatRunNowAndCanBeGrantedAreOffered) {
   PutGlobal("nothing", gift("nothing", R"("Type": "GOLD", "Amount": 0)"));
   PutGlobal("owing", gift("owing", R"("Type": "CRYSTALS", "Amount": -5)"));
   PutGlobal("flood", gift("flood", R"("Type": "CHEST", "Amount": 1000000)"));
+  // One above the top of each kind is refused; the top itself comes.
+  PutGlobal("chests", gift("chests", R"("Type": "CHEST", "Amount": 101)"));
+  PutGlobal("points", gift("points", R"("Type": "CARD", "Amount": 10001, "Card": "DRAGON")"));
+  PutGlobal("hero", gift("hero", R"("Type": "HERO", "Amount": 10001)"));
+  PutGlobal("runes", gift("runes", R"("Type": "RUNE", "Amount": 1001)"));
+  PutGlobal("coins", gift("coins", R"("Type": "GOLD", "Amount": 1000001)"));
+  PutGlobal("crystals", gift("crystals", R"("Type": "CRYSTALS", "Amount": 100001)"));
+  PutGlobal("most_coins", gift("most coins", R"("Type": "GOLD", "Amount": 1000000)"));
   PutGlobal("broken", gift("broken", R"("Type": "GOLD")"));
   PutGlobal("odd", R"({"Caption": "odd", "Content": {"Type": "GOLD", "Amount": 1}})");
   const std::string me = "players_data/" + BackendController::UID();
@@ -291,7 +300,7 @@ TEST_F(Gifts, OnlyGiftsForThisBuildThatRunNowAndCanBeGrantedAreOffered) {
   PutPersonal("mine_without_id", R"({"Caption": "no id", "AppVersion": 1, "Start": 0, "End": 99999999999999,
                                      "Content": {"Type": "GOLD", "Amount": 1}})");
   Restart();
-  EXPECT_THAT(CollectAll(), ElementsAre("equal", "mine", "mine as boolean"));
+  EXPECT_THAT(CollectAll(), ElementsAre("equal", "most coins", "mine", "mine as boolean"));
   EXPECT_FALSE(InGameRewardsController::SuggestingRewards());
 }
 
@@ -386,15 +395,20 @@ TEST_F(Gifts, HostileNodesCrashNothingAndTheGoodGiftsBesideThemStillCome) {
   }
   gifts.OnPlayerDataRead(uid, Json(R"({"Rewards": {"huge": {"Id": "huge", "Caption": "ever", "AppVersion": -9,
                                        "Start": -9223372036854775808, "End": 9223372036854775807,
+                                       "Content": {"Type": "GOLD", "Amount": 1000000}},
+                                       "too_much": {"Id": "too much", "Caption": "too much", "AppVersion": 1,
+                                       "Start": 0, "End": 9223372036854775807,
                                        "Content": {"Type": "GOLD", "Amount": 2147483647}}}})"));
   gifts.OnGlobalRewardsRead(Json(R"({"x\u0001y": )" + GiftJson("unwritable key") + R"(, "z": 7,
                                    "AttendanceBonus": {"Attendance": "yes", "AppVersion": [1]}})"));
   const int coins = PlayerData::Coins;
   InGameRewardsController::SuggestOpenReward();
   EXPECT_EQ(CollectOne(), "unwritable key");
+  PlayerData::Coins = std::numeric_limits<int>::max() - 10;
   EXPECT_EQ(CollectOne(), "ever");
   EXPECT_EQ(PlayerData::Coins, std::numeric_limits<int>::max()) << "Coins saturate";
-  EXPECT_GT(PlayerData::Coins, coins);
+  EXPECT_EQ(CollectOne(), std::nullopt) << "More coins than a gift may give are refused";
+  PlayerData::Coins = coins;
 }
 
 // The taken marks may never reach the backend: the game remembers what it paid, in its saves and so in its cloud game,
@@ -435,6 +449,28 @@ TEST_F(Gifts, AGiftWhoseMarkDidNotLandIsNeverPaidAgainAndItsMarkGoesUntilItLands
     EXPECT_EQ(ReadNode(*this, fmt::format("{}/Rewards/{}/Taken", node, personal)).Int(), 1);
     EXPECT_TRUE(PlayerData::Paid.Empty()) << "Once the backend holds the marks, the game forgets them";
   }
+}
+
+// The taken mark must never reach the backend before the payment reaches the disk: a stop in between would leave the
+// gift taken and unpaid. While the disk cannot take the journal, the mark waits.
+TEST_F(Gifts, AGiftsMarkWaitsUntilTheDiskHoldsItsPayment) {
+  PutGlobal("held", GiftJson("global"));
+  Restart();
+  ASSERT_TRUE(GiftShows());
+  const std::filesystem::path journal = DataPath() / LocalSaveManager::JournalPath;
+  std::filesystem::create_directories(journal);
+  const int coins = PlayerData::Coins;
+  EXPECT_THAT(CollectAll(), ElementsAre("global"));
+  const std::string mark = "players_data/" + BackendController::UID() + "/GlobalTakenRewards/held";
+  Wait(1);
+  EXPECT_FALSE(ReadNode(*this, mark).Exists());
+
+  std::filesystem::remove(journal);
+  Wait(1);
+  EXPECT_EQ(ReadNode(*this, mark).Int(), 1);
+  Restart();
+  EXPECT_THAT(CollectAll(), testing::IsEmpty());
+  EXPECT_EQ(PlayerData::Coins, coins + 10);
 }
 
 // The bonus has no mark in the backend: the date of its collection, saved before it is paid, is what travels.

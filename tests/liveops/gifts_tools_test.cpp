@@ -247,8 +247,10 @@ TEST_F(PlayersGiftsTest, TheEditorKeepsEveryFieldWithinItsBounds) {
   EXPECT_EQ(TextOf("start_day"), "28");
   Retype("amount", "0");
   EXPECT_EQ(gift.RewardContent.Amount, 1);
+  ASSERT_EQ(gift.RewardContent.Type, RewardType::CRYSTALS);
   Retype("amount", "99999999999");
-  EXPECT_EQ(gift.RewardContent.Amount, 2147483647);
+  EXPECT_EQ(gift.RewardContent.Amount, 100000);
+  EXPECT_EQ(TextOf("amount_limit"), "100000 at most");
   Retype("app_version", "");
   EXPECT_EQ(gift.RequiredGameVersion, 0);
   // The caption takes as many characters as the form says, and no more.
@@ -275,6 +277,18 @@ TEST_F(PlayersGiftsTest, TheContentTypeShowsTheFieldsItUsesAndTheRuneNumberStays
   EXPECT_EQ(gift.RewardContent.RawRuneId, 5);
   Retype("rune_id", "0");
   EXPECT_EQ(gift.RewardContent.RawRuneId, 1);
+  // The amount stays within what the type may grant, and the note beside it says so.
+  Retype("amount", "5000");
+  EXPECT_EQ(gift.RewardContent.Amount, 1000);
+  EXPECT_EQ(TextOf("amount_limit"), "1000 at most");
+  ScrollTo("type");
+  Tap("type");
+  Frames(2);
+  Tap(fmt::format("option_{}", static_cast<int>(RewardType::CHEST)));
+  Frames(2);
+  EXPECT_EQ(gift.RewardContent.Amount, 100);
+  EXPECT_EQ(TextOf("amount"), "100");
+  EXPECT_EQ(TextOf("amount_limit"), "100 at most");
   // A personal gift's row tells whether the player has taken it.
   ScrollTo("gift#1/taken");
   EXPECT_EQ(TextOf("gift#1/taken"), "Taken: False");

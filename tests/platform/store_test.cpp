@@ -1,5 +1,7 @@
+#include <fstream>
 #include <thread>
 
+#include "core/random.h"
 #include "platform/platform_test.h"
 
 namespace {
@@ -68,6 +70,50 @@ TEST_F(StoreTest, NothingIsPaidWhenAPurchaseIsCancelledOrFails) {
   EXPECT_THAT(refusals, testing::UnorderedElementsAre("ProductUnavailable", "ExistingPurchasePending", "UserCancelled",
                                                       "PaymentDeclined", "PurchasingUnavailable"));
   EXPECT_THAT(paid, IsEmpty());
+}
+
+// Each data folder is a device of its own, though the game's random sources start alike in both.
+TEST_F(StoreTest, TwoDataFoldersStartedWithOneSeedNameTheirTransactionsApart) {
+  const auto buyOnce = [this] {
+    Random::SeedAll(7);
+    if (!OpenStore()) return std::string("not opened");
+    Begin("vip_pass");
+    platform->purchaseSheet.Confirm();
+    Frames();
+    return paid.empty() ? std::string("not paid") : paid.back().transactionId;
+  };
+  const std::string first = buyOnce();
+  options.dataFolder = folder.Path() / "tablet";
+  Restart();
+  const std::string second = buyOnce();
+  EXPECT_THAT(first, testing::StartsWith("local-"));
+  EXPECT_THAT(second, testing::StartsWith("local-"));
+  EXPECT_NE(first, second);
+}
+
+// A count that a file holds at its top, or below 0, neither wraps nor gives an id twice.
+TEST_F(StoreTest, ACountAtTheTopOfItsRangeGoesOnUnderANewIssuer) {
+  for (const char* count : {"9223372036854775807", "-4"}) {
+    SCOPED_TRACE(count);
+    paid.clear();
+    std::filesystem::create_directories(options.dataFolder);
+    std::ofstream(options.dataFolder / "pending_purchases.json")
+        << R"({"purchasesMade": )" << count << R"(, "pending": [], "issuer": "feedface"})";
+    Restart();
+    ASSERT_TRUE(OpenStore());
+    for (int i = 0; i < 2; ++i) {
+      Begin("vip_pass");
+      platform->purchaseSheet.Confirm();
+      Frames();
+      ASSERT_EQ(paid.size(), static_cast<std::size_t>(i + 1));
+      platform->store.ConfirmPendingPurchase(paid.back().transactionId);
+    }
+    EXPECT_NE(paid[0].transactionId, paid[1].transactionId);
+    for (const Store::Purchase& purchase : paid) {
+      EXPECT_THAT(purchase.transactionId, testing::MatchesRegex("local-[0-9a-f]+-[0-9]+"))
+          << "a count below 0 or wrapped";
+    }
+  }
 }
 
 class VideoTest : public PlatformTest, public RewardedVideos::Listener {

@@ -4,6 +4,8 @@
 #include "core/files.h"
 #include "core/random.h"
 #include "core/time.h"
+#include "engine/scene/node.h"
+#include "engine/ui/label.h"
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
@@ -347,6 +349,66 @@ TEST_F(Chests, EveryOpenedChestIsReportedOnceAndPresetContentsNever) {
   const std::vector<std::string> counts = openings();
   EXPECT_THAT(std::vector(counts.begin() + static_cast<std::ptrdiff_t>(before), counts.end()),
               ElementsAre("1", "2", "3"));
+}
+
+// Every node of that name below the node, shown or scrolled away.
+void CollectNamed(Node& node, std::string_view name, std::vector<Node*>& found) {
+  for (Node* child : node.Children()) {
+    if (child->name == name) found.push_back(child);
+    CollectNamed(*child, name, found);
+  }
+}
+
+// What each item of the opening screen shows as its amount, and whether it is a card or a hero: of those every kind
+// comes once.
+struct ShownItem {
+  std::string name;
+  int amount = 0;
+  bool isCollectible = false;
+};
+std::vector<ShownItem> ShownItems() {
+  std::vector<Node*> items;
+  CollectNamed(*FindUnclipped("open_chest"), "item", items);
+  std::vector<ShownItem> shown;
+  for (Node* item : items) {
+    std::vector<Node*> parts;
+    CollectNamed(*item, "face", parts);
+    CollectNamed(*parts.at(0), "amount", parts);
+    const std::string& amount = dynamic_cast<Label&>(*parts.at(1)).Text();
+    std::vector<Node*> captions;
+    CollectNamed(*item, "name", captions);
+    CollectNamed(*item, "copies", captions);
+    shown.push_back({dynamic_cast<Label&>(*captions.at(0)).Text(), std::stoi(amount.substr(1)), captions.size() > 1});
+  }
+  return shown;
+}
+
+// A hundred chests are rolled and granted in one go, before anything shows, and shown as one: one chest with their
+// number, one opening, each card that they gave once with all its copies, and then only OK.
+TEST_F(Chests, ManyChestsOfAKindAreGrantedAtOnceAndShownAsOne) {
+  const Chest& chest = ChestsManager::LegendaryChest();
+  const int opened = chest.TotalOpenedCount();
+  const int copies = TotalCopies();
+  Manager().OpenChest(chest, 100);
+  const int granted = TotalCopies() - copies;
+  EXPECT_GE(granted, 100 * (chest.TotalCards() / 2)) << "granted before the screen shows";
+  EXPECT_EQ(chest.TotalOpenedCount(), opened + 100);
+
+  Wait(1.5f);
+  EXPECT_THAT(Texts("chests_left"), ElementsAre("X100"));
+  OpenAndReveal();
+  EXPECT_TRUE(FindVisible("open_chest/ok"));
+  EXPECT_FALSE(FindVisible("open_again"));
+  std::set<std::string> names;
+  int shownCopies = 0;
+  for (const ShownItem& item : ShownItems()) {
+    EXPECT_TRUE(names.insert(item.name).second) << item.name << " comes once";
+    shownCopies += item.isCollectible ? item.amount : 0;
+  }
+  EXPECT_EQ(shownCopies, granted);
+  Tap("open_chest/ok");
+  AwaitScreen(Screen::menu);
+  EXPECT_EQ(TotalCopies() - copies, granted);
 }
 
 TEST_F(Chests, TheFriendlyChestIsBoughtInItsWindowAndAgainWhilePointsLast) {

@@ -130,7 +130,16 @@ TEST_F(SeasonPassTest, ASeasonThatCannotBeReadIsLeftOutAndTheOthersShow) {
                                  "DurationInHours": 1, "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})",
                              R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
                                  "DurationInHours": 1, "Levels": {"1": {"Stars": 5, "FreeAmount": 1}},
-                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})"}) {
+                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})",
+                             // More than a level may give: the chests would be rolled and shown one by one.
+                             R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
+                                 "DurationInHours": 1, "Levels": {"1": {"Stars": 5, "FreeType": "CHEST",
+                                 "FreeAmount": 2147483647, "VipType": "GOLD", "VipAmount": 1}},
+                                 "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1}})",
+                             R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
+                                 "DurationInHours": 1, "LastReward": {"Stars": 1, "Type": "GOLD", "Amount": 1000001}})",
+                             R"("x": {"Id": "x", "Name": "N", "Description": "D", "AppVersion": 1, "Start": 0,
+                                 "DurationInHours": 1, "LastReward": {"Stars": 1, "Type": "RUNE", "Amount": -1}})"}) {
     SCOPED_TRACE(broken);
     Announce({broken});
     ASSERT_EQ(Controller::Seasons.size(), 1);

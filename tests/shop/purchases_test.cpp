@@ -10,6 +10,7 @@
 #include "gamedata/hero_data.h"
 #include "gamedata/player/player_timing.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "modifiers/skills/player_skills.h"
 #include "modifiers/skills/skills_database.h"
 #include "modifiers/skills/skills_settings.h"
@@ -461,6 +462,31 @@ TEST_F(PurchasesTest, APurchaseGrantedBeforeAStopIsNotGrantedAgainWhenTheStoreDe
 
   Pay([] { Shop().BuySmallCrystals(kAt); });
   EXPECT_EQ(PlayerData::Crystals, expected.crystals + Shop().MainItemsData.SmallCrystalsAmount) << "the third is new";
+}
+
+// A full disk, say: the journal of the purchase's step cannot be written. The store is not told, so the purchase that
+// the next start does not find granted on the disk is delivered and granted again, once.
+TEST_F(PurchasesTest, APurchaseWhoseGrantDoesNotReachTheDiskStaysWithTheStore) {
+  const std::filesystem::path pending = DataPath() / "pending_purchases.json";
+  const std::filesystem::path journal = DataPath() / LocalSaveManager::JournalPath;
+  const int crystals = PlayerData::Crystals;
+  std::filesystem::create_directories(journal);
+  Pay([] { Shop().BuySmallCrystals(kAt); });
+  EXPECT_EQ(PlayerData::Crystals, crystals + Shop().MainItemsData.SmallCrystalsAmount);
+  const auto stored = [&] {
+    std::ifstream file(pending);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+  };
+  EXPECT_THAT(stored(), testing::HasSubstr("local-")) << "let go before the disk held it";
+  Close();
+  std::filesystem::remove(journal);
+  Open();
+  Wait(2);
+  EXPECT_EQ(PlayerData::Crystals, crystals + Shop().MainItemsData.SmallCrystalsAmount);
+  EXPECT_THAT(stored(), testing::Not(testing::HasSubstr("local-")));
+  Restart();
+  Wait(2);
+  EXPECT_EQ(PlayerData::Crystals, crystals + Shop().MainItemsData.SmallCrystalsAmount) << "granted once";
 }
 
 // Another device of the same player counts its purchases from the first as well: a transaction that the player's

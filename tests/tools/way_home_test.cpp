@@ -1,8 +1,13 @@
 #include "harness/way_home.h"
 
+#include <fmt/format.h>
+
+#include <limits>
+
 #include "battle/field/field.h"
 #include "battle/field/field_side.h"
 #include "battle/game.h"
+#include "core/main_thread.h"
 #include "gamedata/card_data.h"
 #include "gamedata/player_data.h"
 #include "harness/bot.h"
@@ -64,6 +69,37 @@ TEST_F(WayHome, TooLittleTimeToGetOutOfAMatchIsAnErrorThatDescribesTheScene) {
   EXPECT_THAT([&] { GoHome(*this, 0.5f); }, ThrowsMessage<std::runtime_error>(HasSubstr("surrender")));
 }
 
+// While a service is out, only a shut way is tried again once the world is back; a failure of the game on the way,
+// which the second try might get past, ends the trip.
+TEST_F(WayHome, ThroughAnOutageTriesAgainOnlyAWayThatWasShut) {
+  FailService("network");
+  int outagesEnded = 0;
+  const auto shutWindow = [this] {
+    PopupManager::Instance->ShowSettingsWindow();
+    Wait(1);
+    ASSERT_FALSE(IsHome());
+  };
+  // No time at all to get out of a window: the way is shut until the world, here, closes the window.
+  shutWindow();
+  GoHomeThroughOutage(*this, 0, [&] {
+    ++outagesEnded;
+    PopupManager::Instance->CloseAllWindows();
+    Wait(1);
+  });
+  EXPECT_EQ(outagesEnded, 1);
+  EXPECT_TRUE(IsHome());
+
+  shutWindow();
+  EXPECT_THAT([&] { GoHomeThroughOutage(*this, 0, [&] { ++outagesEnded; }); },
+              ThrowsMessage<NoWayHome>(HasSubstr("No way back")));
+  EXPECT_EQ(outagesEnded, 2);
+
+  MainThread::Post([] { throw std::runtime_error("a frame broke"); });
+  EXPECT_THAT([&] { GoHomeThroughOutage(*this, 30, [&] { ++outagesEnded; }); },
+              ThrowsMessage<std::runtime_error>(HasSubstr("The game failed: a frame broke")));
+  EXPECT_EQ(outagesEnded, 2);
+}
+
 TEST_F(WayHome, AnAmountBelowZeroIsNamedAndProgressOutlivesARestart) {
   EXPECT_THAT(NegativeAmounts(), ElementsAre());
   const std::string progress = ProgressDigest();
@@ -78,6 +114,17 @@ TEST_F(WayHome, AnAmountBelowZeroIsNamedAndProgressOutlivesARestart) {
   Restart();
   ASSERT_TRUE(WaitUntil(IsHome, 30));
   EXPECT_EQ(ProgressDigest(), progress);
+}
+
+// Whatever range a record declares: an amount that the next reward would carry past the top of its type is named.
+TEST_F(WayHome, AnAmountThatARewardWouldOverflowIsNamed) {
+  constexpr std::int64_t kReward = 1000;
+  EXPECT_THAT(AmountsARewardWouldOverflow(kReward), ElementsAre());
+  const int coins = std::exchange(PlayerData::Coins, std::numeric_limits<int>::max() - kReward + 1);
+  EXPECT_THAT(AmountsARewardWouldOverflow(kReward), ElementsAre(fmt::format("General/Coins = {}", PlayerData::Coins)));
+  PlayerData::Coins = std::numeric_limits<int>::max() - kReward;
+  EXPECT_THAT(AmountsARewardWouldOverflow(kReward), ElementsAre());
+  PlayerData::Coins = coins;
 }
 
 // A tutorial's hand that waits behind a screen gets its tries once the way home has closed the screen.

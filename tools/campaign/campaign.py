@@ -21,16 +21,25 @@ import time
 PROFILES = ["", "veteran", "champion", "collector", "newcomer", "signed_in", "daily_player"]
 # Seeds are drawn below this, which keeps them short enough to read and to type again.
 MOST_SEED = 10**9
+# Gestures between two trips back to the main menu in a long game. A shorter game takes at least this many trips
+# before its last, so that a way home that is shut only now and then is seen in a short campaign too.
+GESTURES_BETWEEN_TRIPS_HOME = 250
+LEAST_TRIPS_BEFORE_THE_LAST = 7
 
 
 def options(profile, seed, utc):
     return (["--profile", profile] if profile else []) + ["--seed", str(seed), "--utc", utc]
 
 
+def monkey_line(actions):
+    between = min(GESTURES_BETWEEN_TRIPS_HOME, max(1, actions // (LEAST_TRIPS_BEFORE_THE_LAST + 1)))
+    return f"monkey {actions} chaos home {between}"
+
+
 def run_one(playtest, profile, seed, utc, actions, folder):
     script = os.path.join(folder, f"{profile or 'new'}_{seed}.txt")
     with open(script, "w", encoding="utf-8") as file:
-        file.write(f"monkey {actions} chaos\n")
+        file.write(monkey_line(actions) + "\n")
     command = [playtest, *options(profile, seed, utc), script]
     return subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
 
@@ -59,10 +68,10 @@ def main():
     profiles = arguments.profiles.split(",")
     first_seed = arguments.first_seed if arguments.first_seed is not None else draw_first_seed(arguments.seeds)
     utc = arguments.utc or datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%dT%H:%M:%S")
-    print(f"seeds {first_seed} to {first_seed + arguments.seeds - 1}, starting at {utc} "
-          f"(again: --first-seed {first_seed} --utc {utc})", flush=True)
     runs = [(profile, seed) for seed in range(first_seed, first_seed + arguments.seeds) for profile in profiles]
     per_run = max(1, arguments.actions // len(runs))
+    print(f"seeds {first_seed} to {first_seed + arguments.seeds - 1}, starting at {utc} "
+          f"(again: --first-seed {first_seed} --utc {utc}); each game plays `{monkey_line(per_run)}`", flush=True)
     failures = []
     started = time.monotonic()
     with tempfile.TemporaryDirectory() as folder:
@@ -85,7 +94,7 @@ def main():
                       f"{verdict}", flush=True)
                 if process.returncode != 0:
                     again = " ".join(options(profile, seed, utc))
-                    print(f"    again: a script of `monkey {per_run} chaos` with {again}", flush=True)
+                    print(f"    again: a script of `{monkey_line(per_run)}` with {again}", flush=True)
                     print("    " + first_lines(error), flush=True)
                     failures.append(key)
     print(f"{len(runs)} runs, {per_run * len(runs)} actions, {len(profiles)} profiles, "

@@ -6,11 +6,14 @@
 
 Each trial takes the files of a prepared player, rewrites one record, well enciphered under the game's own key, with
 one field missing, of the wrong type, negative, huge or deeply nested, and starts the game on them. The game must
-start and play on for a few gestures, no amount of the player's state may be below zero, and every other record must
-keep the progress that the same start on the untouched files shows. The fields are those of every record, as the game
-itself describes them (`records` in playtest), with one entry of each list standing for all of them: `--all` tries
-every field of every record in every way. What a trial tries is drawn afresh from the seed, which is printed first;
-`--seed` replays a run. The exit status is the number of failed trials."""
+start and play on for a few gestures, and every other record must keep the progress that the same start on the
+untouched files shows. What went wrong is judged as a player would meet it, whatever range a record declares: a
+report of the sanitizers, an amount of the player's state below zero or so large that the next reward would overflow
+it, and a figure on the screens shown that is negative, not a number, or beyond what a whole number of the game can
+hold. The fields are those of every record, as the game itself describes them (`records` in playtest), with one entry
+of each list standing for all of them. Every run tries each record at least once, the first trials taking one field
+of each, and `--all` tries every field of every record in every way. What a trial tries is drawn afresh from the
+seed, which is printed first; `--seed` replays a run. The exit status is the number of failed trials."""
 import argparse
 import base64
 import concurrent.futures
@@ -18,6 +21,7 @@ import copy
 import json
 import os
 import random
+import re
 import shutil
 import subprocess
 import sys
@@ -38,6 +42,17 @@ FOLLOWS = {("Stats", "PVEWavesCompleted"): ("General/FriendshipPoints",),
            ("RatingPoints", "PlayerPoints"): ("VipPass/Rewards/",),
            ("RatingPoints", "PlayerMaxEarnedPoints"): ("VipPass/Rewards/",)}
 TRIAL_TIMEOUT = 300  # Seconds that one start may take before it counts as hung.
+# What the sanitized build prints when it finds a fault, whether or not it then stops the game.
+SANITIZER_REPORTS = ("runtime error:", "ERROR: AddressSanitizer", "ERROR: LeakSanitizer")
+# A figure as the game shows an amount, "1.234.567" or "1234", with a minus sign if it has one.
+FIGURE = r"([-\u2212]?)(\d{1,3}(?:\.\d{3})+|\d+)"
+ANY_FIGURE = re.compile(rf"(?<![\w.,:]){FIGURE}(?![\d])")
+# A text that shows an amount and nothing else: "1.350", "x20", "+20", "5/10". Texts of other figures may well be
+# negative: what a level takes off an attack interval, "-0.01s".
+AMOUNT_TEXT = re.compile(rf"[x+]?{FIGURE}(?:/{FIGURE})?")
+# No whole number that the game keeps holds more: one above it on screen has overflowed, or comes within one large
+# reward of the top of an int (as playtest's `amounts` also holds).
+MOST_SHOWN = 2**31 - 10**8
 
 
 def cipher(arguments, data):
@@ -145,6 +160,25 @@ def run(playtest, folder, script, seed, utc, profile=None):
         return None
 
 
+def odd_figures(output):
+    """The texts of the `tree` listings in the output that show a figure no player should see."""
+    found = []
+    for line in output.splitlines():
+        shown = re.search(r'\] "(.*)"', line)
+        if not shown:
+            continue
+        text = shown.group(1)
+        amount = AMOUNT_TEXT.fullmatch(text)
+        odd = re.search(r"\b(nan|inf)\b", text, re.IGNORECASE) is not None
+        odd |= bool(amount and (amount[1] or amount[3]))
+        for _, digits in ANY_FIGURE.findall(text):
+            whole = digits.replace(".", "")
+            odd |= len(whole) > 10 or int(whole) >= MOST_SHOWN
+        if odd and text not in found:
+            found.append(text)
+    return found
+
+
 def progress_in(output):
     lines = [line for line in output.splitlines() if line.startswith("progress ")]
     return json.loads(lines[-1][len("progress "):]) if lines else None
@@ -215,12 +249,17 @@ def trial(playtest, root, number, player, record, field, kind, seed, look):
 def judge(player, member, field, started):
     if started is None:
         return "hung"
+    reports = [line for line in started.stderr.splitlines() if any(word in line for word in SANITIZER_REPORTS)]
+    if reports:
+        return f"failed: the sanitizers report {' | '.join(reports[:2])[-600:]}"
     if started.returncode != 0:
         why = " | ".join(started.stderr.strip().splitlines()[-3:])[-600:]
         return f"failed with status {started.returncode}: {why}"
     loaded = progress_in(started.stdout)
     if loaded is None:
         return "failed: no progress shown"
+    if odd := odd_figures(started.stdout):
+        return f"failed: the screen shows {', '.join(json.dumps(text) for text in odd[:4])}"
     own = {member, "MaxRaitngPoints"} if member == "RatingPoints" else {member}
     changed = sorted(key for key in set(loaded) | set(player.progress) if key not in own)
     allowed = FOLLOWS.get((member, field[-1]), ()) + (TUTORIAL_AGAIN if tutorial_again(player, loaded) else ())
@@ -233,7 +272,7 @@ def judge(player, member, field, started):
 def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("playtest")
-    parser.add_argument("--trials", type=int, default=40)
+    parser.add_argument("--trials", type=int, default=40, help="at least one for each record")
     parser.add_argument("--all", action="store_true", help="every field of every record, each in every way")
     parser.add_argument("--kinds", default=",".join(KINDS))
     parser.add_argument("--profiles", default=",".join(PROFILES))
@@ -260,9 +299,9 @@ def main():
 
         look = os.path.join(root, "look.txt")
         with open(look, "w", encoding="utf-8") as file:
-            file.write(f"wait {SETTLE}\namounts loaded\nprogress\n")
+            file.write(f"wait {SETTLE}\namounts loaded\nprogress\ntree\n")
             if arguments.gestures:
-                file.write(f"monkey {arguments.gestures}\namounts\n")
+                file.write(f"monkey {arguments.gestures}\namounts\ntree\n")
         # The same day throughout, so that no day's renewal passes for a record's loss.
         utc = f"2027-{rng.randint(1, 12):02d}-{rng.randint(1, 28):02d}T{rng.randint(1, 12):02d}:00:00"
         players = [Player(arguments.playtest, root, profile, rng.randrange(1, 10**6), utc, look)
@@ -271,7 +310,9 @@ def main():
         if arguments.all:
             plan = [(record, field, kind) for record, field in fields for kind in kinds]
         else:
-            plan = [(*rng.choice(fields), rng.choice(kinds)) for _ in range(arguments.trials)]
+            each = [rng.choice([(record, field) for record, field in fields if record is of]) for of in records]
+            rest = [rng.choice(fields) for _ in range(max(0, arguments.trials - len(each)))]
+            plan = [(*step, rng.choice(kinds)) for step in each + rest]
         plan = [(number, rng.choice(players), *step, rng.randrange(1, 10**9)) for number, step in enumerate(plan)]
 
         failures, tried = 0, set()
@@ -285,7 +326,8 @@ def main():
                 print(f"{player.profile:<15}{kind:<11}{name:<48}{'FAILED ' if failed else ''}{verdict}", flush=True)
 
     every = len(tried) == len(fields)
-    print(f"{len(plan)} trials, {len(tried)} of {len(fields)} fields of {len(records)} records tried"
+    print(f"{len(plan)} trials, {len(tried)} of {len(fields)} fields of {len({path for path, _ in tried})} of "
+          f"{len(records)} records tried"
           f"{' (every field of every record)' if every else ''}, {failures} failed, seed {arguments.seed}, "
           f"{time.monotonic() - started:.0f} s")
     return min(failures, 125)

@@ -7,7 +7,7 @@ set -eu
 cd "$(dirname "$0")/../.."
 seconds=$1
 shift
-names=${*:-save_record settings remote_config backend graph}
+names=${*:-save_record settings remote_config backend graph live_ops save_journal}
 
 # A file system in memory, where one is, for the targets that read what they are given from a file.
 [ -w /dev/shm ] && export TMPDIR=/dev/shm

@@ -6,6 +6,7 @@
 
 #include "app/application.h"
 #include "core/failure.h"
+#include "core/files.h"
 #include "engine/input/input.h"
 #include "harness/profiles.h"
 #include "harness/scene_search.h"
@@ -100,6 +101,8 @@ void HeadlessRun::Open() {
     ApplyProfile(profile, *this);
     Close();
   }
+  // Once: a restart of the script goes on counting.
+  if (const long long writes = std::exchange(options.stopAfterWrite, 0)) FileWrites::StopAfter(writes);
   StartApplication(options.game.skipLogo);
   options.game.platform.intent.clear();
 }

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <limits>
+
 #include "core/json.h"
 #include "gamedata/player_data.h"
 #include "gamedata/save/all_save_data.h"
@@ -74,6 +76,47 @@ void CollectChanges(const DatabaseValue& held, const DatabaseValue& fitted, cons
   }
 }
 
+template <class Whole>
+void CollectNearTop(const void* value, std::int64_t reward, const std::string& path, std::vector<std::string>& found) {
+  const Whole whole = *static_cast<const Whole*>(value);
+  if (whole > std::numeric_limits<Whole>::max() - reward) found.push_back(fmt::format("{} = {}", path, whole));
+}
+
+void CollectOverflowing(const TypeInfo& type, void* value, std::int64_t reward, const std::string& path,
+                        std::vector<std::string>& found) {
+  using Kind = TypeInfo::Kind;
+  const auto below = [&path](std::string_view step) {
+    return path.empty() ? std::string(step) : fmt::format("{}/{}", path, step);
+  };
+  switch (type.kind) {
+    case Kind::Int32:
+      if (!IsIdentifier(path.substr(path.rfind('/') + 1))) CollectNearTop<std::int32_t>(value, reward, path, found);
+      return;
+    case Kind::Int64:
+      if (!IsIdentifier(path.substr(path.rfind('/') + 1))) CollectNearTop<std::int64_t>(value, reward, path, found);
+      return;
+    case Kind::Optional:
+      if (type.size(value) == 1) CollectOverflowing(type.element(), type.at(value, 0), reward, path, found);
+      return;
+    case Kind::List:
+      for (std::size_t i = 0; i < type.size(value); ++i) {
+        CollectOverflowing(type.element(), type.at(value, i), reward, below(std::to_string(i)), found);
+      }
+      return;
+    case Kind::Map:
+      for (const std::string& key : type.keys(value)) {
+        CollectOverflowing(type.element(), type.entry(value, key), reward, below(key), found);
+      }
+      return;
+    case Kind::Record:
+      for (const TypeInfo::Field& field : type.fields) {
+        CollectOverflowing(field.type(), field.in(value), reward, below(field.name), found);
+      }
+      return;
+    default: return;
+  }
+}
+
 // One entry in every list and optional, at every depth, each as its record's defaults make it.
 void Fill(const TypeInfo& type, void* value) {
   using Kind = TypeInfo::Kind;
@@ -130,6 +173,14 @@ std::vector<std::string> AmountsOutOfRange() {
   const DatabaseValue held = DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all));
   FitToRanges(all);
   CollectChanges(held, DatabaseValue::FromJson(WriteJson(TypeOf<AllSaveData>(), &all)), "", found);
+  return found;
+}
+
+std::vector<std::string> AmountsARewardWouldOverflow(std::int64_t reward) {
+  std::vector<std::string> found;
+  if (!IsLoaded()) return found;
+  AllSaveData all = SaveController::CollectAllData();
+  CollectOverflowing(TypeOf<AllSaveData>(), &all, reward, "", found);
   return found;
 }
 

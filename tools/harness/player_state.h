@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,9 @@
 std::vector<std::string> NegativeAmounts();
 // Each number of the saved state outside the range that its record declares for it, as "Path/To/It = value".
 std::vector<std::string> AmountsOutOfRange();
+// Each whole number of the saved state, but for names and places, that a grant of `reward` more would carry past the
+// largest value of its type, as "Path/To/It = value": whatever the ranges say, the next reward would overflow it.
+std::vector<std::string> AmountsARewardWouldOverflow(std::int64_t reward);
 // The progress as one line of JSON: currencies, cards, heroes, decks, rank, quests, runes, passes, skills and
 // purchases, but not the clocks and counters that merely starting the game moves on.
 std::string ProgressDigest();

@@ -7,6 +7,7 @@
 #include "gamedata/card_data.h"
 #include "gamedata/hero_data.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/saved_ranges.h"
 #include "harness/headless_run.h"
 #include "modifiers/skills/player_skills.h"
 #include "progression/chests/open_chest_manager.h"
@@ -126,6 +127,15 @@ void VipClimber(HeadlessRun& run) {
   Veteran(run);
 }
 
+// The signed-in veteran with as many coins and crystals as a save keeps.
+void Hoarder(HeadlessRun& run) {
+  SignedIn(run);
+  PlayerData::Coins = static_cast<int>(SavedRange::kMostAmount);
+  PlayerData::Crystals = static_cast<int>(SavedRange::kMostAmount);
+  PlayerData::ScheduleSave();
+  run.Frames();
+}
+
 struct Profile {
   std::string_view name;
   void (*prepare)(HeadlessRun& run);
@@ -143,6 +153,7 @@ constexpr Profile kProfiles[] = {
     {"season_climber", SeasonClimber},
     {"past_tutorials", PastTutorials},
     {"newcomer", Newcomer},
+    {"hoarder", Hoarder},
 };
 
 }  // namespace

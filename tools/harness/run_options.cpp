@@ -1,7 +1,9 @@
 #include "harness/run_options.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
+#include "core/files.h"
 #include "harness/profiles.h"
 
 void RunOptions::AddTo(CLI::App& commandLine) {
@@ -14,4 +16,11 @@ void RunOptions::AddTo(CLI::App& commandLine) {
   commandLine.add_option("--tz", timeZone, "The device's time zone, such as Asia/Tokyo")->type_name("ZONE");
   commandLine.add_option("--profile", profile, "A prepared player")->check(CLI::IsMember(ProfileNames()));
   commandLine.add_option("--fps", framesPerSecond, "Frames in a simulated second")->check(CLI::Range(3, 1000));
+  commandLine
+      .add_option("--stop-after-write", stopAfterWrite,
+                  fmt::format("Ends the process as a power cut would, right after the game's Nth file write, counted "
+                              "from its start once the profile is prepared, with exit status {}",
+                              FileWrites::kStoppedStatus))
+      ->type_name("N")
+      ->check(CLI::PositiveNumber);
 }

@@ -19,4 +19,6 @@ struct RunOptions {
   // Prepares the player before the start; see profiles.cpp. Empty: the player is as the data folder has them.
   std::string profile;
   float framesPerSecond = 60;
+  // 0: the run is never stopped so.
+  long long stopAfterWrite = 0;
 };

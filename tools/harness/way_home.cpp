@@ -77,7 +77,7 @@ std::optional<Vec2> Choice() {
   const auto hand = ShownGesture();
   const std::string pointing =
       hand ? fmt::format(" (the tutorial's hand points at {:.0f} {:.0f})", hand->from.x, hand->from.y) : "";
-  throw std::runtime_error(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
+  throw NoWayHome(fmt::format("No way back to the main menu{} from:\n{}", pointing, DescribeScene()));
 }
 
 void Follow(HeadlessRun& game, const HandGesture& hand) {
@@ -147,4 +147,13 @@ void GoHome(HeadlessRun& game, float seconds) {
     StepHome(game, lastHand, sameHand);
   }
   Bot::SetPlaying(wasPlaying);
+}
+
+void GoHomeThroughOutage(HeadlessRun& game, float seconds, const std::function<void()>& endOutage) {
+  try {
+    GoHome(game, seconds);
+  } catch (const NoWayHome&) {
+    endOutage();
+    GoHome(game, seconds);
+  }
 }

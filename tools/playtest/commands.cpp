@@ -230,8 +230,11 @@ void Monkey(Playtest& game, ScriptLine& line) {
       options.chaos = true;
     } else if (word == "trace") {
       options.trace = true;
+    } else if (word == "home") {
+      options.gesturesBetweenTripsHome = Truncate(line.Number());
+      if (options.gesturesBetweenTripsHome < 1) Fail("A trip home takes at least one gesture");
     } else {
-      Fail("Expected chaos or trace, not {}", word);
+      Fail("Expected chaos, trace or home, not {}", word);
     }
   }
   PlayAtRandom(game, gestures, options);
@@ -242,9 +245,14 @@ void Home(Playtest& game, ScriptLine& line) { GoHome(game, line.NumberOr(kDefaul
 void Progress(Playtest&, ScriptLine&) { fmt::print("progress {}\n", ProgressDigest()); }
 
 void Amounts(Playtest&, ScriptLine& line) {
+  // Far more than any single grant: the shop's largest pack of coins gives 25,000.
+  constexpr std::int64_t kLargestReward = 100'000'000;
   const bool justLoaded = !line.IsAtEnd();
   if (justLoaded && line.Word() != "loaded") Fail("Expected loaded or nothing");
   if (const auto negative = NegativeAmounts(); !negative.empty()) Fail("Below zero: {}", fmt::join(negative, ", "));
+  if (const auto near = AmountsARewardWouldOverflow(kLargestReward); !near.empty()) {
+    Fail("The next reward would overflow: {}", fmt::join(near, ", "));
+  }
   if (!justLoaded) return;
   if (const auto beyond = AmountsOutOfRange(); !beyond.empty()) Fail("Out of range: {}", fmt::join(beyond, ", "));
 }
@@ -349,16 +357,17 @@ constexpr Command kCommands[] = {
     {"follow", "[S]", "waits for the tutorial's hand and taps where it points, or drags along its slide", Follow},
     {"tutorial_queue", "additional | daily_rewards", "queues that part of the tutorial, as the one before it would",
      QueueTutorial},
-    {"monkey", "N [chaos] [trace]",
+    {"monkey", "N [chaos] [home K] [trace]",
      "makes N random taps, double taps and drags; chaos mixes in restarts, clock moves both ways, time away and "
-     "outages, and checks that no amount falls below zero and that the main menu stays within reach; trace prints "
-     "each change of the progress",
+     "outages, and checks that no amount falls below zero and that the main menu stays within reach, every K "
+     "gestures (250 unless told) and at the end; trace prints each change of the progress",
      Monkey},
     {"home", "[S]", "goes back to the main menu by the buttons that close or carry on, or fails", Home},
     {"progress", "", "prints the player's progress as one line of JSON", Progress},
     {"amounts", "[loaded]",
-     "fails when an amount of the player's state is below zero, naming each; loaded, also when one lies outside the "
-     "range that its saved record declares, as none may just after a load (play may take it beyond)",
+     "fails when an amount of the player's state is below zero, or so large that the next reward would overflow it, "
+     "naming each; loaded, also when one lies outside the range that its saved record declares, as none may just "
+     "after a load (play may take it beyond)",
      Amounts},
     {"records", "",
      "prints a line for each save file: its path, its member in the cloud's game, and its record as JSON with one "

@@ -38,9 +38,8 @@ constexpr float kRecoveryChance = 0.006f;
 constexpr double kClockForwardHours[] = {1, 5, 24, 72, 24 * 8, 24 * 40};
 constexpr double kClockBackHours[] = {1, 5, 24, 72};
 constexpr double kAwaySeconds[] = {5, 60, 3600, 86400};
-// Gestures between two trips back to the main menu, and the game's seconds that a trip may take: a tutorial's match
-// or a rogue-like run played out by the bot lasts a while.
-constexpr int kGesturesBetweenTripsHome = 250;
+// The game's seconds that a trip back to the main menu may take: a tutorial's match or a rogue-like run played out by
+// the bot lasts a while.
 constexpr float kTripHomeSeconds = 1800;
 
 Vec2 ChoosePoint(Random& random) {
@@ -115,18 +114,9 @@ class Chaos {
   std::vector<std::string> troubled_;
 };
 
-// A player held by a step that needs a service that is out, a tutorial's match while offline say, waits for the world
-// to come back: the trip fails only when the way home is still shut once every service works again.
 void TripHome(HeadlessRun& game, Chaos& chaos) {
   if (!chaos.AnyOutage()) return GoHome(game, kTripHomeSeconds);
-  try {
-    GoHome(game, kTripHomeSeconds);
-  } catch (const HeadlessRun::QuitError&) {
-    throw;
-  } catch (const std::runtime_error&) {
-    chaos.RestoreAll();
-    GoHome(game, kTripHomeSeconds);
-  }
+  GoHomeThroughOutage(game, kTripHomeSeconds, [&chaos] { chaos.RestoreAll(); });
 }
 
 void RequireNoNegativeAmount() {
@@ -181,7 +171,7 @@ void PlayAtRandom(HeadlessRun& game, int gestures, MonkeyOptions options) {
       game.Wait(random.Pick(kPauses));
       if (options.chaos) {
         RequireNoNegativeAmount();
-        if (gesture % kGesturesBetweenTripsHome == 0) TripHome(game, chaos);
+        if (gesture % options.gesturesBetweenTripsHome == 0) TripHome(game, chaos);
         struck = chaos.Strike(random);
       }
       tracer.Done(gesture);

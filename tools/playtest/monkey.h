@@ -8,6 +8,8 @@ struct MonkeyOptions {
   bool chaos = false;
   // Prints "progress DIGEST" at each frame that changed the player's progress, and "done N UTC" after each gesture.
   bool trace = false;
+  // With chaos, the gestures from one trip back to the main menu to the next. A trip also ends the run.
+  int gesturesBetweenTripsHome = 250;
 };
 
 // Makes that many taps, double taps and drags, mostly on what can be pressed, with pauses of any length between them.

@@ -11,6 +11,10 @@
 #include "battle/heroes/game_hero.h"
 #include "battle/player.h"
 #include "battle/projectiles/card_projectile.h"
+#include "battle/units/look/floating_number.h"
+#include "battle/units/look/unit_feedback.h"
+#include "battle/units/look/unit_graphic.h"
+#include "battle/units/look/unit_health.h"
 #include "battle/units/wave_unit.h"
 #include "battle/waves/wave.h"
 #include "gamedata/hero.h"
@@ -35,6 +39,13 @@ void ForEachSide(Visit visit) {
 }
 
 // On every field, also those that are switched off.
+// Rectangles that share more than a hair.
+bool Overlaps(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 1e-3f;
+  return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+         b.min.y + kTouch < a.max.y;
+}
+
 void CheckNothingMoves(Node& node) {
   if (!node.IsActive() && !node.Find<Field>()) return;
   Check(!node.Find<WaveUnit>(), "A unit is left from the match before");
@@ -64,6 +75,43 @@ void MatchWatch::Look() {
     LookAtBoard(side);
     LookAtRoad(side);
   });
+  LookAtLooks();
+}
+
+void MatchWatch::LookAtLooks() {
+  std::vector<Rect> boards, bars, numbers;
+  ForEachSide([&](const FieldSide& side) { boards.push_back(side.BoardBounds()); });
+  ForEachSide([&](const FieldSide& side) {
+    for (const Handle<WaveUnit> unit : side.GetWave().Units) {
+      const UnitGraphic& figure = unit->Graphic();
+      const Rect drawn = Rect::Around(unit->WorldPosition() + figure.DrawnCenter(), Vec2(figure.DrawnWidth()));
+      for (const Rect& board : boards) {
+        Check(!Overlaps(drawn, board) || !unit->IsAlive,
+              fmt::format("A unit lies over a board ({:.2f}, {:.2f}; {} wide, drawn at {:.2f}{})",
+                          unit->WorldPosition().x, unit->WorldPosition().y, figure.Width(), figure.Fit(),
+                          unit->IsBoss() ? ", a boss" : ""));
+      }
+      const UnitHealth& bar = unit->Healthbar();
+      if (!bar.IsActiveInHierarchy() || !bar.visible || bar.IsCovered()) continue;
+      for (const Rect& shown : {bar.WorldBounds(), bar.FigureBounds()}) {
+        for (const Rect& other : bars) Check(!Overlaps(shown, other), "A bar clips another");
+      }
+      bars.push_back(bar.WorldBounds());
+      bars.push_back(bar.FigureBounds());
+    }
+  });
+  for (const Rect& bar : bars) {
+    for (const Rect& board : boards) Check(!Overlaps(bar, board), "A bar lies over a board");
+  }
+  for (Node* node : UnitFeedback::Instance->Children()) {
+    const auto* number = dynamic_cast<const FloatingNumber*>(node);
+    if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+    const Rect shown = number->Bounds();
+    for (const Rect& bar : bars) Check(!Overlaps(shown, bar), "A number covers a bar");
+    for (const Rect& other : numbers) Check(!Overlaps(shown, other), "A number covers another");
+    for (const Rect& board : boards) Check(!Overlaps(shown, board), "A number lies over a board");
+    numbers.push_back(shown);
+  }
 }
 
 void MatchWatch::LookAtBoard(const FieldSide& side) {

@@ -16,6 +16,9 @@ class MatchWatch {
  private:
   void LookAtBoard(const FieldSide& side);
   void LookAtRoad(const FieldSide& side);
+  // What the crowd shows: whole bars with their figures, numbers clear of them and of each other, and nothing over a
+  // board.
+  static void LookAtLooks();
   void Hash(double value);
 
   std::uint64_t digest_;

@@ -73,6 +73,12 @@ void FieldSide::AddBoard() {
   }
 }
 
+Rect FieldSide::BoardBounds() const {
+  const Vec2 picture = layout_.board.Size();
+  const Vec2 size(kBoardWidth, picture.x > 0 ? kBoardWidth * picture.y / picture.x : 0);
+  return Rect::Around(WorldPosition() + layout_.boardCenter, size);
+}
+
 void FieldSide::SetLandmarks(Picture portal, Picture tower) {
   portal_->picture = portal;
   tower_->picture = tower;

@@ -118,6 +118,8 @@ class FieldSide final : public Node {
   Vec2 SpawnPoint() const { return layout_.spawnPoint; }
   Vec2 CornerSpawnPoint() const { return layout_.cornerSpawnPoint; }
   const SideLayout& Layout() const { return layout_; }
+  // The board with its frame, in the world. Nothing that walks the road is drawn over it.
+  Rect BoardBounds() const;
   Node& UnitsParent() const { return *unitsParent_; }
 
   GameHero* Hero = nullptr;

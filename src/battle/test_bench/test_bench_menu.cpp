@@ -97,10 +97,13 @@ TestBenchMenu::TestBenchMenu() {
 
   problems_ = &layout.Add<Label>(At::Size(kFill, kAuto).Named("problems"), "", Theme::kBody.Colored(Theme::kTooDear));
 
-  auto& starts = layout.Add<Row>(At::Size(kFill, Theme::kTouchSize), Theme::kGap);
+  // Two modes to a row, so that a long name such as "Chancengleichheit" keeps its size.
+  Row* starts = nullptr;
+  int modes = 0;
   const auto addStart = [&](std::string name, std::string_view key, Picture face, void (TestController::*play)()) {
+    if (modes++ % 2 == 0) starts = &layout.Add<Row>(At::Size(kFill, Theme::kTouchSize), Theme::kGap);
     auto& button =
-        starts.Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named(std::move(name)), face, key, 28);
+        starts->Add<PlainTextButton>(At::Size(kFill, Theme::kTouchSize).Named(std::move(name)), face, key, 28);
     button.OnClick.Connect(*this, [this, play] { Start(play); });
   };
   addStart("pvp", "Bench_PVP_Key", Theme::kMainButton, &TestController::PlayPVP);

@@ -72,16 +72,18 @@ Routine WaveAnimation::ShowWave(int wave) {
   const Vec2 startPosition(-Canvas::kSize.x, 0);
   Tween::StopAll(*waveBanner_);
   text_->SetText(fmt::format("{0} {1}", LocalizationManager::GetTranslate("Wave2_Key"), wave));
-  // The ribbon fades with its words, as one piece.
-  waveBanner_->opacity = 0;
+  // The ribbon comes and goes by sliding, opaque, for it crosses the wave's plaque, which must not show through it:
+  // only its words fade.
+  Tween::StopAll(*text_);
+  text_->opacity = 0;
   waveBanner_->position = startPosition;
   waveBanner_->SetActive(true);
   Tween::Move(*waveBanner_, {}, kSlideTime).With(Ease::OutQuart);
-  Tween::Fade(*waveBanner_, 1, kFadeTime).Delayed(kFadeInAt);
+  Tween::Fade(*text_, 1, kFadeTime).Delayed(kFadeInAt);
   co_await Seconds(kLeaveAt);
 
   if (WaveController::IsItBossWaveCondition(wave - 2)) SoundsManager::PlayNextInGameMusic();
-  Tween::Fade(*waveBanner_, 0, kFadeTime);
+  Tween::Fade(*text_, 0, kFadeTime);
   Tween::Move(*waveBanner_, -startPosition, kSlideTime).With(Ease::InOutQuart).OnComplete([this] {
     waveBanner_->SetActive(false);
   });

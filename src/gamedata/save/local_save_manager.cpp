@@ -5,6 +5,7 @@
 #include "core/json.h"
 #include "core/log.h"
 #include "core/reset_each_run.h"
+#include "gamedata/save/save_journal.h"
 #include "gamedata/save/string_extensions.h"
 
 namespace {
@@ -28,6 +29,10 @@ void KeepCopy(const fs::path& file, const std::optional<std::string>& content) {
   }
 }
 
+bool IsRecordPath(std::string_view path) {
+  return std::ranges::find(LocalSaveManager::kRecordPaths, path) != LocalSaveManager::kRecordPaths.end();
+}
+
 std::optional<std::string> TryRead(const fs::path& file) {
   try {
     return ReadFile(file);
@@ -38,11 +43,99 @@ std::optional<std::string> TryRead(const fs::path& file) {
 
 }  // namespace
 
-const ResetEachRun LocalSaveManager::reset_(HasFoundDamage, damaged_);
+const ResetEachRun LocalSaveManager::reset_(HasFoundDamage, damaged_, waiting_, onceWritten_, isInStep_, hasRecovered_);
 
 bool LocalSaveManager::Exists(std::string_view path) {
+  FinishInterruptedStep();
   std::error_code ignored;
-  return fs::exists(FullPath(path), ignored);
+  return waiting_.contains(path) || fs::exists(FullPath(path), ignored);
+}
+
+void LocalSaveManager::BeginStep() {
+  FinishInterruptedStep();
+  isInStep_ = true;
+}
+
+bool LocalSaveManager::CommitStep() {
+  isInStep_ = false;
+  if (!waiting_.empty() && !PutInPlace(/*isJournalWritten=*/false)) return false;
+  for (const Action& action : std::exchange(onceWritten_, {})) action();
+  return true;
+}
+
+void LocalSaveManager::OnceWritten(Action action) {
+  if (isInStep_ || !waiting_.empty()) return onceWritten_.push_back(std::move(action));
+  action();
+}
+
+// A step of one record needs no journal: its own file is written whole or not at all. A journal that waits already
+// is replaced, since it may hold a record that could not be put in place.
+bool LocalSaveManager::PutInPlace(bool isJournalWritten) {
+  const fs::path journal = FullPath(JournalPath);
+  std::error_code ignored;
+  const bool needsJournal = !isJournalWritten && (waiting_.size() > 1 || fs::exists(journal, ignored));
+  try {
+    if (needsJournal) {
+      SaveJournal::Write(journal, waiting_);
+    } else if (!isJournalWritten) {
+      const auto& [path, content] = *waiting_.begin();
+      WriteFileAtomically(FullPath(path), content, /*durable=*/true);
+      damaged_.erase(path);
+      waiting_.clear();
+      return true;
+    }
+  } catch (const std::exception& error) {
+    Log::Error("Saving is not completed: {}", error.what());
+    return false;
+  }
+  for (auto record = waiting_.begin(); record != waiting_.end();) {
+    try {
+      WriteFileAtomically(FullPath(record->first), record->second);
+      damaged_.erase(record->first);
+      record = waiting_.erase(record);
+    } catch (const std::exception& error) {
+      // The journal keeps it for the next start, and the next step tries again.
+      Log::Error("Saving is not completed: {}", error.what());
+      ++record;
+    }
+  }
+  if (!waiting_.empty()) return true;
+  try {
+    SyncFolder(journal.parent_path());
+    fs::remove(journal);
+  } catch (const std::exception& error) {
+    Log::Error("The journal of a finished save stays: {}", error.what());
+  }
+  return true;
+}
+
+// Runs before anything reads or writes a record in this run.
+void LocalSaveManager::FinishInterruptedStep() {
+  if (hasRecovered_ || !DataFolder::Instance) return;
+  hasRecovered_ = true;
+  const fs::path journal = FullPath(JournalPath);
+  std::error_code ignored;
+  if (!fs::exists(journal, ignored)) return;
+  const std::optional<std::string> text = TryRead(journal);
+  const std::optional<SaveJournal::Files> files = text ? SaveJournal::Decode(*text) : std::nullopt;
+  if (!files) {
+    Log::Info("[Save] A save that a stop cut short is dropped: the files hold the step before it");
+    fs::remove(journal, ignored);
+    return;
+  }
+  Log::Info("[Save] A save that a stop interrupted is finished: {} files", files->size());
+  for (const auto& [path, content] : *files) {
+    if (IsRecordPath(path)) {
+      waiting_.insert_or_assign(path, content);
+    } else {
+      Log::Error("[Save] The journal names {}, which is no record, and it is left out", path);
+    }
+  }
+  if (waiting_.empty()) {
+    fs::remove(journal, ignored);
+  } else {
+    PutInPlace(/*isJournalWritten=*/true);
+  }
 }
 
 void LocalSaveManager::KeepDamaged(std::string_view name, const std::string& content) {
@@ -50,18 +143,22 @@ void LocalSaveManager::KeepDamaged(std::string_view name, const std::string& con
 }
 
 void LocalSaveManager::Write(const TypeInfo& type, const void* record, std::string_view path) {
+  FinishInterruptedStep();
   try {
-    WriteFileAtomically(FullPath(path), StringExtensions::Encrypt(WriteJson(type, record)));
-    if (const auto found = damaged_.find(path); found != damaged_.end()) damaged_.erase(found);
+    waiting_.insert_or_assign(std::string(path), StringExtensions::Encrypt(WriteJson(type, record)));
   } catch (const std::exception& error) {
     Log::Error("Saving is not completed: {}", error.what());
+    return;
   }
+  if (!isInStep_) CommitStep();
 }
 
 bool LocalSaveManager::Read(const TypeInfo& type, void* record, std::string_view path) {
   if (!Exists(path)) return false;
   try {
-    ReadJson(StringExtensions::Decrypt(ReadFile(FullPath(path))), type, record, JsonRules::Saved);
+    const auto waiting = waiting_.find(path);
+    const std::string content = waiting != waiting_.end() ? waiting->second : ReadFile(FullPath(path));
+    ReadJson(StringExtensions::Decrypt(content), type, record, JsonRules::Saved);
     FitToRanges(type, record);
     return true;
   } catch (const std::exception& error) {

@@ -4,9 +4,11 @@
 
 #include <limits>
 
+#include "core/log.h"
 #include "gamedata/card_data.h"
 #include "gamedata/definitions.h"
 #include "gamedata/hero_data.h"
+#include "gamedata/reward_ranges.h"
 #include "platform/database/database_value.h"
 
 namespace EventNodes {
@@ -38,13 +40,34 @@ std::shared_ptr<const Deck> ReadSpecialDeck(const DatabaseValue& deck) {
   return std::make_shared<const Deck>(std::move(hero), std::move(cards), deck.Int("Crit"));
 }
 
-std::vector<EventTemplate::Reward> ReadRewards(const DatabaseValue& rewards) {
+// A band that gives more than its type may pays nothing, with an error in the log: its prize is neither offered nor
+// marked taken until the operators mend it, and the event shows and scores as before. An amount of 0 or less pays
+// nothing either, and is never offered.
+std::vector<EventTemplate::Reward> ReadRewards(const std::string& id, const DatabaseValue& rewards) {
   std::vector<EventTemplate::Reward> bands;
   for (const auto& [place, band] : rewards.Children()) {
     if (!band.Exists()) continue;
-    bands.emplace_back(DatabaseValue(place).Int(), band.Text("ChestType"), band.Int("Amount"));
+    EventTemplate::Reward& read =
+        bands.emplace_back(DatabaseValue(place).Int(), band.Text("ChestType"), band.Int("Amount"));
+    const auto most = EventTemplate::Reward::MostAmount(read.Type);
+    if (!most || read.Amount <= *most) continue;
+    Log::Error("[KRM]: The reward of template {} from place {} pays nothing: its amount is {}", id, read.Place,
+               RewardRange::Excess(read.Amount, *most));
+    read = {read.Place, EventTemplate::Reward::RewardType::NOTHING, 0};
   }
   return bands;
+}
+
+int Days(const DatabaseValue& node, std::string_view key) {
+  return RewardRange::Within(key, node.Int(key), RewardRange::kMostDays);
+}
+
+int Crystals(const DatabaseValue& node, std::string_view key, int most = RewardRange::kMostCrystals) {
+  return RewardRange::Within(key, node.Int(key), most);
+}
+
+int Games(const DatabaseValue& node, std::string_view key) {
+  return RewardRange::Within(key, node.Int(key), RewardRange::kMostGames);
 }
 
 bool IsFlagSet(const DatabaseValue& node, std::string_view key) { return node.TryText(key) == "1"; }
@@ -65,16 +88,17 @@ TemplateIndex IndexById(const std::vector<std::shared_ptr<EventTemplate>>& templ
 std::shared_ptr<EventTemplate> ReadTemplate(const std::string& id, const DatabaseValue& node) {
   auto read = std::make_shared<EventTemplate>(
       id, node.Text("Name"), node.Text("Description"), node.Text("UpcomingDescription"), node.Text("Type"),
-      node.Int("Order"), node.Int("IsActive") == 1, node.Int("AppVersion"), node.Int("DurationInDays"),
-      node.Int("EventPostDuration"), node.Bool("RecreationEnabled"), node.Int("RecreationInterval"),
+      node.Int("Order"), node.Int("IsActive") == 1, node.Int("AppVersion"), Days(node, "DurationInDays"),
+      Days(node, "EventPostDuration"), node.Bool("RecreationEnabled"), Days(node, "RecreationInterval"),
       node.Int64("ActivationDate"), OptionalInt64(node, "LastEventEndDate"));
-  read->SetParticipanceData(OptionalInt(node, "ParticipanceCost"));
+  if (node.Has("ParticipanceCost")) read->SetParticipanceData(Crystals(node, "ParticipanceCost"));
   if (node.Has("StartGamesCount")) {
-    read->SetGamesData(node.Int("StartGamesCount"), node.Int("BaseCrystalsFund"), node.Int("PlusGamesForAdsCount"),
-                       node.Int("PlusGamesForCrystalsCount"), node.Int("PlusGamesForCrystalsCost"));
+    read->SetGamesData(Games(node, "StartGamesCount"), Crystals(node, "BaseCrystalsFund", RewardRange::kMostFund),
+                       Games(node, "PlusGamesForAdsCount"), Games(node, "PlusGamesForCrystalsCount"),
+                       Crystals(node, "PlusGamesForCrystalsCost"));
   }
   if (node.Has("SpecialDeck")) read->SetSpecialDeck(ReadSpecialDeck(node["SpecialDeck"]));
-  read->SetRewards(ReadRewards(node["Rewards"]));
+  read->SetRewards(ReadRewards(id, node["Rewards"]));
   return read;
 }
 

@@ -12,7 +12,8 @@ class DatabaseValue;
 // Reads the three nodes of the live events as the player side knows them: a template of "events_templates", an event
 // of "events_current", and a row of "events_players/<event id>/players". Every value goes through its text form, so a
 // number stored as decimal text reads alike; a required value that is missing or does not parse throws
-// `std::invalid_argument`, naming its key.
+// `std::invalid_argument`, naming its key; so does a number of a template beyond its range (see RewardRange), but for
+// a place reward's amount, whose band then pays nothing.
 namespace EventNodes {
 
 // The loaded templates by id, so that a thousand events find theirs at once.

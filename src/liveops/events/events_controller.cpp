@@ -9,6 +9,7 @@
 #include "core/reset_each_run.h"
 #include "gamedata/player/match_reward.h"
 #include "gamedata/player_data.h"
+#include "gamedata/save/local_save_manager.h"
 #include "liveops/events/event_nodes.h"
 #include "liveops/events/player_equality_events.h"
 #include "platform/database/database_reference.h"
@@ -441,7 +442,12 @@ void EventsController::TakePlaceReward(EventCurrent& event) {
   if (!event.PlayerData) return;
   event.PlayerData->OnRewardGot();
   PlayerData::RememberPaid(PaidRewards::Kind::EventPrize, event.Id);
-  SendGotRewardState(event);
+  // A mark that reached the backend before the prize reached the disk would lose the prize to a stop in between.
+  if (!Instance || !BackendController::BackendActive || event.PlayerData->Id.empty()) return;
+  LocalSaveManager::OnceWritten(
+      Instance->WhileAlive([controller = Instance, eventId = event.Id, uid = event.PlayerData->Id] {
+        controller->WriteGotReward(eventId, uid);
+      }));
 }
 
 bool EventsController::PaidBefore(EventCurrent& event) {

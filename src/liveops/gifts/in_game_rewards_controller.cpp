@@ -7,6 +7,8 @@
 #include "core/log.h"
 #include "core/reset_each_run.h"
 #include "gamedata/player_data.h"
+#include "gamedata/reward_ranges.h"
+#include "gamedata/save/local_save_manager.h"
 #include "gamedata/utils/rarity_extensions.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "platform/database/database_value.h"
@@ -204,6 +206,9 @@ std::optional<InGameRewards::AttendanceBonus> InGameRewardsController::ParseAtte
 
 std::optional<std::string> InGameRewardsController::WhyNotGrantable(const Content& content) {
   if (content.Amount < 1) return fmt::format("its amount is {}", content.Amount);
+  if (const int most = Content::MostOf(content.Type); content.Amount > most) {
+    return "its amount is " + RewardRange::Excess(content.Amount, most);
+  }
   switch (content.Type) {
     case Content::RewardType::RUNE:
       if (!RuneOf(content)) return NoSuchRune(content);
@@ -215,9 +220,6 @@ std::optional<std::string> InGameRewardsController::WhyNotGrantable(const Conten
     case Content::RewardType::HERO:
       if (!DeckManager::GetRewardHero(content.HeroType))
         return fmt::format("there is no hero {}", EnumName(content.HeroType));
-      break;
-    case Content::RewardType::CHEST:
-      if (content.Amount > kMostChests) return fmt::format("{} chests are more than {}", content.Amount, kMostChests);
       break;
     default: break;
   }
@@ -274,7 +276,8 @@ void InGameRewardsController::OnRewardTaken(const Reward& gift) {
   }
   if (_testMode) return;
   PlayerData::RememberPaid(kind, gift.Id);
-  SendMark(kind, gift.Id);
+  // A mark that reached the backend before the payment reached the disk would lose the gift to a stop in between.
+  LocalSaveManager::OnceWritten(WhileAlive([this, kind, id = gift.Id] { SendMark(kind, id); }));
 }
 
 // Into the node that was read, which is the signed-in player's.

@@ -31,9 +31,6 @@ class InGameRewardsController final : public Component, public Single<InGameRewa
  public:
   using Content = PlayerRewards::Reward::Content;
 
-  // Most chests that one gift may open: a gift of millions would roll them all at once.
-  static constexpr int kMostChests = 100;
-
   // Something waits to be offered. The screen manager asks each time the main menu opens.
   static bool SuggestingRewards();
   // Offers the next one, once both nodes are read; with nothing left, clears `SuggestingRewards`.

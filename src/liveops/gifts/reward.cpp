@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "gamedata/reward_ranges.h"
 #include "platform/database/database_value.h"
 
 namespace PlayerRewards {
@@ -25,6 +26,8 @@ Content::Content(RewardType type, int amount, CardRarity rarity, ::CardType card
       CardType(cardType),
       HeroType(heroType),
       RawRuneId(std::clamp(runeId, 1, kRuneNumbers)) {}
+
+int Content::MostOf(RewardType type) { return RewardRange::MostOf(type); }
 
 Content Content::Read(const DatabaseValue& node) {
   const std::string type = node.Text("Content/Type");

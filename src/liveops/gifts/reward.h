@@ -39,6 +39,9 @@ class Reward {
     // Adds the six "Content/..." keys.
     void Write(DatabaseChanges& changes) const;
 
+    // The most that one content of that type may grant (see RewardRange).
+    static int MostOf(RewardType type);
+
     // The rune's place, from 0, in the crafting database's list of runes of its rarity.
     int RuneId() const { return RawRuneId - 1; }
     bool IsChest() const { return Type == RewardType::CHEST; }

@@ -112,7 +112,10 @@ std::shared_ptr<Template> Template::Read(const std::string& id, const DatabaseVa
   RewardList bands;
   for (const auto& [place, band] : node["Rewards"].Children()) {
     if (!band.Exists()) continue;
-    bands.push_back(std::make_shared<Reward>(DatabaseValue(place).Int(), band.Text("ChestType"), band.Int("Amount")));
+    auto& read = bands.emplace_back(
+        std::make_shared<Reward>(DatabaseValue(place).Int(), band.Text("ChestType"), band.Int("Amount")));
+    // The game refuses a template whose band gives more than its type may: what the tool shows and pushes is the most.
+    if (const auto most = EventReward::MostAmount(read->Type)) read->Amount = std::min(read->Amount, *most);
   }
   read->SetRewards(std::move(bands));
   return read;

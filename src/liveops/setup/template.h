@@ -90,7 +90,7 @@ class Template {
   Template() = default;
 
   // Reads one node of "events_templates". Throws `std::invalid_argument`, naming the key, when a key that the tool
-  // needs is missing or does not parse.
+  // needs is missing or does not parse. A band's amount above what its type may give reads as that most.
   static std::shared_ptr<Template> Read(const std::string& id, const DatabaseValue& node);
 
   bool IsRogueLike() const { return Type == EventType::ROGUE_LIKE_MAX_TIME; }

@@ -8,18 +8,6 @@
 #include "shell/popup_manager.h"
 #include "shell/widgets/sunburst.h"
 
-namespace {
-
-std::string WithCost(std::string text, std::string_view cost) {
-  constexpr std::string_view kMark = "{COST}";
-  for (auto at = text.find(kMark); at != std::string::npos; at = text.find(kMark, at)) {
-    text.replace(at, kMark.size(), cost);
-  }
-  return text;
-}
-
-}  // namespace
-
 void PopupManager::ShowRestoreGamesWindow(GameModeType mode) {
   auto& window = WindowIn<RestoreGamesWindow>(Slot::restore_games);
   ShowWindow(window);
@@ -46,7 +34,8 @@ void RestoreGamesWindow::SetGameMode(GameModeType mode) {
   const char* const key = isPve ? "Use_Crystalls_To_Refill_PVE" : "Use_Crystalls_To_Refill_RogueLike";
 
   emblem_->SetPicture(EmblemOf(mode));
-  message->SetPlainText(WithCost(LocalizationManager::GetTranslate(key), cost));
+  const LocalizationManager::Value values[] = {{"COST", cost}};
+  message->SetPlainText(LocalizationManager::Fill(LocalizationManager::GetTranslate(key), values));
   buy_->content.SetPrice("icons/crystal", cost, PlayerData::Crystals >= price);
 }
 

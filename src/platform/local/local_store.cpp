@@ -1,9 +1,20 @@
 #include "platform/local/local_store.h"
 
 #include <algorithm>
+#include <limits>
+#include <random>
 
-#include "core/random.h"
 #include "platform/local/storage/state_file.h"
+
+namespace {
+
+// The game's random sources repeat with its seed, and two devices started with one seed would give the same ids.
+std::string NewIssuer() {
+  std::random_device device;
+  return fmt::format("{:08x}{:08x}", device(), device());
+}
+
+}  // namespace
 
 void LocalStore::PriceList::Validate() const {
   Require(!currencyCode.empty(), "the currency needs a code");
@@ -61,9 +72,9 @@ void LocalStore::OpenSheet(const std::string& productId) {
 // A purchase is paid once it is on the disk, and not before.
 void LocalStore::Pay(const std::string& productId) {
   State paid = state_;
-  if (paid.issuer.empty()) {
-    Random& random = Random::Looks();
-    paid.issuer = fmt::format("{:08x}{:08x}", random.Range(0, 1 << 30), random.Range(0, 1 << 30));
+  if (paid.issuer.empty() || paid.purchasesMade == std::numeric_limits<std::int64_t>::max()) {
+    paid.issuer = NewIssuer();
+    paid.purchasesMade = 0;
   }
   paid.pending.push_back({fmt::format("local-{}-{}", paid.issuer, ++paid.purchasesMade), productId});
   if (!IsWorking() || !SaveState(file_, paid)) return Refuse(productId, "PaymentDeclined");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 #include "core/record.h"
 #include "platform/local/stand_in.h"
@@ -38,13 +40,16 @@ class LocalStore final : public Store, public StandIn, private Owner {
     RECORD(Receipt, transactionId, productId)
   };
   struct State {
+    // Under this issuer; a count at its top starts again from 0 under a new one, so that no id comes twice.
     std::int64_t purchasesMade = 0;
     std::vector<Receipt> pending;
     // Names this store among the player's devices, so that no two of them give one transaction id: a game that
-    // remembers the transactions that it has granted hears of those of every device through the cloud.
+    // remembers the transactions that it has granted hears of those of every device through the cloud. It is drawn
+    // from the device's own random source, for two devices started alike must still differ.
     std::string issuer;
 
     RECORD(State, purchasesMade, pending, issuer)
+    RANGES(State, {"purchasesMade", {0, std::numeric_limits<std::int64_t>::max()}})
   };
 
   void OpenSheet(const std::string& productId);

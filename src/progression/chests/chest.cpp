@@ -44,7 +44,9 @@ int Chest::TotalCards() const {
 
 int Chest::TotalOpenedCount() const { return Preferences::GetInt(_totalCountSaveKey); }
 
-void Chest::OnChestOpened() const { Preferences::SetInt(_totalCountSaveKey, AddToAmount(TotalOpenedCount(), 1)); }
+void Chest::OnChestOpened(int count) const {
+  Preferences::SetInt(_totalCountSaveKey, AddToAmount(TotalOpenedCount(), count));
+}
 
 void Chest::Validate() const {
   Require(!_nameKey.empty() && !_totalCountSaveKey.empty(), "a chest needs a name key and a counter key");

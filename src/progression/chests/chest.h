@@ -71,7 +71,8 @@ class Chest {
   int TotalCards() const;
 
   int TotalOpenedCount() const;
-  void OnChestOpened() const;
+  // Counts that many more opened, in one write.
+  void OnChestOpened(int count = 1) const;
 
   void Validate() const;
 

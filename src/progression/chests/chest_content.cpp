@@ -32,6 +32,12 @@ ChestContent::ChestContent(const CollectibleData& record, int amount) : ChestCon
 
 bool ChestContent::IsUnlocked() const { return !IsCurrency() && Record()->IsUnlocked; }
 
+bool ChestContent::IsSameKindAs(const ChestContent& other) const {
+  if (RewardType != other.RewardType) return false;
+  if (IsCard()) return cardType_ == other.cardType_;
+  return !IsHero() || heroType_ == other.heroType_;
+}
+
 CardData* ChestContent::Card() const { return IsCard() ? &PlayerData::CardOf(cardType_) : nullptr; }
 
 HeroData* ChestContent::Hero() const { return IsHero() ? &PlayerData::HeroOf(heroType_) : nullptr; }

@@ -27,6 +27,8 @@ class ChestContent {
   bool IsHero() const { return RewardType == Type::HERO; }
   bool IsCurrency() const { return !IsCard() && !IsHero(); }
   bool IsUnlocked() const;
+  // Coins and coins, crystals and crystals, or copies of the same card or hero, whatever their amounts.
+  bool IsSameKindAs(const ChestContent& other) const;
   void SetNew() { IsNew = true; }
 
   // The player's record as it is now, or null for an item of another type.

@@ -1,5 +1,7 @@
 #include "progression/chests/open_chest_manager.h"
 
+#include <algorithm>
+
 #include "core/json.h"
 #include "core/log.h"
 #include "gamedata/card_data.h"
@@ -48,6 +50,26 @@ void GrantCopies(ChestContent& item) {
 }
 
 void GrantCoins(int amount) { PlayerData::PlusCoins(amount, std::nullopt, /*canBeBuffed=*/true); }
+
+// Everything that the chests gave, each kind of item once with all its copies, in the order of first arrival. An item
+// is new when it was new in any chest, and holds the copies that the player had after the last.
+ChestContents Together(const std::vector<ChestContents>& contents) {
+  ChestContents gathered;
+  for (const ChestContents& items : contents) {
+    for (const ChestContent& item : items) {
+      const auto same =
+          std::ranges::find_if(gathered, [&](const ChestContent& seen) { return seen.IsSameKindAs(item); });
+      if (same == gathered.end()) {
+        gathered.push_back(item);
+        continue;
+      }
+      same->Amount = AddToAmount(same->Amount, item.Amount);
+      same->IsNew = same->IsNew || item.IsNew;
+      same->PointsHeld = item.PointsHeld;
+    }
+  }
+  return gathered;
+}
 
 }  // namespace
 
@@ -138,6 +160,7 @@ std::optional<OpenChestManager::Batch> OpenChestManager::GrantChests(const Chest
   }
   ApplyItems(batch.contents);
   if (batch.chest) ReportOpened(chest, amount);
+  if (amount > kMostChestsOneByOne) batch = {batch.chest, {Together(batch.contents)}, amount};
   return batch;
 }
 
@@ -178,12 +201,14 @@ void OpenChestManager::ApplyItems(std::vector<ChestContents>& contents) {
 
 void OpenChestManager::ReportOpened(const Chest& chest, int amount) {
   if (&chest == &ChestsManager::FriendlyChest()) PlayerData::GotFirstFriendlyChest();
-  for (int i = 0; i < amount; ++i) {
-    chest.OnChestOpened();
-    PlayerData::Quests->OnChestOpened();
-    if (AnalyticsController::Instance) {
-      AnalyticsController::OnChestOpened(chest.TypeForAnalytics(), chest.TotalOpenedCount());
-    }
+  // Counted at once, so that a batch is one write of each record and not one a chest; each chest is still reported
+  // with the count that includes it.
+  const int before = chest.TotalOpenedCount();
+  chest.OnChestOpened(amount);
+  PlayerData::Quests->OnChestOpened(amount);
+  if (!AnalyticsController::Instance) return;
+  for (int i = 1; i <= amount; ++i) {
+    AnalyticsController::OnChestOpened(chest.TypeForAnalytics(), AddToAmount(before, i));
   }
 }
 
@@ -209,7 +234,9 @@ void OpenChestManager::ShowCurrentChest() {
 }
 
 void OpenChestManager::ShowFirstScreen() {
-  const int inHand = IsFriendlyChest() ? AffordableFriendlyChests() + 1 : ChestsLeft();
+  const int inHand = IsFriendlyChest()       ? AffordableFriendlyChests() + 1
+                     : current_.together > 0 ? current_.together
+                                             : ChestsLeft();
   OnChestStage.Raise(*current_.chest, current_.contents.at(chestId), inHand);
 }
 

@@ -19,8 +19,13 @@ struct EventReward;
 // first. An amount under 1 or an empty list grants and shows nothing.
 //
 // `isVipPass` and `isSeasonPass` name the screen to return to in place of the menu.
+//
+// A few chests of one kind are shown one after another. More of them are shown as one: the chest with their number,
+// one opening, and everything that they gave at once, each card once with all its copies.
 class OpenChestManager final : public Component, public Single<OpenChestManager> {
  public:
+  static constexpr int kMostChestsOneByOne = 5;
+
   // A record that an entry may give, and how many it was picked from.
   template <class Record>
   struct Candidate {
@@ -90,6 +95,8 @@ class OpenChestManager final : public Component, public Single<OpenChestManager>
     // Null for items that come without a chest.
     const Chest* chest = nullptr;
     std::vector<ChestContents> contents;
+    // The chests that the one list of `contents` gathers, when they are shown as one; otherwise 0.
+    int together = 0;
   };
   enum class Stage { Closed, Opening, Summary };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/log.h"
+#include "gamedata/reward_ranges.h"
 #include "platform/database/database_value.h"
 
 namespace SeasonPass {
@@ -25,7 +26,7 @@ Reward ReadReward(const DatabaseValue& node, std::string_view prefix) {
   Reward reward;
   if (!node.Has(key("Type"))) throw std::invalid_argument(fmt::format("There is no \"{}\"", key("Type")));
   reward.Type = EnumAt<Reward::RewardType>(node, key("Type"));
-  reward.Amount = node.Int(key("Amount"));
+  reward.Amount = RewardRange::Within(key("Amount"), node.Int(key("Amount")), RewardRange::MostOf(reward.Type));
   reward.Rarity = EnumAt<CardRarity>(node, key("Rarity"));
   reward.CardType = EnumAt<CardType>(node, key("Card"));
   reward.HeroType = EnumAt<HeroType>(node, key("Hero"));

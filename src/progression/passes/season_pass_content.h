@@ -54,8 +54,8 @@ struct Content {
   };
 
   // Every season under the node, in the order listed; a child without an "Id" is left out, and so, with an error in
-  // the log naming it, is a season that lacks one of the other keys that it needs or holds a number that does not
-  // parse.
+  // the log naming it, is a season that lacks one of the other keys that it needs, holds a number that does not parse
+  // or a reward amount beyond what its type may give (see RewardRange).
   static std::vector<Content> ParseSeasons(const DatabaseValue& node);
 
   // The stars of that level; past the last, those of the final reward. None for a number that the season lacks.

@@ -226,8 +226,8 @@ void PlayerQuests::OnGoldEarned(int amount) {
   Save(true);
 }
 
-void PlayerQuests::OnChestOpened() {
-  Tell([](Progress& quest) { quest.OnChestOpened(); });
+void PlayerQuests::OnChestOpened(int count) {
+  for (int i = 0; i < count; ++i) Tell([](Progress& quest) { quest.OnChestOpened(); });
   Save(true);
 }
 

@@ -42,7 +42,8 @@ class PlayerQuests : public Owner {
   // Skipped too while the last match was an equality one.
   void OnGoldEarned(int amount);
 
-  void OnChestOpened();
+  // That many chests, saved once.
+  void OnChestOpened(int count = 1);
   // A rewarded video watched to the end.
   void OnAdWatched();
   void OnCardCrafted();

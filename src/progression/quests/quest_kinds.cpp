@@ -99,7 +99,7 @@ int PlayGames::OnMatchEnded(int value, bool isWin, bool hasBonus) const {
 }
 
 std::string PlayGamesWithCardPowerups::GetDescription() const {
-  return Describe({{"{LEVEL}", Plain(_cardPowerUpLevel)}, {"{GAMES_NUMBER}", Plain(_gamesAmount)}});
+  return Describe({{"LEVEL", Plain(_cardPowerUpLevel)}, {"GAMES_NUMBER", Plain(_gamesAmount)}});
 }
 int PlayGamesWithCardPowerups::OnMatchEnded(int value, bool, bool) const {
   return ModeMatches() && HighestCardLevelOfThePlayer() > kCountedAboveLevel ? value + 1 : value;

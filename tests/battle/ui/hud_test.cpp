@@ -4,9 +4,11 @@
 #include "battle/ui/in_game_ui_controller.h"
 #include "battle/units/unit_templates.h"
 #include "battle/waves/wave.h"
+#include "battle/waves/wave_animation.h"
 #include "battle/waves/wave_controller.h"
 #include "engine/audio/silent/silent_audio.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/player_data.h"
 #include "gamedata/utils/currency_extensions.h"
@@ -50,6 +52,24 @@ TEST_F(HudTest, PartnersSeeTheirFriendshipPointsAndTheWaveInTheirLanguage) {
   Play(GameModeType::PVE);
   EXPECT_EQ(Text("friendship_points"), "+1");
   EXPECT_EQ(Text("wave"), "1 welle");
+}
+
+// The wave banner crosses the wave's plaque: the ribbon comes and goes opaque, so that the plaque never shows through
+// it, and only its words fade in and out.
+TEST_F(HudTest, TheWaveBannerNeverLetsThePlaqueShowThrough) {
+  Play(GameModeType::PVP);
+  Wait(WaveAnimation::WaveAnnounceDuration + 1);
+  Game::Hud->Banner().AnnounceWave(2);
+  ASSERT_TRUE(WaitUntil([] { return Shows("wave_banner"); }, 1));
+  float faintestWords = 1;
+  for (int frame = 0; frame < 300 && Shows("wave_banner"); ++frame) {
+    Node& ribbon = *RequireVisible("wave_banner").node;
+    for (const Node* at = &ribbon; at; at = at->Parent()) ASSERT_EQ(at->opacity, 1) << "frame " << frame;
+    faintestWords = std::min(faintestWords, ribbon.FindInChildren<Label>()->opacity);
+    Frames();
+  }
+  EXPECT_FALSE(Shows("wave_banner")) << "it has gone";
+  EXPECT_LT(faintestWords, 0.5f) << "its words fade";
 }
 
 TEST_F(HudTest, HidingStopsTheIntro) {

@@ -22,7 +22,8 @@ std::optional<std::size_t> FirstByHand(const std::vector<Rect>& rects, const Rec
   return std::nullopt;
 }
 
-// The area that the bars' layout counts, which takes a rectangle with a side at not-a-number for one with area.
+// Area shared as glm's least and greatest count it, which take a rectangle with a side at not-a-number for one with
+// area: a layout that weighs shared area must find those too.
 bool SharesArea(const Rect& a, const Rect& b) {
   const Vec2 size = glm::min(a.max, b.max) - glm::max(a.min, b.min);
   return size.x > 0 && size.y > 0;

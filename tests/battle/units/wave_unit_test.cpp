@@ -2,11 +2,16 @@
 #include "battle/units/look/damage_effect.h"
 #include "battle/units/look/floating_number.h"
 #include "battle/units/look/unit_feedback.h"
+#include "battle/units/look/unit_graphic.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/look/unit_status.h"
 #include "battle/units/unit_queries.h"
+#include "battle/units/unit_templates.h"
+#include "core/enum_names.h"
+#include "core/random.h"
 #include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
+#include "shell/theme.h"
 #include "support/units_test.h"
 
 namespace {
@@ -17,6 +22,13 @@ using testing::Pair;
 using testing::UnorderedElementsAre;
 
 const DamageSource& kPlain = DamageSource::Default;
+
+// Rectangles that share more than a hair.
+bool Overlaps(const Rect& a, const Rect& b) {
+  constexpr float kTouch = 1e-3f;
+  return a.min.x + kTouch < b.max.x && b.min.x + kTouch < a.max.x && a.min.y + kTouch < b.max.y &&
+         b.min.y + kTouch < a.max.y;
+}
 
 std::vector<std::pair<long long, Color>> DamageNumbers() {
   std::vector<std::pair<long long, Color>> numbers;
@@ -68,6 +80,26 @@ TEST_F(WaveUnitTest, NumbersAreRoundedUpAndColouredByWhatHappened) {
   monster->GetDamage(WaveUnit::kLethalDamage, kPlain);
   EXPECT_FALSE(monster->IsAlive);
   EXPECT_THAT(DamageNumbers(), ElementsAre());
+}
+
+// A number pops up and fades away, but is never drawn smaller than the body text, be it plain or critical.
+TEST_F(WaveUnitTest, ANumberIsNeverDrawnBelowTheBodyTextsSize) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f, 1e9f);
+  int seen = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    if (frame % 7 == 0) monster->GetDamage(120, kPlain, 200, frame % 14 == 0 ? 100 : 0, nullptr);
+    Frames();
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = node->Find<DamageEffect>();
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      const bool isCritical = number->color.WithAlpha(1) == DamageEffect::kCriticalColor.WithAlpha(1);
+      const float size = (isCritical ? DamageEffect::kCriticalText : DamageEffect::kText).size * number->scale.x;
+      ASSERT_GE(size, Theme::kBody.size - 1e-3f) << "frame " << frame << (isCritical ? ", critical" : "");
+      ++seen;
+    }
+  }
+  EXPECT_GT(seen, 30);
 }
 
 // Whatever a crowd takes, every number can be read: none lies over another, over a bar or off the screen, and a bar
@@ -198,6 +230,212 @@ TEST_F(WaveUnitTest, StatusIconsAndBurstsLeaveTheBarsOfACrowdClear) {
   EXPECT_GT(mostIcons, 2) << "the crowd still shows its statuses, beside the bars";
   EXPECT_TRUE(apartShowed) << "one that stands apart always has room for its icon";
 }
+
+// A bar's figure reads as the game's other amounts do, where "." groups thousands: a shortened one is whole, never
+// "55.4K", and the longest fits inside its bar at no less than the body text's size.
+TEST_F(WaveUnitTest, ABarsFigureIsWholeAndFitsItsBar) {
+  StartMatch();
+  const Handle<Monster> monster = Stand(Mine(), 0.5f);
+  const Handle<Boss> boss = StandBoss(Mine());
+  struct Row {
+    float health;
+    std::string_view monster, boss;
+  };
+  for (const auto& [health, onMonster, onBoss] :
+       std::initializer_list<Row>{{0.2f, "1", "1"},
+                                  {9999, "9999", "9999"},
+                                  {9999.5f, "10K", "10.000"},
+                                  {55'400, "55K", "55.400"},
+                                  {888'888, "888K", "888.888"},
+                                  {1'234'567, "1M", "1.234K"},
+                                  {8.9e11f, "889B", "889B"},
+                                  {3e38f, "2.147.483.647Q", "2.147.483.647Q"}}) {
+    monster->Healthbar().UpdateHealthbar(health, health);
+    boss->Healthbar().UpdateHealthbar(health, health);
+    EXPECT_EQ(monster->Healthbar().Figure(), onMonster) << health;
+    EXPECT_EQ(boss->Healthbar().Figure(), onBoss) << health;
+  }
+  EXPECT_GE(UnitHealth::kMonsterText.size, Theme::kBody.size);
+  EXPECT_GE(UnitHealth::kBossText.size, Theme::kBody.size);
+  for (const auto& [unit, widest] :
+       {std::pair<WaveUnit*, float>{&*monster, 88'888}, {&*monster, 8888}, {&*boss, 888'888}}) {
+    unit->Healthbar().UpdateHealthbar(widest, widest);
+    EXPECT_LE(unit->Healthbar().FigureBounds().Size().x, unit->Healthbar().WorldBounds().Size().x)
+        << unit->Healthbar().Figure();
+  }
+}
+
+// A crowd that stands up a lane beside a board, closer together than a bar is high, as a late wave does: each bar that
+// shows is whole, with its figure, and clear of every other, and the crowd still shows every other bar or so.
+TEST_F(WaveUnitTest, TheBarsOfACrowdInALaneNeitherClipNorLoseTheirFigures) {
+  StartMatch();
+  float road = 0;
+  Vec2 previous = Mine().SpawnPoint();
+  for (const Vec2& waypoint : Mine().Waypoints()) road += glm::distance(std::exchange(previous, waypoint), waypoint);
+  // World units between two in the lane, and a little more or less for each.
+  constexpr float kPitch = 0.15f;
+  constexpr float kJitter = 0.03f;
+  constexpr int kCrowd = 14;
+  Random& random = Random::Looks();
+  std::vector<Handle<Monster>> crowd;
+  for (int i = 0; i < kCrowd; ++i) {
+    const float along = 0.6f + kPitch * static_cast<float>(i) + random.Range(-kJitter, kJitter);
+    crowd.push_back(Stand(Mine(), along / road, random.Range(1.0f, 1e9f)));
+  }
+  int fewestShown = kCrowd;
+  for (int frame = 0; frame < 60; ++frame) {
+    for (const Handle<Monster>& unit : crowd) unit->GetDamage(1, kPlain);
+    Frames();
+    std::vector<Rect> shown;
+    for (const Handle<Monster>& unit : crowd) {
+      const UnitHealth& bar = unit->Healthbar();
+      if (bar.IsCovered() || !bar.visible) continue;
+      const Rect bounds = bar.WorldBounds(), figure = bar.FigureBounds();
+      for (const Rect& other : shown) {
+        ASSERT_FALSE(Overlaps(bounds, other) || Overlaps(figure, other)) << "frame " << frame;
+      }
+      shown.push_back(bounds);
+      shown.push_back(figure);
+    }
+    fewestShown = std::min(fewestShown, static_cast<int>(shown.size() / 2));
+  }
+  EXPECT_GE(fewestShown, kCrowd / 3) << "the front bars of the crowd still show";
+}
+
+// A crowd in the lane beside a board, under fire and afflicted: the numbers thrown towards the board, and the icons
+// beside the bars, stay off it, and the crowd still shows numbers and icons.
+TEST_F(WaveUnitTest, TheNumbersAndIconsOfACrowdBesideABoardStayOffIt) {
+  StartMatch();
+  Random& random = Random::Looks();
+  std::vector<Handle<Monster>> crowd;
+  for (int i = 0; i < 8; ++i) crowd.push_back(Stand(Mine(), random.Range(0.05f, 0.2f), 1e9f));
+  const Rect board = Mine().BoardBounds();
+  int mostNumbers = 0, mostIcons = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    if (frame % 30 == 0) {
+      for (const Handle<Monster>& unit : crowd) unit->Status().SetFearStatus(5);
+    }
+    for (const Handle<Monster>& unit : crowd) {
+      unit->GetDamage(random.Range(1.0f, 5000.0f), kPlain, 200, frame % 3 == 0 ? 100 : 0, nullptr);
+    }
+    Frames();
+    int numbers = 0, icons = 0;
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = dynamic_cast<const FloatingNumber*>(node);
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      ASSERT_FALSE(Overlaps(number->Bounds(), board)) << number->Value() << ", frame " << frame;
+      ++numbers;
+    }
+    for (const Handle<Monster>& unit : crowd) {
+      if (const Rect icon = unit->Status().WorldBounds(); !icon.IsEmpty()) {
+        ASSERT_FALSE(Overlaps(icon, board)) << "frame " << frame;
+        ++icons;
+      }
+    }
+    mostNumbers = std::max(mostNumbers, numbers);
+    mostIcons = std::max(mostIcons, icons);
+  }
+  EXPECT_GT(mostNumbers, 4);
+  EXPECT_GT(mostIcons, 1);
+}
+
+// The late crowd: well over a hundred monsters and a boss on each road, under fire, afflicted and dying. Every frame
+// each bar that shows is whole with its figure and clear of the others, no number covers a bar or another number, and
+// nothing is drawn over a board.
+TEST_F(WaveUnitTest, ALateCrowdOnBothRoadsStaysClearOfItselfAndOfTheBoards) {
+  StartMatch();
+  Random& random = Random::Looks();
+  std::vector<Handle<WaveUnit>> crowd;
+  for (FieldSide* side : {&Mine(), &Theirs()}) {
+    for (int i = 0; i < 60; ++i) crowd.emplace_back(Stand(*side, random.Range(0.0f, 1.0f), random.Range(1e3f, 1e8f)));
+    crowd.emplace_back(SpawnBoss(*side, UnitTemplates::Get().bosses.front().kind));
+  }
+  std::vector<Rect> boards{Mine().BoardBounds(), Theirs().BoardBounds()};
+  int mostBars = 0, mostNumbers = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (const Handle<WaveUnit>& unit : crowd) {
+      if (!unit) continue;
+      unit->GetDamage(random.Range(1.0f, 900.0f), kPlain, 200, random.Range(0.0f, 1.0f) < 0.2f ? 100 : 0, nullptr);
+      if (frame % 30 == 0) unit->Status().SetFearStatus(2);
+      if (frame == 45 && random.Range(0.0f, 1.0f) < 0.2f) unit->GetDamage(WaveUnit::kLethalDamage, kPlain);
+    }
+    Frames();
+    std::vector<Rect> bars;
+    for (const Handle<WaveUnit>& unit : crowd) {
+      if (!unit || !unit->IsAlive) continue;
+      const UnitGraphic& figure = unit->Graphic();
+      const Rect drawn = Rect::Around(unit->WorldPosition() + figure.DrawnCenter(), Vec2(figure.DrawnWidth()));
+      const UnitHealth& bar = unit->Healthbar();
+      for (const Rect& board : boards) {
+        ASSERT_FALSE(Overlaps(drawn, board)) << "a figure, frame " << frame;
+        ASSERT_FALSE(Overlaps(bar.WorldBounds(), board)) << "a bar, frame " << frame;
+      }
+      if (!bar.visible || bar.IsCovered()) continue;
+      for (const Rect& other : bars) {
+        ASSERT_FALSE(Overlaps(bar.WorldBounds(), other) || Overlaps(bar.FigureBounds(), other)) << "frame " << frame;
+      }
+      bars.push_back(bar.WorldBounds());
+      bars.push_back(bar.FigureBounds());
+    }
+    std::vector<Rect> numbers;
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = dynamic_cast<const FloatingNumber*>(node);
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      const Rect shown = number->Bounds();
+      for (const Rect& bar : bars) ASSERT_FALSE(Overlaps(shown, bar)) << number->Value() << ", frame " << frame;
+      for (const Rect& other : numbers) ASSERT_FALSE(Overlaps(shown, other)) << "frame " << frame;
+      for (const Rect& board : boards) ASSERT_FALSE(Overlaps(shown, board)) << "frame " << frame;
+      numbers.push_back(shown);
+    }
+    mostBars = std::max(mostBars, static_cast<int>(bars.size() / 2));
+    mostNumbers = std::max(mostNumbers, static_cast<int>(numbers.size()));
+  }
+  EXPECT_GT(mostBars, 20);
+  EXPECT_GT(mostNumbers, 20);
+}
+
+// Nowhere on the road of a mode, nor of either side, does a unit's figure or its bar lie over a board: where the road
+// runs close by one, the biggest of monsters and the bosses are drawn smaller.
+class WaveUnitRoadTest : public UnitsTest, public testing::WithParamInterface<GameModeType> {};
+
+TEST_P(WaveUnitRoadTest, NothingThatWalksTheRoadLiesOverABoard) {
+  StartMatch({.mode = GetParam()});
+  float smallest = 1;
+  for (FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+    if (!side) continue;
+    WaveUnit& big = side->SpawnMonster(0, Monster::kBig, 0, false);
+    WaveUnit& boss = *SpawnBoss(*side, UnitTemplates::Get().bosses.front().kind);
+    Frames(2);
+    std::vector<Vec2> road{side->SpawnPoint()};
+    std::ranges::copy(side->Waypoints(), std::back_inserter(road));
+    for (std::size_t stretch = 0; stretch + 1 < road.size(); ++stretch) {
+      for (float along = 0; along <= 1; along += 0.005f) {
+        const Vec2 place = Lerp(road[stretch], road[stretch + 1], along);
+        for (WaveUnit* unit : {&big, &boss}) {
+          unit->SetWorldPosition(place);
+          const UnitGraphic& figure = unit->Graphic();
+          smallest = std::min(smallest, figure.Fit());
+          const Rect drawn = Rect::Around(unit->WorldPosition() + figure.DrawnCenter(), Vec2(figure.DrawnWidth()));
+          for (const FieldSide* boarded : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+            if (!boarded) continue;
+            ASSERT_FALSE(Overlaps(drawn, boarded->BoardBounds())) << place.x << ", " << place.y;
+            ASSERT_FALSE(Overlaps(unit->Healthbar().WorldBounds(), boarded->BoardBounds()))
+                << place.x << ", " << place.y;
+          }
+        }
+      }
+    }
+  }
+  EXPECT_LT(smallest, 1) << "a boss is drawn smaller beside a board";
+  EXPECT_GT(smallest, UnitGraphic::kSmallestFit) << "and never so small that it still lies over it";
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, WaveUnitRoadTest,
+                         testing::Values(GameModeType::PVP, GameModeType::PVE, GameModeType::ROGUE_LIKE,
+                                         GameModeType::EQUALITY),
+                         [](const testing::TestParamInfo<GameModeType>& mode) {
+                           return std::string(EnumName(mode.param));
+                         });
 
 TEST_F(WaveUnitTest, AUnitDiesOnceAndNeverWhileInvulnerable) {
   StartMatch();

@@ -509,3 +509,20 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsUntilTheEntrySkillCanBeLea
 }
 
 }  // namespace
+
+// The walk's hand points at the first day of the main track, and the other tracks' tabs wait until it is over: one
+// tapped on the way left the hand on a hidden day, with the window's close locked.
+TEST_F(AdditionalTutorialsTest, TheDailyRewardsWalkKeepsTheMainTrackInFront) {
+  StartDailyRewardsTutorial();
+  Follow("open_daily_rewards");
+  ASSERT_TRUE(WaitForHandOn("daily_rewards/day_1"));
+  EXPECT_TRUE(Blocked("daily_rewards/tabs/Gems"));
+  Follow("daily_rewards/day_1");
+  Follow("daily_rewards/close");
+  ASSERT_FALSE(Tutorial::IsActive);
+
+  PopupManager::Instance->ShowDailyRewardsWindow();
+  Wait(kNextStep);
+  TapAndWait("daily_rewards/tabs/Gems");
+  EXPECT_TRUE(FindVisible("daily_rewards/page_2"));
+}

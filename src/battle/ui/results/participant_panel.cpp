@@ -48,8 +48,10 @@ ParticipantPanel::ParticipantPanel(Picture face) : Image(face) {
   for (FramedPortrait*& card : cards_)
     card = &deck.Add<FramedPortrait>(At::Size(kCardSize, kCardSize), kTagScale * kCardSize);
   auto& record = deck.Add<Column>(At::Size(kFill, kFill), 0, Align::Center);
-  record.Add<LocalizedText>(At::Size(kFill, 24), "Win_Rate_Short_Key", Theme::kSmall.Sized(18));
-  winrate_ = &record.Add<Label>(At::Size(kFill, 36).Named("win_rate"), "", Theme::kValue);
+  // Two lines where the language's name for the win rate is long ("Taux de victoire"), one sitting on the figure.
+  constexpr TextStyle kCaption = Theme::kSmall.Sized(18).Wrapped().With(&TextStyle::verticalAlign, Align::End);
+  record.Add<LocalizedText>(At::Size(kFill, 44), "Win_Rate_Short_Key", kCaption);
+  winrate_ = &record.Add<Label>(At::Size(kFill, 34).Named("win_rate"), "", Theme::kValue);
 }
 
 void ParticipantPanel::SetPlayerInfo() {

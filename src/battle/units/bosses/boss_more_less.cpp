@@ -34,6 +34,9 @@ BossMoreLess::BossMoreLess(const BossTemplate& kind)
 
 void BossMoreLess::OnUpdate() {
   Boss::OnUpdate();
+  // The orbs circle the figure as it is drawn, smaller beside a board.
+  sphere_.position = Graphic().DrawnCenter();
+  sphere_.scale = Vec2(Graphic().Fit());
   sphere_.rotation += kSphereDegreesPerSecond * Time::Delta();
   // The arrows on the orbs stay upright.
   for (Node* orb : sphere_.Children()) orb->rotation = -sphere_.rotation;

@@ -8,13 +8,14 @@
 #include "engine/tween/ease.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/place.h"
+#include "shell/theme.h"
 
 namespace {
 
 constexpr float kDuration = 0.68f;
 constexpr float kMoveSpeed = 0.62f;
 constexpr float kPopTime = 0.12f;
-constexpr float kShrinkTime = 0.1f;
+constexpr float kGoingTime = 0.1f;
 constexpr float kFadeFrom = 0.5f;
 constexpr float kFadeRate = 1.5f * 1.3f;
 constexpr float kDrag = 7;
@@ -34,13 +35,15 @@ void FloatingNumber::Show(long long value, std::string_view prefix, const TextSt
   duration_ = kDuration;
   drift_ = rotation = 0;
   lifted_ = 0;
+  going_ = 1;
   scale = {};
   isLaidOut_ = false;
 }
 
 Rect FloatingNumber::Bounds() const {
   if (alive_ < 0 || scale.x <= 0) return {};
-  return Rect::Around(WorldPosition(), WorldLayer::FromCanvas(Text().Size()) * scale.x);
+  // Tilted as it is drawn.
+  return Affine::Of(WorldPosition(), rotation, scale).Bounds(Rect::Around({}, WorldLayer::FromCanvas(Text().Size())));
 }
 
 void FloatingNumber::Lift(float distance) {
@@ -49,12 +52,17 @@ void FloatingNumber::Lift(float distance) {
   if (lifted_ > kFarthestLift) Hurry();
 }
 
+void FloatingNumber::Shift(Vec2 offset) {
+  position += offset;
+  if (offset.x * drift_ < 0) drift_ = 0;
+}
+
 void FloatingNumber::Drop() {
   scale = {};
   Destroy();
 }
 
-void FloatingNumber::Hurry() { duration_ = std::min(duration_, alive_ + kShrinkTime); }
+void FloatingNumber::Hurry() { duration_ = std::min(duration_, alive_ + kGoingTime); }
 
 void FloatingNumber::OnUpdate() {
   const float delta = Time::Delta();
@@ -64,7 +72,11 @@ void FloatingNumber::OnUpdate() {
   position += Vec2(drift_, -kMoveSpeed) * delta;
   drift_ *= 1 - Clamp01(kDrag * delta);
   if (alive_ > kFadeFrom) color.a *= 1 - Clamp01(kFadeRate * delta);
-  scale = Vec2(Eased(Ease::OutBack, Clamp01(alive_ / kPopTime)) * Clamp01((duration_ - alive_) / kShrinkTime));
+  // It pops up from the body text's size, and goes by fading at its own: never is a figure smaller than the body.
+  const float smallest = std::min(1.0f, Theme::kBody.size / style_->size);
+  const float pop = Eased(Ease::OutBack, Clamp01(alive_ / kPopTime));
+  scale = Vec2(Lerp(smallest, 1.0f, pop));
+  going_ = Clamp01((duration_ - alive_) / kGoingTime);
 
   // The road runs along the edges of the screen, and the whole number stays on it.
   const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
@@ -85,5 +97,5 @@ const TextLayout& FloatingNumber::Text() const {
 void FloatingNumber::Draw(Painter& painter) const {
   if (scale.x <= 0) return;
   const TextLayout& text = Text();
-  painter.DrawText(text, -WorldLayer::FromCanvas(text.Size() / 2.0f), color);
+  painter.DrawText(text, -WorldLayer::FromCanvas(text.Size() / 2.0f), Tint());
 }

@@ -22,6 +22,6 @@ Rect ManaGain::Bounds() const {
 void ManaGain::Draw(Painter& painter) const {
   if (scale.x <= 0) return;
   const float textWidth = WorldLayer::FromCanvas(Text().Size()).x;
-  painter.DrawPicture(icon_, Rect::Around({-textWidth / 2, 0}, Vec2(kIconWidth)), Color::White().WithAlpha(color.a));
+  painter.DrawPicture(icon_, Rect::Around({-textWidth / 2, 0}, Vec2(kIconWidth)), Color::White().WithAlpha(Tint().a));
   painter.Moved(Affine::Of({kIconWidth / 2, 0}, 0, Vec2(1)), [this](Painter& beside) { FloatingNumber::Draw(beside); });
 }

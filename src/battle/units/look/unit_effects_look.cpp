@@ -62,8 +62,8 @@ class EffectPainter {
   void Put(const Piece& piece, Vec2 at, Vec2 size, float degrees = 0, Color color = {}, bool additive = false) {
     const UnitGraphic& figure = unit_.Graphic();
     const Rect rect = Rect::Around({}, piece.picture.Size() * (piece.width / piece.picture.Size().x));
-    const Affine motion =
-        Affine::Of(figure.Center() + at * figure.Width(), degrees, size * (figure.Width() / piece.width));
+    const Affine motion = Affine::Of(figure.DrawnCenter() + at * figure.DrawnWidth(), degrees,
+                                     size * (figure.DrawnWidth() / piece.width));
     painter_.DrawMovedPicture(piece.picture, rect, motion, color.WithAlpha(color.a * strength_), additive);
   }
 

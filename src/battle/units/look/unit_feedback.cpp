@@ -30,12 +30,16 @@ constexpr std::array kBurstEffects{"common/puff",    "units/boss_death",  "units
 
 constexpr int kSpareNumbers = 48;
 constexpr int kSpareBursts = 4;
-// A bar more than this much under a bar in front is left out: a crowd shows its front bars, not a stack.
-constexpr float kMostlyCovered = 0.45f;
 // World units between numbers that make room for each other.
 constexpr float kNumberGap = 0.02f;
 // More tries than this to find a number a free place, and it goes.
 constexpr int kPlacesToTry = 8;
+// World units. A number that lies deeper than this over a board, once off it, would no longer read as its unit's.
+constexpr float kFarthestOffABoard = 0.5f;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 bool IsWithin(const Rect& inner, const Rect& outer) {
   return inner.min.x >= outer.min.x && inner.max.x <= outer.max.x && inner.min.y >= outer.min.y &&
@@ -50,9 +54,12 @@ Rect OpenField() {
   return {{0, top}, Screen().max};
 }
 
-float SharedArea(const Rect& a, const Rect& b) {
-  const Vec2 size = glm::min(a.max, b.max) - glm::max(a.min, b.min);
-  return size.x > 0 && size.y > 0 ? size.x * size.y : 0;
+// The shortest way that takes `bounds` off `board`, with a gap.
+Vec2 OffTheBoard(const Rect& bounds, const Rect& board) {
+  const std::array<Vec2, 4> ways{
+      Vec2(board.min.x - bounds.max.x - kNumberGap, 0), Vec2(board.max.x - bounds.min.x + kNumberGap, 0),
+      Vec2(0, board.min.y - bounds.max.y - kNumberGap), Vec2(0, board.max.y - bounds.min.y + kNumberGap)};
+  return *std::ranges::min_element(ways, std::less(), [](Vec2 way) { return glm::length(way); });
 }
 
 }  // namespace
@@ -155,9 +162,11 @@ DamageEffect& UnitFeedback::AddDamageEffect(Vec2 at) { return damageEffects_.Spa
 void UnitFeedback::OnLateUpdate() {
   bars_.clear();
   icons_.clear();
+  boards_.clear();
   if (Game::GameField) {
     for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
       if (!side) continue;
+      boards_.push_back(side->BoardBounds());
       for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
         if (!unit) continue;
         UnitHealth& bar = unit->Healthbar();
@@ -173,23 +182,23 @@ void UnitFeedback::OnLateUpdate() {
 }
 
 void UnitFeedback::LayOutBars() {
-  // Front to back: each bar is held against the bars in front of it that show.
+  // Front to back: each bar is held against the bars in front of it that show. A crowd shows its front bars whole,
+  // not a stack of bars that clip one another, nor a bar without its figure.
   std::ranges::sort(bars_, std::greater(), &AtDepth<UnitHealth>::order);
   taken_.Reset(Screen(), Vec2(UnitHealth::kMonsterBar.x));
   for (const AtDepth<UnitHealth>& entry : bars_) {
     UnitHealth* const bar = entry.look;
     const Rect bounds = bar->WorldBounds();
     const Rect figure = bar->FigureBounds();
-    const float area = bounds.Size().x * bounds.Size().y;
+    const Rect shown{glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
     bool isBarCovered = false;
     bool isFigureCovered = false;
-    const Rect near{glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
-    taken_.ForEachNear(near, [&](const Rect& front) {
-      isBarCovered = isBarCovered || SharedArea(bounds, front) > kMostlyCovered * area;
-      isFigureCovered = isFigureCovered || RectGrid::Overlap(figure, front);
+    taken_.ForEachNear(shown, [&](const Rect& front) {
+      isBarCovered = isBarCovered || Overlap(bounds, front);
+      isFigureCovered = isFigureCovered || Overlap(figure, front);
     });
     bar->SetCovered(isBarCovered, isFigureCovered);
-    if (!isBarCovered) taken_.Add(bounds);
+    if (!bar->IsCovered()) taken_.Add(shown);
   }
 }
 
@@ -201,7 +210,7 @@ void UnitFeedback::LayOutIcons() {
     UnitStatus* const icon = entry.look;
     std::optional<Rect> free;
     for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
-      if (IsWithin(place, open) && !taken_.AnyOverlaps(place)) {
+      if (IsWithin(place, open) && !IsOverABoard(place) && !taken_.AnyOverlaps(place)) {
         free = place;
         break;
       }
@@ -220,8 +229,15 @@ void UnitFeedback::LayOutNumbers() {
   }
   // The newest keep their places beside their units, and older ones, on their way out, make room above them.
   std::ranges::sort(numbers_, std::less(), &FloatingNumber::Age);
-  const float top = OpenField().min.y;
+  const Rect open = OpenField();
+  const float top = open.min.y;
   for (FloatingNumber* number : numbers_) {
+    // One thrown or drifting over a board leaves it by the shortest way.
+    for (const Rect& board : boards_) {
+      const Rect bounds = number->Bounds();
+      if (!Overlap(bounds, board)) continue;
+      if (const Vec2 way = OffTheBoard(bounds, board); glm::length(way) <= kFarthestOffABoard) number->Shift(way);
+    }
     Rect bounds = number->Bounds();
     bool isFree = false;
     for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
@@ -232,13 +248,18 @@ void UnitFeedback::LayOutNumbers() {
       number->Lift(lift);
       bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
     }
-    // One with no room left, or none below the top bar, goes at once rather than cover another or be cut.
-    if (isFree && bounds.min.y >= top) {
+    // One with no room left, none below the top bar or beside the boards, goes at once rather than cover another, lie
+    // over a board or be cut.
+    if (isFree && IsWithin(bounds, open) && !IsOverABoard(bounds)) {
       taken_.Add(bounds);
     } else {
       number->Drop();
     }
   }
+}
+
+bool UnitFeedback::IsOverABoard(const Rect& shown) const {
+  return std::ranges::any_of(boards_, [&shown](const Rect& board) { return Overlap(shown, board); });
 }
 
 void UnitFeedback::ShowMana(Vec2 at, int mana) {

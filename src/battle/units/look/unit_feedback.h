@@ -49,6 +49,8 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   void LayOutBars();
   void LayOutIcons();
   void LayOutNumbers();
+  // Nothing that units give off is shown over a board.
+  bool IsOverABoard(const Rect& shown) const;
 
   Pool<DamageEffect> damageEffects_;
   Pool<ManaGain> manaGains_;
@@ -65,4 +67,5 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   std::vector<AtDepth<UnitStatus>> icons_;
   RectGrid taken_;
   std::vector<FloatingNumber*> numbers_;
+  std::vector<Rect> boards_;
 };

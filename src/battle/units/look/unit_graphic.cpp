@@ -1,5 +1,8 @@
 #include "battle/units/look/unit_graphic.h"
 
+#include "battle/field/field.h"
+#include "battle/field/field_side.h"
+#include "battle/game.h"
 #include "battle/units/look/unit_feedback.h"
 #include "battle/units/look/unit_health.h"
 #include "battle/units/unit_templates.h"
@@ -52,9 +55,40 @@ void UnitGraphic::SetMultipliedScale(float multiplier) { normalWidth_ = defaultW
 
 float UnitGraphic::Width() const { return shape_ ? kShapeWidth : normalWidth_; }
 
-Vec2 UnitGraphic::Center() const { return Top() + Vec2(0, Width() / 2); }
+Vec2 UnitGraphic::Center() const { return position - Vec2(0, Width() * kFeetInPicture + Shown().hover - Width() / 2); }
 
-Vec2 UnitGraphic::Top() const { return position - Vec2(0, Width() * kFeetInPicture + Shown().hover); }
+Vec2 UnitGraphic::Top() const { return position - Vec2(0, DrawnWidth() * kFeetInPicture + Shown().hover); }
+
+float UnitGraphic::Fit() const {
+  if (!Game::GameField) return 1;
+  // Between a board and what is drawn beside it.
+  constexpr float kClearance = 0.03f;
+  constexpr float kAnySize = std::numeric_limits<float>::max();
+  const Vec2 feet = unit_.WorldPosition() + position;
+  // At its full size, swollen as a boss that casts is: the picture above the feet, and the bit of it below them.
+  const float swollen = std::max({scale.x, scale.y, 1.0f});
+  const float width = Width() * swollen;
+  const float height = width * kFeetInPicture;
+  const float belowTheFeet = width * (1 - kFeetInPicture);
+  const float hover = Shown().hover;
+  const Vec2 bar = unit_.IsBoss() ? UnitHealth::kBossBar : UnitHealth::kMonsterBar;
+  float fit = 1;
+  for (const FieldSide* side : {Game::GameField->PlayerSide, Game::GameField->EnemySide}) {
+    if (!side) continue;
+    const Rect board = side->BoardBounds();
+    const Rect near{board.min - kClearance, board.max + kClearance};
+    // The figure, and the bar on top of it, each keep clear of the board: wholly above it, wholly below it, or beside.
+    const float above = near.min.y >= feet.y ? (near.min.y - feet.y) / belowTheFeet : -kAnySize;
+    const float below = (feet.y - hover - near.max.y) / height;
+    // The bar stands on the figure as it is at rest.
+    const float belowWithBar = (feet.y - hover - bar.y - near.max.y) / (Width() * kFeetInPicture);
+    const float besideX = std::max(near.min.x - feet.x, feet.x - near.max.x);
+    const float beside = besideX > 0 ? 2 * besideX / width : -kAnySize;
+    const float barBeside = besideX >= bar.x / 2 ? kAnySize : -kAnySize;
+    fit = std::min({fit, std::max({above, below, beside}), std::max({above, belowWithBar, barBeside})});
+  }
+  return std::max(fit, kSmallestFit);
+}
 
 void UnitGraphic::OnSpawned() {
   shape_ = nullptr;
@@ -154,7 +188,7 @@ void UnitGraphic::Draw(Painter& painter) const {
   if (alpha <= 0) return;
 
   const Pose pose = CurrentPose();
-  const float width = Width();
+  const float width = DrawnWidth();
   painter.DrawMovedPicture(shadow, Rect::Around({}, shadow.Size() * (defaultWidth_ / shadow.Size().x)),
                            Affine::Of({0, -0.02f}, 0, Vec2(kShadowShare * (width - pose.lift) / defaultWidth_)),
                            Theme::kInk.WithAlpha(kShadowAlpha * alpha), /*additive=*/false);

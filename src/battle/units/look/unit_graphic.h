@@ -21,10 +21,17 @@ class UnitGraphic final : public Node {
 
   void SetCreature(const Creature& creature) { creature_ = &creature; }
   void SetMultipliedScale(float multiplier);
-  // From the unit's position.
+  // From the unit's position: where shots aim and bursts play, at the unit's own size.
   Vec2 Center() const;
-  Vec2 Top() const;
   float Width() const;
+  // The figure as it is drawn, and the top of it, where its bar sits. Where the road runs close by a board, the figure
+  // is drawn smaller, so that neither it nor its bar lies over the board.
+  float DrawnWidth() const { return Width() * Fit(); }
+  Vec2 DrawnCenter() const { return Top() + Vec2(0, DrawnWidth() / 2); }
+  Vec2 Top() const;
+  // The share of its size at which it is drawn where it stands, from `kSmallestFit` to 1.
+  float Fit() const;
+  static constexpr float kSmallestFit = 0.45f;
 
   // It is hidden from the first of these until the second, which brings the unit to life.
   void OnSpawned();

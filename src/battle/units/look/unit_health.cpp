@@ -10,26 +10,33 @@
 #include "engine/scene/world_layer.h"
 #include "engine/tween/ease.h"
 #include "engine/ui/place.h"
+#include "gamedata/utils/currency_extensions.h"
 
 namespace {
 
 constexpr float kDrainTime = 0.35f;
 
-// At most five characters: "9999", "12.3K", "456M".
-void WriteShort(fmt::memory_buffer& text, float health) {
-  constexpr std::string_view kSuffixes = "KMBTQ";
-  const auto out = std::back_inserter(text);
-  double value = std::ceil(health);
-  if (value < 10'000) {
-    fmt::format_to(out, "{}", Truncate(value));
+// The figure reads as every amount of the game does: whole, with "." grouping thousands and never as a decimal mark,
+// so that no screen shows one mark meaning two things. Below 10.000 it is written in full; above, in the largest
+// whole number of thousands, millions... that fits the bar: "9999", "55K", "55.400" on a boss, "1.234M".
+void WriteShort(fmt::memory_buffer& text, float health, std::size_t longest) {
+  constexpr std::string_view kSuffixes = " KMBTQ";
+  constexpr double kInFull = 10'000;
+  const double value = std::ceil(std::max(health, 0.0f));
+  if (value < kInFull) {
+    fmt::format_to(std::back_inserter(text), "{}", Truncate(value));
     return;
   }
-  std::size_t suffix = 0;
-  for (value /= 1000; value >= 1000 && suffix + 1 < kSuffixes.size(); value /= 1000) ++suffix;
-  const int tenths = Truncate(value * 10);
-  fmt::format_to(out, "{}", tenths / 10);
-  if (value < 100) fmt::format_to(out, ".{}", tenths % 10);
-  text.push_back(kSuffixes[suffix]);
+  double scaled = value;
+  for (std::size_t suffix = 0; suffix < kSuffixes.size(); ++suffix, scaled /= 1000) {
+    const std::string grouped = CurrencyExtensions::ToGroupedFormat(Truncate(scaled));
+    const std::size_t length = grouped.size() + (suffix > 0 ? 1 : 0);
+    if (length <= longest || suffix + 1 == kSuffixes.size()) {
+      text.append(grouped);
+      if (suffix > 0) text.push_back(kSuffixes[suffix]);
+      return;
+    }
+  }
 }
 
 }  // namespace
@@ -80,15 +87,18 @@ Rect UnitHealth::FigureBounds() const {
 }
 
 void UnitHealth::SetCovered(bool isBarCovered, bool isFigureCovered) {
-  isBarCovered_ = isBarCovered;
-  isFigureCovered_ = isFigureCovered;
+  isBarCovered_ = isBarCovered || isFigureCovered;
+}
+
+std::string UnitHealth::Figure() const {
+  fmt::memory_buffer text;
+  WriteShort(text, health_, unit_.IsBoss() ? kBossFigure : kMonsterFigure);
+  return fmt::to_string(text);
 }
 
 const TextLayout& UnitHealth::Text() const {
   if (std::exchange(healthInText_, health_) != health_) {
-    fmt::memory_buffer text;
-    WriteShort(text, health_);
-    text_.Set({text.data(), text.size()}, unit_.IsBoss() ? kBossText : kMonsterText, Vec2(kUnlimited));
+    text_.Set(Figure(), unit_.IsBoss() ? kBossText : kMonsterText, Vec2(kUnlimited));
   }
   return text_;
 }
@@ -111,7 +121,6 @@ void UnitHealth::Draw(Painter& painter) const {
     painter.DrawPicture(isBoss ? bossLost : lost, bar, tint, filledTo(lingering));
   }
   painter.DrawPicture(isBoss ? bossBar : healthbar, bar, tint, filledTo(fill_));
-  if (isFigureCovered_) return;
   const TextLayout& text = Text();
   painter.DrawText(text, bar.Center() - WorldLayer::FromCanvas(text.Size() / 2.0f + Vec2(0, 1)), tint);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "battle/units/look/look_clock.h"
 #include "engine/scene/node.h"
@@ -14,10 +15,15 @@ struct DamageSource;
 // The bar above a unit, with its health as a number. What a hit has taken lingers in white and then drains away.
 class UnitHealth final : public Node {
  public:
+  // A boss's bar leaves a hair on either side of it between the screen's edge and a board.
   static constexpr Vec2 kMonsterBar{0.62f, 0.24f};
-  static constexpr Vec2 kBossBar{1.06f, 0.28f};
-  static constexpr TextStyle kMonsterText = Theme::kSmall.Sized(18).WithoutMarkup();
-  static constexpr TextStyle kBossText = Theme::kSmall.Sized(22).WithoutMarkup();
+  static constexpr Vec2 kBossBar{0.96f, 0.28f};
+  // No figure is smaller than the body text.
+  static constexpr TextStyle kMonsterText = Theme::kSmall.Sized(Theme::kBody.size).WithoutMarkup();
+  static constexpr TextStyle kBossText = Theme::kSmall.Sized(24).WithoutMarkup();
+  // The most characters of a figure that its bar holds.
+  static constexpr std::size_t kMonsterFigure = 5;
+  static constexpr std::size_t kBossFigure = 7;
 
   explicit UnitHealth(WaveUnit& unit);
 
@@ -32,8 +38,10 @@ class UnitHealth final : public Node {
   // In the world: the bar, and its number.
   Rect WorldBounds() const;
   Rect FigureBounds() const;
-  // The battle lays the bars out each frame: one mostly under a bar in front of it is left out, and one whose number
-  // a bar in front covers shows no number.
+  // The figure as the bar shows it.
+  std::string Figure() const;
+  // The battle lays the bars out each frame. A bar is shown whole, with its figure, or not at all: one that a bar in
+  // front covers, or whose figure it covers, is left out.
   void SetCovered(bool isBarCovered, bool isFigureCovered);
   bool IsCovered() const { return isBarCovered_; }
   void Draw(Painter& painter) const override;
@@ -51,7 +59,6 @@ class UnitHealth final : public Node {
   float fillBeforeHit_ = 1;
   LookClock changed_;
   bool isBarCovered_ = false;
-  bool isFigureCovered_ = false;
   std::array<Handle<DamageEffect>, kReadableNumbers> numbers_;
   std::size_t numbersShown_ = 0;
 

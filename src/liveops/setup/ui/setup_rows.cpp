@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/ui/controls/dropdown.h"
 #include "engine/ui/controls/text_input.h"
@@ -27,6 +28,9 @@ constexpr float kRightRoom = 2 * kIconButton + kMarkerWidth + 4 * Desk::kGap + k
 constexpr float kVersionWidth = 180;
 constexpr float kNumberWidth = 96;
 constexpr float kBandLabelWidth = 70;
+// Under the amount of a band: the most that its type may give.
+constexpr float kLimitHeight = 28;
+constexpr float kBandTop = 6;
 constexpr float kDeckLabelWidth = 110;
 constexpr float kResultNameWidth = 200;
 // Three kinds a line beside the name, the hero first.
@@ -129,11 +133,17 @@ void Template::SetSelected(bool isSelected) { _selectedPanel.SetActive(isSelecte
 
 Reward::Reward()
     : Image("ui/tile"),
-      line_(Add<FieldRow>(At::Fill({kRowPadding, 6}), "Setup_Place_Key", kBandLabelWidth)),
+      line_(Add<FieldRow>(At::Top(kFill, Desk::kControlHeight).Offset(0, kBandTop).Margin({kRowPadding, 0}),
+                          "Setup_Place_Key", kBandLabelWidth)),
       _place(line_.AddInput("place", TextInput::Filter::Integer, kNumberWidth)),
       _type(line_.AddDropdown("type", NamesOf<EventsSetup::Template::Reward::RewardType>())),
-      _amount(line_.AddInput("amount", TextInput::Filter::Integer, kNumberWidth)) {
-  SetDefaultPlace(At::Size(kFill, Desk::kControlHeight + 12));
+      _amount(line_.AddInput("amount", TextInput::Filter::Integer, kNumberWidth)),
+      _amountLimit(Add<LocalizedText>(At::TopRight(kFill, kLimitHeight)
+                                          .Offset(0, kBandTop + Desk::kControlHeight)
+                                          .Margin({kRowPadding, 0, kRowPadding + Desk::kControlHeight + Desk::kGap, 4})
+                                          .Named("amount_limit"),
+                                      "Desk_Amount_Limit_Key", Desk::kFieldLabel.Right())) {
+  SetDefaultPlace(At::Size(kFill, kBandTop + Desk::kControlHeight + kLimitHeight + 4));
   paint.cornerScale = 0.75f;
   line_
       .Add<IconButton>(At::Size(Desk::kControlHeight, Desk::kControlHeight).Named("delete"), Theme::kCloseButton,
@@ -152,15 +162,26 @@ void Reward::SetData(std::shared_ptr<EventsSetup::Template> eventTemplate,
   ShowInteger(_amount, Data->Amount);
   _type.SetOptions(NamesOf<EventsSetup::Template::Reward::RewardType>());
   _type.Select(EnumName(Data->Type));
+  ShowLimit();
 }
 
 void Reward::OnRewardDataChanged() {
   if (!Template || !Data) return;
   if (const int place = IntegerIn(_place); place > 0) Template->ChangeRewardPlace(Data, place);
-  if (const int amount = IntegerIn(_amount); amount > 0) Data->Amount = amount;
   Data->Type = ParseEnum<EventsSetup::Template::Reward::RewardType>(_type.SelectedText())
                    .value_or(EventsSetup::Template::Reward::RewardType::NOTHING);
+  const int most = EventReward::MostAmount(Data->Type).value_or(std::numeric_limits<int>::max());
+  if (const int amount = BoundedIn(_amount, 0, most); amount > 0) Data->Amount = amount;
+  Data->Amount = std::min(Data->Amount, most);
+  ShowInteger(_amount, Data->Amount);
+  ShowLimit();
   OnDataChanged.Raise(*this);
+}
+
+void Reward::ShowLimit() {
+  const auto most = EventReward::MostAmount(Data->Type);
+  _amountLimit.SetActive(most.has_value());
+  if (most) _amountLimit.Localize("Desk_Amount_Limit_Key", *most);
 }
 
 EqualityDeck::EqualityDeck() : Image("ui/tile") {

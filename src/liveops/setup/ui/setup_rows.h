@@ -11,6 +11,7 @@ class Dropdown;
 class FieldRow;
 class Grid;
 class Label;
+class LocalizedText;
 class TextInput;
 
 namespace EventsSetup {
@@ -61,7 +62,8 @@ class Reward final : public Image {
 
   void SetData(std::shared_ptr<EventsSetup::Template> eventTemplate,
                std::shared_ptr<EventsSetup::Template::Reward> data, bool isNew);
-  // A place or an amount that is not above 0 leaves the band's as it was.
+  // A place or an amount that is not above 0 leaves the band's as it was; an amount stays within what the type may
+  // give.
   void OnRewardDataChanged();
   void DeleteClick() { OnDeleteClicked.Raise(*this); }
 
@@ -76,6 +78,9 @@ class Reward final : public Image {
   TextInput& _place;
   Dropdown& _type;
   TextInput& _amount;
+  LocalizedText& _amountLimit;
+
+  void ShowLimit();
 };
 
 // One deck of an equality template's pool: five cards and a hero, each a kind and a level, and the crit.

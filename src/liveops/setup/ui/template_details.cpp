@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "gamedata/reward_ranges.h"
 #include "shell/widgets/desk/desk_page.h"
 #include "shell/widgets/desk/field_row.h"
 
@@ -50,26 +51,26 @@ TemplateDetails::TemplateDetails()
   _startDateMonth = &date.AddInput("month", Filter::Integer, kDatePartWidth);
   _startDateYear = &date.AddInput("year", Filter::Integer, kYearWidth);
   date.AddNote("Setup_Start_Time_Key");
-  _duration = &field("Setup_Duration_Key").AddInput("duration", Filter::Integer);
-  _postDuration = &field("Setup_Post_Duration_Key").AddInput("post_duration", Filter::Integer);
+  _duration = &field("Setup_Duration_Key").AddAmount("duration", RewardRange::kMostDays);
+  _postDuration = &field("Setup_Post_Duration_Key").AddAmount("post_duration", RewardRange::kMostDays);
   FieldRow& recreation = field("Setup_Recreation_Key");
   _recreationEnabled = &recreation.AddToggle("recreation");
-  _recreationInterval = &recreation.AddInput("recreation_interval", Filter::Integer);
+  _recreationInterval = &recreation.AddAmount("recreation_interval", RewardRange::kMostDays);
   recreation.AddNote("Setup_Days_Key");
 
   rogueLikeDetails = &Add<DeskSection>(At::Size(kFill, kAuto).Named("rogue_like"), "Setup_Rogue_Like_Key");
   _equalityDetails = &Add<DeskSection>(At::Size(kFill, kAuto).Named("equality"), "Setup_Equality_Key");
   Column& equality = _equalityDetails->Body();
-  const auto equalityField = [&equality](std::string_view key, std::string inputName) -> TextInput& {
-    return equality.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key)
-        .AddInput(std::move(inputName), Filter::Integer);
+  const auto equalityField = [&equality](std::string_view key, std::string inputName, int most) -> TextInput& {
+    return equality.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key).AddAmount(std::move(inputName), most);
   };
-  _equalityBasePrizeFund = &equalityField("Setup_Base_Fund_Key", "base_fund");
-  _equalityParticipanceCost = &equalityField("Setup_Entry_Fee_Key", "entry_fee");
-  _equalityGamesCount = &equalityField("Setup_Games_Key", "games");
-  _equalityGamesForAd = &equalityField("Setup_Games_For_Ad_Key", "games_for_ad");
-  _equalityGamesForCrystals = &equalityField("Setup_Games_For_Crystals_Key", "games_for_crystals");
-  _equalityGamesForCrystalsCost = &equalityField("Setup_Games_Cost_Key", "games_cost");
+  _equalityBasePrizeFund = &equalityField("Setup_Base_Fund_Key", "base_fund", RewardRange::kMostFund);
+  _equalityParticipanceCost = &equalityField("Setup_Entry_Fee_Key", "entry_fee", RewardRange::kMostCrystals);
+  _equalityGamesCount = &equalityField("Setup_Games_Key", "games", RewardRange::kMostGames);
+  _equalityGamesForAd = &equalityField("Setup_Games_For_Ad_Key", "games_for_ad", RewardRange::kMostGames);
+  _equalityGamesForCrystals =
+      &equalityField("Setup_Games_For_Crystals_Key", "games_for_crystals", RewardRange::kMostGames);
+  _equalityGamesForCrystalsCost = &equalityField("Setup_Games_Cost_Key", "games_cost", RewardRange::kMostCrystals);
 
   for (TextInput* input :
        {_name, _description, upcomingDescription, _appVersion, order, _startDateDay, _startDateMonth, _startDateYear,
@@ -148,17 +149,18 @@ void TemplateDetails::OnDataChanged() {
   const int day = std::clamp(IntegerIn(*_startDateDay), 1, DaysIn(year, month));
   const std::optional<DateTime> start = DateTime::From({.year = year, .month = month, .day = day, .hour = kStartHour});
   if (start) data->SetActivationDate(*start);
-  data->DurationInDays = IntegerIn(*_duration);
-  data->EventPostDuration = IntegerIn(*_postDuration);
-  data->RecreationInterval = IntegerIn(*_recreationInterval);
+  // Within the ranges that the game reads: a number beyond them would keep the template's events from every player.
+  data->DurationInDays = BoundedIn(*_duration, 0, RewardRange::kMostDays);
+  data->EventPostDuration = BoundedIn(*_postDuration, 0, RewardRange::kMostDays);
+  data->RecreationInterval = BoundedIn(*_recreationInterval, 0, RewardRange::kMostDays);
   data->RecreationEnabled = _recreationEnabled->IsOn();
   if (data->IsEquality()) {
-    data->BaseCrystalsFund = IntegerIn(*_equalityBasePrizeFund);
-    data->ParticipanceCost = IntegerIn(*_equalityParticipanceCost);
-    data->StartGamesCount = IntegerIn(*_equalityGamesCount);
-    data->PlusGamesForAdsCount = IntegerIn(*_equalityGamesForAd);
-    data->PlusGamesForCrystalsCount = IntegerIn(*_equalityGamesForCrystals);
-    data->PlusGamesForCrystalsCost = IntegerIn(*_equalityGamesForCrystalsCost);
+    data->BaseCrystalsFund = BoundedIn(*_equalityBasePrizeFund, 0, RewardRange::kMostFund);
+    data->ParticipanceCost = BoundedIn(*_equalityParticipanceCost, 0, RewardRange::kMostCrystals);
+    data->StartGamesCount = BoundedIn(*_equalityGamesCount, 0, RewardRange::kMostGames);
+    data->PlusGamesForAdsCount = BoundedIn(*_equalityGamesForAd, 0, RewardRange::kMostGames);
+    data->PlusGamesForCrystalsCount = BoundedIn(*_equalityGamesForCrystals, 0, RewardRange::kMostGames);
+    data->PlusGamesForCrystalsCost = BoundedIn(*_equalityGamesForCrystalsCost, 0, RewardRange::kMostCrystals);
   }
   if (!manualUpdate) OnTemplateDetailsChanged.Raise(data);
   UpdateInputs();

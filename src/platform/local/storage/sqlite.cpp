@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "core/files.h"
+
 namespace {
 
 constexpr int kLongestWaitMilliseconds = 10000;
@@ -43,9 +45,10 @@ DatabaseValue Sqlite::Row::Value(int column) const {
   }
 }
 
-Sqlite::Sqlite(const std::filesystem::path& file) : connection_(nullptr, sqlite3_close) {
-  // Absolute, so that no name is taken for one of SQLite's special ones.
-  const std::filesystem::path path = std::filesystem::absolute(file);
+// Absolute, so that no name is taken for one of SQLite's special ones.
+Sqlite::Sqlite(const std::filesystem::path& file)
+    : file_(std::filesystem::absolute(file)), connection_(nullptr, sqlite3_close) {
+  const std::filesystem::path& path = file_;
   std::filesystem::create_directories(path.parent_path());
   sqlite3* connection = nullptr;
   const int status = sqlite3_open(path.c_str(), &connection);
@@ -65,6 +68,9 @@ void Sqlite::Run(const std::string& sql, const Parameters& parameters, const std
     if (onRow) onRow(Row(running.get()));
   }
   Check(status);
+  if (sqlite3_get_autocommit(connection_.get()) != 0 && sqlite3_stmt_readonly(running.get()) == 0) {
+    FileWrites::Count(file_);
+  }
 }
 
 void Sqlite::Transact(Access access, const std::function<void()>& work) {
@@ -74,6 +80,7 @@ void Sqlite::Transact(Access access, const std::function<void()>& work) {
   try {
     work();
     Run(isNested ? "RELEASE nested" : "COMMIT");
+    if (!isNested && access == Access::Write) FileWrites::Count(file_);
   } catch (...) {
     // After some errors SQLite has rolled back by itself, and this fails harmlessly.
     sqlite3_exec(connection_.get(), isNested ? "ROLLBACK TO nested; RELEASE nested" : "ROLLBACK", nullptr, nullptr,

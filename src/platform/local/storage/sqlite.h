@@ -36,7 +36,8 @@ class Sqlite {
 
   // `onRow` must not run the same statement again.
   void Run(const std::string& sql, const Parameters& parameters = {}, const std::function<void(Row)>& onRow = {});
-  // Undoes everything that `work` did when it throws. Transactions nest.
+  // Undoes everything that `work` did when it throws. Transactions nest. Each write that reaches the file, a whole
+  // transaction or one statement outside of one, is counted as one file write.
   void Transact(Access access, const std::function<void()>& work);
 
  private:
@@ -44,6 +45,7 @@ class Sqlite {
   void SwitchToWriteAheadLog();
   sqlite3_stmt* Prepared(const std::string& sql);
 
+  std::filesystem::path file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::map<std::string, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> statements_;
 };

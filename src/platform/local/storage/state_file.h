@@ -6,11 +6,15 @@
 #include "core/json.h"
 #include "core/log.h"
 
-// What a stand-in remembers from run to run, as a JSON file. An unreadable one is put aside and counts as empty.
+// What a stand-in remembers from run to run, as a JSON file. An unreadable one is put aside and counts as empty; the
+// numbers of a readable one are brought into the ranges that the state declares.
 template <class State>
 State LoadState(const std::filesystem::path& file) {
   try {
-    return std::filesystem::exists(file) ? FromJson<State>(ReadFile(file)) : State();
+    if (!std::filesystem::exists(file)) return State();
+    State state = FromJson<State>(ReadFile(file));
+    FitToRanges(state);
+    return state;
   } catch (const std::exception& error) {
     Log::Error("[Platform] {} is put aside: {}", file.string(), error.what());
     std::error_code ignored;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/particles/particles.h"
+#include "engine/ui/scroll_view.h"
 #include "menus/tutorial/tutorial_controller.h"
 #include "progression/chests/open_chest_manager.h"
 #include "progression/chests/ui/chest_item.h"
@@ -21,6 +22,8 @@ constexpr float kLandingTime = 0.62f;
 constexpr float kBurstTime = 0.2f;
 constexpr float kOpeningTime = 0.25f;
 constexpr float kItemInterval = 0.25f;
+// However many items a batch of chests gave, they have all come up within this many seconds.
+constexpr float kLongestAppearance = 4;
 constexpr float kPromptDelay = 2;
 
 constexpr float kChestSize = 430;
@@ -29,6 +32,11 @@ constexpr float kFootY = 190;         // Below the middle of the screen.
 constexpr Vec2 kItemsArea{688, 840};
 constexpr float kLoneItemSize = 320;
 constexpr float kMaxItemSize = 236;
+// Past so many items, four a row at the size of sixteen, the grid scrolls.
+constexpr int kMostItemsInView = 16;
+constexpr int kScrolledColumns = 4;
+// Above the first row, in sides of a picture: the "new" tags stand out of their cards.
+constexpr float kTagRoom = 0.08f;
 
 int ColumnsFor(int itemCount) {
   if (itemCount == 4) return 2;
@@ -151,12 +159,18 @@ void OpenChestAnimations::ClearItems() {
 
 void OpenChestAnimations::CreateItems() {
   const int count = static_cast<int>(currentContent.size());
-  const int columns = ColumnsFor(count);
-  const int rows = std::max((count + columns - 1) / columns, 1);
+  const bool scrolls = count > kMostItemsInView;
+  const int columns = scrolls ? kScrolledColumns : ColumnsFor(count);
+  const int rows = std::max((std::min(count, kMostItemsInView) + columns - 1) / columns, 1);
   const Vec2 room = kItemsArea / Vec2(columns, rows) / ChestItem::kCellShare;
   const float size = std::floor(std::min({room.x, room.y, count == 1 ? kLoneItemSize : kMaxItemSize}));
 
-  auto& grid = cardsGrid.Add<Grid>(At::Center(), columns, size * ChestItem::kCellShare, Vec2(), Align::Center);
+  const Vec2 cell = size * ChestItem::kCellShare;
+  auto& grid = scrolls ? cardsGrid.Add<ScrollView>(At::Fill().Named("items"))
+                             .Content()
+                             .Add<Grid>(At::Size(kFill, kAuto).Margin({0, size * kTagRoom, 0, 0}), columns, cell,
+                                        Vec2(), Align::Center)
+                       : cardsGrid.Add<Grid>(At::Center(), columns, cell, Vec2(), Align::Center);
   for (int i = 0; i < count; ++i) {
     auto& item = grid.Add<ChestItem>(At::Fill().Named("item"), size);
     item.OnUnhidden.Connect(*this, [this] {
@@ -170,9 +184,11 @@ void OpenChestAnimations::CreateItems() {
 Routine OpenChestAnimations::ShowItems() {
   CreateItems();
   co_await NextFrame();
+  const float interval =
+      std::min(kItemInterval, kLongestAppearance / static_cast<float>(std::max<std::size_t>(items.size(), 1)));
   for (std::size_t i = 0; i < items.size(); ++i) {
     items[i]->SetItem(currentContent[i], CanvasPosition());
-    co_await Seconds(kItemInterval);
+    co_await Seconds(interval);
   }
   co_await Seconds(kPromptDelay);
   CheckStatus();

@@ -148,6 +148,8 @@ DailyRewardsWindow::DailyRewardsWindow()
 void DailyRewardsWindow::Show(Action showCallback, Action hideCallback) {
   PopupWindow::Show(std::move(showCallback), std::move(hideCallback));
   ShowTab(0, true);
+  // A walk through the window points at the main track: the other tracks wait until it is over.
+  menu.interactable = !TutorialController::IsActive;
   UpdateButtonNumbers();
   PushNotificationsManager::UpdateNotificationsStatus();
   TutorialController::OpenedDailyRewards();

@@ -1,5 +1,6 @@
 #include "shell/widgets/desk/field_row.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "engine/text/utf8.h"
@@ -34,6 +35,14 @@ TextInput& FieldRow::AddText(std::string name, int characterLimit) {
   return input;
 }
 
+TextInput& FieldRow::AddAmount(std::string name, int most, float width) {
+  TextInput& input = AddInput(name, TextInput::Filter::Integer, width);
+  LocalizedText& note = AddNote("Desk_Amount_Limit_Key");
+  note.name = std::move(name) + "_limit";
+  note.Localize("Desk_Amount_Limit_Key", most);
+  return input;
+}
+
 Dropdown& FieldRow::AddDropdown(std::string name, std::vector<std::string> options, float width) {
   return Add<Dropdown>(At::Size(width, Desk::kControlHeight).Named(std::move(name)), DeskSkin(), std::move(options));
 }
@@ -51,6 +60,17 @@ int IntegerIn(const TextInput& input) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
   return error == std::errc() && end == text.data() + text.size() ? value : 0;
+}
+
+int BoundedIn(const TextInput& input, int lowest, int highest) {
+  const std::string& text = input.Text();
+  long long value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range && end == text.data() + text.size()) {
+    return text.starts_with('-') ? lowest : highest;
+  }
+  if (error != std::errc() || end != text.data() + text.size()) return lowest;
+  return static_cast<int>(std::clamp<long long>(value, lowest, highest));
 }
 
 std::string TextIn(const TextInput& input) {

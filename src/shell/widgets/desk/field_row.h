@@ -21,6 +21,8 @@ class FieldRow : public Row {
   TextInput& AddInput(std::string name, TextInput::Filter filter = TextInput::Filter::Any, float width = kFill);
   // A text that players will see, with a note of how many characters it may have, which is as many as one can type.
   TextInput& AddText(std::string name, int characterLimit);
+  // A whole number of what players are given, with a note of the most that it may be.
+  TextInput& AddAmount(std::string name, int most, float width = kFill);
   Dropdown& AddDropdown(std::string name, std::vector<std::string> options = {}, float width = kFill);
   Toggle& AddToggle(std::string name);
   // A small text between or after controls, such as a unit.
@@ -31,6 +33,9 @@ class FieldRow : public Row {
 
 // Reads a field as a whole number: 0 when it does not hold one.
 int IntegerIn(const TextInput& input);
+// Reads a field as a whole number within the bounds: one too large for a number is the upper bound, text that is none
+// the lower.
+int BoundedIn(const TextInput& input, int lowest, int highest);
 // Reads a field's text, cut to its limit: a text read from the database may be longer than one could type.
 std::string TextIn(const TextInput& input);
 // Shows a number or a text in a field without raising its change. A field that is being typed in keeps what was

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kSpinnerSize = 96;
 constexpr float kListHeight = 3 * Rows::Reward::kHeight + 2 * Desk::kGap + 16;
-constexpr float kLabelWidth = 170;
+constexpr float kLabelWidth = 210;
 // The fields of every bonus: caption key, version, type and amount.
 constexpr int kBonusFields = 4;
 

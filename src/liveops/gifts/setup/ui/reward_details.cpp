@@ -2,8 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 
@@ -18,7 +16,7 @@ using RewardType = Reward::Content::RewardType;
 
 constexpr float kDatePartWidth = 64;
 constexpr float kYearWidth = 92;
-constexpr float kLabelWidth = 170;
+constexpr float kLabelWidth = 210;
 constexpr int kLastYear = 9999;
 constexpr int kMonths = 12;
 constexpr int kLastHour = 23;
@@ -61,18 +59,6 @@ DateInputs AddDateInputs(FieldRow& line, const std::string& prefix) {
   return inputs;
 }
 
-// A whole number within the bounds: one too large for a number is the upper bound, text that is none the lower.
-int BoundedIn(const TextInput& input, int lowest, int highest) {
-  const std::string& text = input.Text();
-  long long value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error == std::errc::result_out_of_range && end == text.data() + text.size()) {
-    return text.starts_with('-') ? lowest : highest;
-  }
-  if (error != std::errc() || end != text.data() + text.size()) return lowest;
-  return static_cast<int>(std::clamp<long long>(value, lowest, highest));
-}
-
 void ShowDate(const DateInputs& inputs, DateTime date) {
   const DateTime::Fields at = date.ToFields();
   ShowInteger(*inputs.day, at.day);
@@ -108,7 +94,10 @@ ContentFields::ContentFields(Column& form, const std::function<void()>& onTypeCh
     return form.Add<FieldRow>(At::Size(kFill, Desk::kControlHeight), key, kLabelWidth);
   };
   _rewardType = &field("Gifts_Type_Key").AddDropdown("type", NamesOf<RewardType>());
-  _amount = &field("Gifts_Amount_Key").AddInput("amount", Filter::Integer);
+  FieldRow& amountLine = field("Gifts_Amount_Key");
+  _amount = &amountLine.AddInput("amount", Filter::Integer);
+  _amountLimit = &amountLine.AddNote("Desk_Amount_Limit_Key");
+  _amountLimit->name = "amount_limit";
   _rarityPanel = &field("Gifts_Rarity_Key");
   _rarityType = &_rarityPanel->AddDropdown("rarity", NamesOf<CardRarity>());
   _cardPanel = &field("Gifts_Card_Key");
@@ -146,7 +135,7 @@ void ContentFields::Show(const Reward::Content& shown) {
 Reward::Content ContentFields::Read() const {
   Reward::Content read;
   read.Type = ValueShownBy<RewardType>(*_rewardType);
-  read.Amount = BoundedIn(*_amount, 1, std::numeric_limits<int>::max());
+  read.Amount = BoundedIn(*_amount, 1, Reward::Content::MostOf(read.Type));
   read.Rarity = ValueShownBy<CardRarity>(*_rarityType);
   read.CardType = ValueShownBy<CardType>(*_cardType);
   read.HeroType = ValueShownBy<HeroType>(*_heroType);
@@ -155,6 +144,7 @@ Reward::Content ContentFields::Read() const {
 }
 
 void ContentFields::ShowPanels(RewardType type) {
+  _amountLimit->Localize("Desk_Amount_Limit_Key", Reward::Content::MostOf(type));
   _rarityPanel->SetActive(type == RewardType::CHEST || type == RewardType::RUNE);
   _cardPanel->SetActive(type == RewardType::CARD);
   _heroPanel->SetActive(type == RewardType::HERO);

@@ -11,13 +11,14 @@
 class DeskSection;
 class Dropdown;
 class FieldRow;
+class LocalizedText;
 class TextInput;
 
 namespace PlayerRewards {
 
 // The fields of what a gift or the attendance bonus grants: the type and the amount, and the rarity, card, hero or
 // rune number that the type uses, each on a line that shows only for the types that use it. Numbers are kept within
-// their bounds as they are read.
+// their bounds as they are read: the amount within what its type may grant, which a note beside it tells.
 class ContentFields {
  public:
   // Adds the lines to the form. The type's change and every other change are handed to the two callbacks.
@@ -38,6 +39,8 @@ class ContentFields {
   Dropdown* _cardType = nullptr;
   Dropdown* _heroType = nullptr;
   TextInput* _runeId = nullptr;
+  // How many the type may grant at most.
+  LocalizedText* _amountLimit = nullptr;
   FieldRow* _rarityPanel = nullptr;
   FieldRow* _cardPanel = nullptr;
   FieldRow* _heroPanel = nullptr;
