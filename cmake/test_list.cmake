@@ -40,8 +40,11 @@ add_check(campaign/stops ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaig
           --scripts pass_with_levels,daily_rewards,season_pass --sample 6 --jobs 3)
 add_check(campaign/kill_in_match ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tools/campaign/kill.py
           $<TARGET_FILE:playtest> --trials 2 --gestures 20 --match pve --first-seed 508 --profiles champion,signed_in)
-# A start with a thousand live events within its budget of processor time, measured in the release build alone.
+# A start with a thousand live events within its budget of processor time, and a start with tens of thousands of
+# collected gifts in time linear in their number, measured in the release build alone.
 if(TARGET bench_events AND CMAKE_BUILD_TYPE STREQUAL "Release")
   add_check(bench/events ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/bench_events_test.py
+            $<TARGET_FILE:bench_events>)
+  add_check(bench/gifts ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/tools/bench_gifts_test.py
             $<TARGET_FILE:bench_events>)
 endif()

@@ -62,9 +62,10 @@ std::optional<Operands> Read(std::string_view shown) {
   std::string_view whole = shown;
   if (const std::size_t comma = shown.find(','); comma != std::string_view::npos) {
     const std::string_view decimals = shown.substr(comma + 1);
-    if (!AllDigits(decimals) || decimals.size() > 18) return std::nullopt;
+    const auto fraction = AllDigits(decimals) && decimals.size() <= 18 ? Number(decimals) : std::nullopt;
+    if (!fraction) return std::nullopt;
     number.fractionDigits = static_cast<int>(decimals.size());
-    number.fraction = *Number(decimals);
+    number.fraction = *fraction;
     whole = shown.substr(0, comma);
   }
   std::string digits(whole);

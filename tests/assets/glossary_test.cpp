@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <pugixml.hpp>
 
@@ -76,8 +77,8 @@ std::vector<std::string> Synonyms(const std::vector<Term>& terms, const Localiza
       for (const Term& term : terms) {
         for (const std::string& word : term.avoided[language]) {
           if (text.find(word) != std::string::npos) {
-            found.push_back(key + " (" + kCodes[language] + "): " + word + " for " + term.name + " in «" +
-                            translations[language] + "»");
+            found.push_back(fmt::format("{} ({}): {} for {} in «{}»", key, kCodes[language], word, term.name,
+                                        translations[language]));
           }
         }
       }

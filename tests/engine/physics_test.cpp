@@ -149,4 +149,61 @@ TEST_F(PhysicsTest, ListenersMayEndEitherSideAndEveryEntryStillHasOneExit) {
   EXPECT_EQ(Around({}), "ad");
 }
 
+// Each edge of a turned area bounds it, also where its upright bounds reach further.
+TEST_F(PhysicsTest, APointIsInsideAnAreaOnlyWithinEveryEdge) {
+  Area().Host().rotation = 45;
+  for (const Vec2& quarter : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
+    SCOPED_TRACE(testing::Message() << quarter.x << ", " << quarter.y);
+    EXPECT_EQ(Around(quarter * 0.65f), "z");
+    EXPECT_EQ(Around(quarter * 0.75f), "");
+    EXPECT_EQ(Around(quarter * 0.65f + Vec2(0, 0.2f) * quarter), "");
+  }
+}
+
+// A collider that stood still is not placed again, so each way of moving it must still reach the tree.
+TEST_F(PhysicsTest, AStillColliderIsFoundWhereverItsHostOrItsParentMovesIt) {
+  Node& parent = world.Add();
+  Collider& held = parent.Add().Attach<Collider>(Shape::Circle(0.5f), kUnits);
+  held.Host().name = "h";
+  Frames(3);
+  EXPECT_EQ(Around({}), "h");
+  parent.position = {5, 0};
+  Frames();
+  EXPECT_EQ(Around({}), "");
+  EXPECT_EQ(Around({5, 0}), "h");
+  parent.rotation = 90;
+  held.Host().position = {2, 0};
+  Frames();
+  EXPECT_EQ(Around({5, 2}), "h");
+  parent.scale = {0, 0};
+  Frames();
+  EXPECT_EQ(Around({5, 0}), "");
+  parent.scale = {1, 1};
+  Frames();
+  EXPECT_EQ(Around({5, 3.8f}), "");
+  held.SetShape(Shape::Circle(2));
+  Frames();
+  EXPECT_EQ(Around({5, 3.8f}), "h");
+}
+
+// What a query finds anew on one layer says nothing of another: a shot fired leaves the units' order as it was.
+TEST_F(PhysicsTest, ASwitchingOnCountsOnlyOnItsOwnLayers) {
+  const std::uint64_t units = Physics::Instance->CountSwitchedOn(kUnits);
+  Collider& other = Put("o", Shape::Circle(1), {}, kOthers);
+  EXPECT_EQ(Physics::Instance->CountSwitchedOn(kUnits), units);
+  const std::uint64_t others = Physics::Instance->CountSwitchedOn(kOthers);
+  EXPECT_GT(others, units);
+  Collider& unit = Put("u", Shape::Circle(1), {});
+  EXPECT_GT(Physics::Instance->CountSwitchedOn(kUnits), others);
+  EXPECT_EQ(Physics::Instance->CountSwitchedOn(kOthers), others);
+  EXPECT_EQ(Physics::Instance->CountSwitchedOn(kUnits | kOthers), Physics::Instance->CountSwitchedOn(kUnits));
+  const std::uint64_t before = Physics::Instance->CountSwitchedOn(kUnits);
+  unit.SetEnabled(false);
+  other.SetEnabled(false);
+  other.SetEnabled(true);
+  EXPECT_EQ(Physics::Instance->CountSwitchedOn(kUnits), before);
+  unit.SetEnabled(true);
+  EXPECT_GT(Physics::Instance->CountSwitchedOn(kUnits), before);
+}
+
 }  // namespace

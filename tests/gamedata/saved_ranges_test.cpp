@@ -1,9 +1,12 @@
 #include "gamedata/save/saved_ranges.h"
 
+#include <fmt/format.h>
+
 #include <limits>
 
 #include "battle/waves/wave_controller.h"
 #include "core/files.h"
+#include "core/log.h"
 #include "gamedata/player/player_stats.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/frequencies_data.h"

@@ -37,6 +37,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float kSettle = 1.5f;
+constexpr std::int64_t kDay = 86'400'000;  // Milliseconds.
 
 // The child of that name.
 const Node* Part(const Node& parent, std::string_view name) {
@@ -379,7 +380,7 @@ TEST_F(EventsPagesOnTheBackend, ThePageReloadsAtMostOnceInItsTimeout) {
   const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
   Put("events_current/extra", fmt::format(R"({{"Template": "cup_rush", "StartDate": {}, "EndDate": {},
                                               "Ongoing": 1}})",
-                                          now, now + 86'400'000));
+                                          now, now + kDay));
 
   ASSERT_LT(Time::Now(), 60) << "The timeout of the build's asset is a minute";
   OpenThePageAgain();
@@ -505,7 +506,7 @@ TEST_F(EventsPagesOnTheBackend, APlaceRewardWhoseMarkDidNotLandIsNeverPaidAgain)
     const std::string id = fmt::format("ended_{}", round++);
     const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
     Put("events_current/" + id, fmt::format(R"({{"Template": "{}", "StartDate": {}, "EndDate": {}, "Ongoing": 0}})",
-                                            given.eventTemplate, now - 8 * 86'400'000, now - 86'400'000));
+                                            given.eventTemplate, now - 8 * kDay, now - kDay));
     const std::string row = fmt::format("events_players/{}/players/{}", id, BackendController::UID());
     Put(row, R"({"Name": "Me", "Rank": 5, "Score": 1500, "NScore": -1500, "GotReward": 0, "Place": 1})");
     Restart();

@@ -445,8 +445,8 @@ TEST_F(Gifts, AGiftWhoseMarkDidNotLandIsNeverPaidAgainAndItsMarkGoesUntilItLands
     EXPECT_THAT(CollectAll(), testing::IsEmpty());
     EXPECT_EQ(std::tuple(PlayerData::Coins, PlayerData::Crystals), std::tuple(coins + 10, crystals + 5));
     const std::string node = "players_data/" + BackendController::UID();
-    EXPECT_EQ(ReadNode(*this, node + "/GlobalTakenRewards/" + global).Int(), 1);
-    EXPECT_EQ(ReadNode(*this, node + "/Rewards/" + personal + "/Taken").Int(), 1);
+    EXPECT_EQ(ReadNode(*this, fmt::format("{}/GlobalTakenRewards/{}", node, global)).Int(), 1);
+    EXPECT_EQ(ReadNode(*this, fmt::format("{}/Rewards/{}/Taken", node, personal)).Int(), 1);
     EXPECT_TRUE(PlayerData::Paid.Empty()) << "Once the backend holds the marks, the game forgets them";
   }
 }

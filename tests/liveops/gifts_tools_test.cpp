@@ -125,7 +125,7 @@ TEST_F(PlayersGiftsTest, ReadsEveryPlayerAndListsGiftsForLaterBuildsButSkipsOnes
   std::vector<std::string> gifts;
   for (const Reward& gift : Find("u1").Rewards) gifts.push_back(gift.Id);
   EXPECT_THAT(gifts, ElementsAre("gone", "kept", "later"));
-  EXPECT_THAT(Find("u1").globalTakenRewards, ElementsAre("g7"));
+  EXPECT_THAT(Find("u1").TakenGlobalRewards(), ElementsAre("g7"));
   EXPECT_THAT(fmt::format("{}", fmt::join(log.errors, "\n")), HasSubstr("broken"));
   // The first player is selected and shown, so the push writes them, but never the gift it could not read.
   PushAndWait();

@@ -12,7 +12,7 @@ UNITS_IN_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}
 
 class BenchEventsTest(unittest.TestCase):
     def test_a_thousand_templates_and_their_boards_are_read_within_a_second(self):
-        run = subprocess.run([BENCH, "--benchmark_filter=/1000/", "--benchmark_format=json"],
+        run = subprocess.run([BENCH, "--benchmark_filter=StartWithEvents/1000/", "--benchmark_format=json"],
                              capture_output=True, text=True, check=False)
         self.assertEqual(run.returncode, 0, run.stderr)
         (result,) = json.loads(run.stdout)["benchmarks"]

@@ -1,6 +1,7 @@
 // Times a start of the game on a backend with many live events: every template, every running event and its board
-// of 20 rows, and the player's own row in each, read until the events page could show them. Processor time counts
-// the backend's thread as well as the game's. Build it with the release preset:
+// of 20 rows, and the player's own row in each, read until the events page could show them. And a start of a player
+// who has collected many global gifts, read until the one gift still to collect waits. Processor time counts the
+// backend's thread as well as the game's. Build it with the release preset:
 //   cmake --build build --target bench_events && build/bin/bench_events
 
 #include <benchmark/benchmark.h>
@@ -11,6 +12,7 @@
 #include "core/date_time.h"
 #include "harness/headless_run.h"
 #include "liveops/events/events_controller.h"
+#include "liveops/gifts/in_game_rewards_controller.h"
 #include "platform/database/database_reference.h"
 #include "platform/platform.h"
 #include "services/backend_controller.h"
@@ -83,16 +85,22 @@ bool EverythingRead(std::size_t count) {
                              [](const auto& event) { return event->HasLeaderboard(); });
 }
 
-void StartWithEvents(benchmark::State& state) {
-  const int count = static_cast<int>(state.range(0));
+// A game of a signed-in player, past the start.
+std::unique_ptr<HeadlessRun> SignedIn(benchmark::State& state) {
   RunOptions options;
   options.game.skipLogo = true;
   options.profile = "signed_in";
-  HeadlessRun run(options);
-  if (!run.WaitUntil([] { return BackendController::Authenticated(); }, kLongestStart)) {
-    state.SkipWithError("Nobody signed in");
-    return;
-  }
+  auto run = std::make_unique<HeadlessRun>(options);
+  if (run->WaitUntil([] { return BackendController::Authenticated(); }, kLongestStart)) return run;
+  state.SkipWithError("Nobody signed in");
+  return nullptr;
+}
+
+void StartWithEvents(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::unique_ptr<HeadlessRun> signedIn = SignedIn(state);
+  if (!signedIn) return;
+  HeadlessRun& run = *signedIn;
   FillBackend(run, count);
   run.Close();
   for (auto _ : state) {
@@ -110,6 +118,57 @@ BENCHMARK(StartWithEvents)
     ->Arg(100)
     ->Arg(300)
     ->Arg(1000)
+    ->Iterations(3)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Every global gift but the last is running and collected already.
+void FillGifts(HeadlessRun& run, int count) {
+  const std::int64_t now = DateTime::UtcNow().ToUnixMilliseconds();
+  std::vector<DatabaseValue::Child> gifts;
+  std::vector<DatabaseValue::Child> taken;
+  for (int i = 0; i < count; ++i) {
+    const std::string id = fmt::format("gift_{:05}", i);
+    gifts.push_back(
+        {id, DatabaseValue::Object({{"Id", id},
+                                    {"Caption", "You_Got_Reward_Key"},
+                                    {"AppVersion", 1},
+                                    {"Start", now - kDay},
+                                    {"End", now + kDay},
+                                    {"Content", DatabaseValue::Object({{"Type", "GOLD"}, {"Amount", 1}})}})});
+    if (i + 1 < count) taken.push_back({id, 1});
+  }
+  const DatabaseReference root(Platform::Instance->database);
+  root.Child("global_rewards").Set(DatabaseValue::Object(std::move(gifts)));
+  root.Child("players_data")
+      .Child(BackendController::UID())
+      .Set(DatabaseValue::Object({{"Name", "Me"}, {"GlobalTakenRewards", DatabaseValue::Object(std::move(taken))}}));
+  run.Frames(2);
+}
+
+void StartWithTakenGifts(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  const std::unique_ptr<HeadlessRun> signedIn = SignedIn(state);
+  if (!signedIn) return;
+  HeadlessRun& run = *signedIn;
+  FillGifts(run, count);
+  run.Close();
+  for (auto _ : state) {
+    run.Open();
+    if (!run.WaitUntil([] { return InGameRewardsController::SuggestingRewards(); }, kLongestStart)) {
+      state.SkipWithError("The gift still to collect does not wait");
+      return;
+    }
+    run.Close();
+  }
+  state.counters["gifts"] = count;
+}
+
+BENCHMARK(StartWithTakenGifts)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(30000)
     ->Iterations(3)
     ->MeasureProcessCPUTime()
     ->UseRealTime()

@@ -71,7 +71,8 @@ void CollectChanges(const DatabaseValue& held, const DatabaseValue& fitted, cons
   const auto& fittedChildren = fitted.Children();
   for (std::size_t i = 0; i < children.size() && i < fittedChildren.size(); ++i) {
     const std::string& key = children[i].key;
-    CollectChanges(children[i].value, fittedChildren[i].value, path.empty() ? key : path + "/" + key, found);
+    CollectChanges(children[i].value, fittedChildren[i].value, path.empty() ? key : fmt::format("{}/{}", path, key),
+                   found);
   }
 }
 

@@ -67,7 +67,7 @@ std::optional<Vec2> Reachable(std::string_view path) {
 // way home keeps the device's game, or confirms the game already chosen.
 std::optional<Vec2> Choice() {
   for (const std::string_view path : {"cloud_save/confirm", "save_differences/current/choose"}) {
-    if (const auto point = Reachable(path)) return point;
+    if (auto point = Reachable(path)) return point;
   }
   return std::nullopt;
 }

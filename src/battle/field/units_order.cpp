@@ -42,7 +42,7 @@ WaveUnit* UnitsOrder::Any() {
 void UnitsOrder::Refresh() {
   const std::span<const Vec2> waypoints = side_.Waypoints();
   const int first = Game::IsPVPMode() ? side_.CurrentWaypointId : static_cast<int>(waypoints.size()) - 1;
-  const Moment now{Time::Frame(), Physics::Instance->CountSwitchedOn(), first};
+  const Moment now{Time::Frame(), Physics::Instance->CountSwitchedOn(Layer::kUnits), first};
   if (std::exchange(moment_, now) == now) return;
 
   onRoad_.clear();

@@ -28,7 +28,7 @@ class UnitsOrder {
     bool operator==(const Moment&) const = default;
 
     std::int64_t frame = -1;
-    std::uint64_t collidersSwitchedOn = 0;
+    std::uint64_t unitsSwitchedOn = 0;
     int firstWaypoint = 0;
   };
 

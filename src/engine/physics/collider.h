@@ -71,5 +71,6 @@ class Collider : public Component {
   int proxy_ = kNoProxy;  // Its leaf in the tree, which it has while it runs and is solid.
   bool isFresh_ = false;
   PlacedShape placed_;
+  Affine placedAt_;                 // The host's world transform when `placed_` was made.
   std::vector<Presence> contacts_;  // An area's, in order.
 };

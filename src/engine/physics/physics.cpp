@@ -3,6 +3,7 @@
 #include <box2d/b2_dynamic_tree.h>
 
 #include <algorithm>
+#include <bit>
 #include <tuple>
 
 #include "core/time.h"
@@ -94,8 +95,17 @@ void Physics::Step() {
   }
 }
 
+std::uint64_t Physics::CountSwitchedOn(Collider::Layers layers) const {
+  std::uint64_t last = 0;
+  for (; layers != 0; layers &= layers - 1) last = std::max(last, lastSerialOn_[std::countr_zero(layers)]);
+  return last;
+}
+
 void Physics::Add(Collider& collider) {
   collider.serial_ = ++lastSerial_;
+  for (Collider::Layers layers = collider.layer_; layers != 0; layers &= layers - 1) {
+    lastSerialOn_[std::countr_zero(layers)] = lastSerial_;
+  }
   collider.placeInList_ = colliders_.size();
   colliders_.push_back(&collider);
   if (collider.kind_ == Collider::Kind::Area) areas_.push_back(collider.Present());
@@ -122,9 +132,17 @@ Collider* Physics::AreaTouching(Presence body) const {
   return found == areas_.end() ? nullptr : found->collider;
 }
 
+// Most colliders in a battle stand still from one frame to the next.
 void Physics::Place(Collider& collider) {
-  const Vec2 before = collider.placed_.Bounds().min;
-  collider.placed_ = PlacedShape(collider.shape_, collider.Host().WorldTransform());
+  const Affine transform = collider.Host().WorldTransform();
+  const Affine& before = collider.placedAt_;
+  if (!collider.isFresh_ && transform.xAxis == before.xAxis && transform.yAxis == before.yAxis &&
+      transform.origin == before.origin) {
+    return;
+  }
+  collider.placedAt_ = transform;
+  const Vec2 from = collider.placed_.Bounds().min;
+  collider.placed_ = PlacedShape(collider.shape_, transform);
   const Rect& bounds = collider.placed_.Bounds();
   int& proxy = collider.proxy_;
   if (!collider.placed_.IsSolid()) {
@@ -132,7 +150,7 @@ void Physics::Place(Collider& collider) {
   } else if (proxy == Collider::kNoProxy) {
     proxy = tree_->CreateProxy(BoxOf(bounds), &collider);
   } else {
-    tree_->MoveProxy(proxy, BoxOf(bounds), {bounds.min.x - before.x, bounds.min.y - before.y});
+    tree_->MoveProxy(proxy, BoxOf(bounds), {bounds.min.x - from.x, bounds.min.y - from.y});
   }
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -32,8 +34,8 @@ class Physics : public Single<Physics> {
   // Bodies come before areas.
   static void OverlapPoint(Vec2 point, Collider::Layers layers, std::vector<Handle<Collider>>& found);
 
-  // Within one frame, a query finds nothing new for as long as this stays the same.
-  std::uint64_t CountSwitchedOn() const { return lastSerial_; }
+  // Within one frame, a query of those layers finds nothing new for as long as this stays the same.
+  std::uint64_t CountSwitchedOn(Collider::Layers layers = Collider::kAllLayers) const;
 
   // Follows the nodes' moves and raises the areas' signals.
   void Step();
@@ -59,6 +61,8 @@ class Physics : public Single<Physics> {
   // Switched on or reshaped since the step. Each query places them anew, as they are often moved just afterwards.
   std::vector<Collider*> fresh_;
   std::uint64_t lastSerial_ = 0;
+  // By layer, the last serial switched on there: a shot fired does not make the units' queries look again.
+  std::array<std::uint64_t, std::numeric_limits<Collider::Layers>::digits> lastSerialOn_{};
   std::int64_t placedInFrame_ = -1;
 
   // Kept for their capacity. The step has its own, because its listeners may make queries.

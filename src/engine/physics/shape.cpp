@@ -64,6 +64,16 @@ std::optional<float> Cast(const b2Shape& shape, Vec2 from, Vec2 to) {
   return output.fraction;
 }
 
+// Whether a point lies strictly inside a convex polygon whose corners go round it counterclockwise.
+bool IsStrictlyInside(Vec2 point, std::span<const Vec2> corners) {
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 edge = corners[(i + 1) % corners.size()] - corners[i];
+    const Vec2 toPoint = point - corners[i];
+    if (edge.x * toPoint.y - edge.y * toPoint.x <= 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Shape Shape::Circle(float radius, Vec2 center) { return {radius, center}; }
@@ -102,6 +112,13 @@ PlacedShape::PlacedShape(const Shape& shape, const Affine& transform) {
 }
 
 bool PlacedShape::Overlaps(const PlacedShape& other) const {
+  // An area in a battle mostly holds the units that it senses: a unit's centre inside needs no measured distance.
+  if (count_ == 1 && other.count_ > 2 && IsStrictlyInside(points_[0], std::span(other.points_.data(), other.count_))) {
+    return true;
+  }
+  if (other.count_ == 1 && count_ > 2 && IsStrictlyInside(other.points_[0], std::span(points_.data(), count_))) {
+    return true;
+  }
   const float distance =
       count_ == 1 && other.count_ == 1
           ? glm::distance(points_[0], other.points_[0])

@@ -60,9 +60,11 @@ float Atlas::Fullness() const {
   return static_cast<float>(std::max(pixelsCovered_, pixelsAlone_)) / area;
 }
 
-// The lowest place, and of equals the one that leaves the narrowest gap beneath it.
+// The lowest place, and of equals the one that leaves the narrowest gap beneath it. The best so far is a place and a
+// flag, not an optional: through these nested loops clang-tidy's analysis of an optional could run for many minutes.
 std::optional<Atlas::Place> Atlas::PlaceFor(int width, int height) const {
-  std::optional<Place> best;
+  Place best{};
+  bool found = false;
   int bestWaste = 0;
   for (std::size_t first = 0; first < skyline_.size(); ++first) {
     const int x = skyline_[first].x;
@@ -77,11 +79,13 @@ std::optional<Atlas::Place> Atlas::PlaceFor(int width, int height) const {
       const int right = std::min(skyline_[span].x + skyline_[span].width, x + width);
       waste += (right - std::max(skyline_[span].x, x)) * (y - skyline_[span].top);
     }
-    if (!best || y < best->y || (y == best->y && waste < bestWaste)) {
+    if (!found || y < best.y || (y == best.y && waste < bestWaste)) {
       best = Place{first, x, y};
       bestWaste = waste;
+      found = true;
     }
   }
+  if (!found) return std::nullopt;
   return best;
 }
 

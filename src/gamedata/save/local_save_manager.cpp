@@ -1,5 +1,7 @@
 #include "gamedata/save/local_save_manager.h"
 
+#include <algorithm>
+
 #include "core/data_folder.h"
 #include "core/files.h"
 #include "core/json.h"

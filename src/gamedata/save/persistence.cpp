@@ -32,8 +32,13 @@ std::optional<std::string> Persistence::WriteDate(std::optional<DateTime> date) 
 }
 
 std::optional<DateTime> Persistence::NotAfter(std::optional<DateTime> stored, DateTime now) {
-  if (!stored || *stored <= now) return stored;
-  Log::Info("[Persistence] A stored moment, {}, is later than now, {}, and counts as now", stored->ToString(),
+  if (!stored) return std::nullopt;
+  return NotAfter(*stored, now);
+}
+
+DateTime Persistence::NotAfter(DateTime stored, DateTime now) {
+  if (stored <= now) return stored;
+  Log::Info("[Persistence] A stored moment, {}, is later than now, {}, and counts as now", stored.ToString(),
             now.ToString());
   momentsBroughtBack_ = true;
   return now;
@@ -54,7 +59,7 @@ std::optional<DateTime> Persistence::ReadLocalDay(const LocalDay& stored) {
   const bool hasOffset =
       stored.offset && *stored.offset >= -kFurthestOffsetMinutes && *stored.offset <= kFurthestOffsetMinutes;
   const DateTime began = hasOffset ? *local - TimeSpan::FromMinutes(*stored.offset) : local->LocalToUtc();
-  return NotAfter(began, DateTime::UtcNow())->UtcToLocal().Date();
+  return NotAfter(began, DateTime::UtcNow()).UtcToLocal().Date();
 }
 
 Persistence::LocalDay Persistence::WriteLocalDay(DateTime midnight) {

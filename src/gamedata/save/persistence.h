@@ -61,6 +61,7 @@ class Persistence {
   static void LogLoad(std::string_view owner, bool isFromCloud);
   static void ScheduleUpload();
   static std::optional<DateTime> NotAfter(std::optional<DateTime> stored, DateTime now);
+  static DateTime NotAfter(DateTime stored, DateTime now);
 
   static const class ResetEachRun reset_;
   static inline bool momentsBroughtBack_ = false;

@@ -55,9 +55,10 @@ std::optional<SaveJournal::Files> SaveJournal::Decode(const std::string& text) {
   Files files;
   while (!rest.starts_with(kLastLineStart)) {
     const auto path = TakeLine(rest);
-    const auto lengthLine = path ? TakeLine(rest) : std::nullopt;
+    if (!path || path->empty()) return std::nullopt;
+    const auto lengthLine = TakeLine(rest);
     const auto length = lengthLine ? ParseNumber<std::size_t>(*lengthLine) : std::nullopt;
-    if (!length || path->empty() || rest.size() <= *length || rest[*length] != '\n') return std::nullopt;
+    if (!length || rest.size() <= *length || rest[*length] != '\n') return std::nullopt;
     files.insert_or_assign(std::string(*path), std::string(rest.substr(0, *length)));
     rest.remove_prefix(*length + 1);
   }

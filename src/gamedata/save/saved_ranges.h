@@ -17,6 +17,7 @@ inline constexpr std::int64_t kMostPlace = 100'000;
 inline constexpr std::int64_t kMostWaves = 10'000;
 // The time that one match or one event may count, in seconds: a year.
 inline constexpr std::int64_t kMostSeconds = 366LL * 24 * 60 * 60;
+inline constexpr std::int64_t kMinutesInDay = 24LL * 60;
 
 // Balances, prices, points and counts.
 inline constexpr NumberRange Amount{0, kMostAmount};
@@ -28,6 +29,6 @@ inline constexpr NumberRange PlaceOrNone{-1, kMostPlace};
 inline constexpr NumberRange Waves{0, kMostWaves};
 inline constexpr NumberRange Seconds{0, kMostSeconds};
 // A zone's offset from UTC in minutes. Past a day lies no zone, which the rules take for no offset at all.
-inline constexpr NumberRange ZoneOffset{-24 * 60, 24 * 60};
+inline constexpr NumberRange ZoneOffset{-kMinutesInDay, kMinutesInDay};
 
 }  // namespace SavedRange

@@ -29,13 +29,16 @@ void Player::RemoveReward(const Reward& gift) {
   }
 }
 
-bool Player::CanTakeGlobalReward(const Reward& gift) const {
-  return std::ranges::find(globalTakenRewards, gift.Id) == globalTakenRewards.end();
+void Player::SetTakenGlobalRewards(std::vector<std::string> ids) {
+  globalTakenRewards_ = std::move(ids);
+  globalTaken_ = {globalTakenRewards_.begin(), globalTakenRewards_.end()};
 }
+
+bool Player::CanTakeGlobalReward(const Reward& gift) const { return !globalTaken_.contains(gift.Id); }
 
 DatabaseChanges Player::GetSaveData() const {
   DatabaseChanges changes{{"Id", Id}, {"Name", Name}};
-  for (const std::string& id : globalTakenRewards) changes["GlobalTakenRewards/" + id] = 1;
+  for (const std::string& id : globalTakenRewards_) changes["GlobalTakenRewards/" + id] = 1;
   for (const Reward& gift : Rewards) {
     if (!Contains(DeletedRewards, gift)) AddGift(changes, gift, false);
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "liveops/gifts/reward.h"
@@ -14,7 +15,9 @@ class Player {
   Player(std::string id, std::string name) : Id(std::move(id)), Name(std::move(name)) {}
 
   void SetRewards(std::vector<Reward> rewards) { Rewards = std::move(rewards); }
-  void SetTakenGlobalRewards(std::vector<std::string> ids) { globalTakenRewards = std::move(ids); }
+  void SetTakenGlobalRewards(std::vector<std::string> ids);
+  // In the order read.
+  const std::vector<std::string>& TakenGlobalRewards() const { return globalTakenRewards_; }
   // A gift made since the node was read.
   void AddReward(Reward gift) { NewRewards.push_back(std::move(gift)); }
   // A new gift is forgotten; a stored one is deleted by the next write.
@@ -32,7 +35,11 @@ class Player {
   std::vector<Reward> NewRewards;
   // Still in `Rewards`.
   std::vector<Reward> DeletedRewards;
-  std::vector<std::string> globalTakenRewards;
+
+ private:
+  std::vector<std::string> globalTakenRewards_;
+  // The same, to look up: a player may have collected tens of thousands.
+  std::unordered_set<std::string> globalTaken_;
 };
 
 }  // namespace PlayerRewards

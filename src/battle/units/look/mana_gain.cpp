@@ -12,7 +12,7 @@ void ManaGain::SetAmount(int mana) {
 }
 
 Rect ManaGain::Bounds() const {
-  const Rect text = FloatingNumber::Bounds();
+  Rect text = FloatingNumber::Bounds();
   if (text.IsEmpty()) return text;
   const float icon = kIconWidth * scale.x;
   return {{text.min.x - icon / 2, std::min(text.min.y, text.Center().y - icon / 2)},

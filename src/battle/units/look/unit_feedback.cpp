@@ -46,11 +46,12 @@ bool IsWithin(const Rect& inner, const Rect& outer) {
          inner.max.y <= outer.max.y;
 }
 
+Rect Screen() { return {{}, WorldLayer::FromCanvas(Canvas::kSize)}; }
+
 // What the top bar leaves of the screen, in the world: a number or an icon shows whole within it, or not at all.
 Rect OpenField() {
-  const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
   const float top = Game::GameField ? Game::GameField->topBar.WorldPosition().y + Field::kTopBarHeight : 0;
-  return {{0, top}, screen};
+  return {{0, top}, Screen().max};
 }
 
 // The shortest way that takes `bounds` off `board`, with a gap.
@@ -168,8 +169,10 @@ void UnitFeedback::OnLateUpdate() {
       boards_.push_back(side->BoardBounds());
       for (const Handle<WaveUnit>& unit : side->GetWave().Units) {
         if (!unit) continue;
-        if (unit->Healthbar().IsActiveInHierarchy() && unit->Healthbar().visible) bars_.push_back(&unit->Healthbar());
-        if (unit->Status().IsActiveInHierarchy()) icons_.push_back(&unit->Status());
+        UnitHealth& bar = unit->Healthbar();
+        if (bar.IsActiveInHierarchy() && bar.visible) bars_.push_back({bar.sortingOrder.value_or(0), &bar});
+        UnitStatus& icon = unit->Status();
+        if (icon.IsActiveInHierarchy()) icons_.push_back({icon.sortingOrder.value_or(0), &icon});
       }
     }
   }
@@ -181,37 +184,39 @@ void UnitFeedback::OnLateUpdate() {
 void UnitFeedback::LayOutBars() {
   // Front to back: each bar is held against the bars in front of it that show. A crowd shows its front bars whole,
   // not a stack of bars that clip one another, nor a bar without its figure.
-  std::ranges::sort(bars_, std::greater(), [](const UnitHealth* bar) { return bar->sortingOrder.value_or(0); });
-  taken_.clear();
-  for (UnitHealth* bar : bars_) {
+  std::ranges::sort(bars_, std::greater(), &AtDepth<UnitHealth>::order);
+  taken_.Reset(Screen(), Vec2(UnitHealth::kMonsterBar.x));
+  for (const AtDepth<UnitHealth>& entry : bars_) {
+    UnitHealth* const bar = entry.look;
     const Rect bounds = bar->WorldBounds();
     const Rect figure = bar->FigureBounds();
+    const Rect shown{glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
     bool isBarCovered = false;
     bool isFigureCovered = false;
-    for (const Rect& front : taken_) {
+    taken_.ForEachNear(shown, [&](const Rect& front) {
       isBarCovered = isBarCovered || Overlap(bounds, front);
       isFigureCovered = isFigureCovered || Overlap(figure, front);
-    }
+    });
     bar->SetCovered(isBarCovered, isFigureCovered);
-    if (!bar->IsCovered()) taken_.push_back({glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)});
+    if (!bar->IsCovered()) taken_.Add(shown);
   }
 }
 
 void UnitFeedback::LayOutIcons() {
   // Front to back, as the bars: an icon takes the first place beside its bar that nothing laid out before covers.
-  std::ranges::sort(icons_, std::greater(), [](const UnitStatus* icon) { return icon->sortingOrder.value_or(0); });
+  std::ranges::sort(icons_, std::greater(), &AtDepth<UnitStatus>::order);
   const Rect open = OpenField();
-  for (UnitStatus* icon : icons_) {
+  for (const AtDepth<UnitStatus>& entry : icons_) {
+    UnitStatus* const icon = entry.look;
     std::optional<Rect> free;
     for (const Rect& place : UnitStatus::PlacesBeside(icon->Unit().Healthbar().WorldBounds())) {
-      if (IsWithin(place, open) && !IsOverABoard(place) &&
-          std::ranges::none_of(taken_, [&place](const Rect& taken) { return Overlap(place, taken); })) {
+      if (IsWithin(place, open) && !IsOverABoard(place) && !taken_.AnyOverlaps(place)) {
         free = place;
         break;
       }
     }
     icon->PlaceAt(free);
-    if (free) taken_.push_back(*free);
+    if (free) taken_.Add(*free);
   }
 }
 
@@ -236,17 +241,17 @@ void UnitFeedback::LayOutNumbers() {
     Rect bounds = number->Bounds();
     bool isFree = false;
     for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
-      const auto under = std::ranges::find_if(taken_, [&bounds](const Rect& taken) { return Overlap(bounds, taken); });
-      isFree = under == taken_.end();
+      const std::optional<std::size_t> under = taken_.FirstOverlapping(bounds);
+      isFree = !under;
       if (isFree) break;
-      const float lift = bounds.max.y - under->min.y + kNumberGap;
+      const float lift = bounds.max.y - taken_[*under].min.y + kNumberGap;
       number->Lift(lift);
       bounds = {bounds.min - Vec2(0, lift), bounds.max - Vec2(0, lift)};
     }
     // One with no room left, none below the top bar or beside the boards, goes at once rather than cover another, lie
     // over a board or be cut.
     if (isFree && IsWithin(bounds, open) && !IsOverABoard(bounds)) {
-      taken_.push_back(bounds);
+      taken_.Add(bounds);
     } else {
       number->Drop();
     }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/units/look/rect_grid.h"
 #include "core/single.h"
 #include "engine/scene/pool.h"
 
@@ -56,9 +57,15 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   Pool<Bolt> bolts_;
   std::array<std::unique_ptr<Pool<BurstParticles>>, kBurstCount> bursts_;
   // Kept from frame to frame, so that laying out allocates nothing.
-  std::vector<UnitHealth*> bars_;
-  std::vector<UnitStatus*> icons_;
-  std::vector<Rect> taken_;
+  // With its sorting order, read once for the sort rather than at each comparison.
+  template <class Look>
+  struct AtDepth {
+    int order;
+    Look* look;
+  };
+  std::vector<AtDepth<UnitHealth>> bars_;
+  std::vector<AtDepth<UnitStatus>> icons_;
+  RectGrid taken_;
   std::vector<FloatingNumber*> numbers_;
   std::vector<Rect> boards_;
 };

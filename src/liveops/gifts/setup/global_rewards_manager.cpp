@@ -71,26 +71,30 @@ void GlobalRewardsManager::OnRead(const Result<DatabaseValue>& answer) {
     return;
   }
   std::vector<Reward> read;
-  for (const auto& [key, node] : answer->Children()) {
-    try {
-      if (node.Has("Id")) {
-        if (auto gift = ParseReward(key, node)) read.push_back(std::move(*gift));
-      } else if (node.Has("Attendance")) {
-        AttendanceBonus = ParseAttendanceBonus(node);
-        hiddenBonus = key == kBonusKey && !AttendanceBonus;
-      }
-    } catch (const std::exception& error) {
-      Log::Error("[GlobalGifts] The node {} is skipped: {}", key, error.what());
-      if (key == kBonusKey) {
-        AttendanceBonus.reset();
-        hiddenBonus = true;
-      }
-    }
-  }
+  for (const auto& [key, node] : answer->Children()) ReadChild(key, node, read);
   std::ranges::stable_sort(read, std::less<>(), &Reward::Start);
   Rewards = std::move(read);
   loaded = true;
   OnUpdateEnd.Raise(true);
+}
+
+// A function of its own rather than the body of the read's loop: through a loop, a try and its catch, clang-tidy's
+// analysis of the optional bonus ran for many minutes, where this takes it seconds.
+void GlobalRewardsManager::ReadChild(const std::string& key, const DatabaseValue& node, std::vector<Reward>& read) {
+  try {
+    if (node.Has("Id")) {
+      if (auto gift = ParseReward(key, node)) read.push_back(std::move(*gift));
+    } else if (node.Has("Attendance")) {
+      AttendanceBonus = ParseAttendanceBonus(node);
+      hiddenBonus = key == kBonusKey && !AttendanceBonus;
+    }
+  } catch (const std::exception& error) {
+    Log::Error("[GlobalGifts] The node {} is skipped: {}", key, error.what());
+    if (key == kBonusKey) {
+      AttendanceBonus.reset();
+      hiddenBonus = true;
+    }
+  }
 }
 
 void GlobalRewardsManager::PushChanges() {

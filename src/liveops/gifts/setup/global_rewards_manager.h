@@ -59,6 +59,7 @@ class GlobalRewardsManager final : public Component, public Single<GlobalRewards
  private:
   void OnDependenciesChecked(const Result<>& status);
   void OnRead(const Result<DatabaseValue>& answer);
+  void ReadChild(const std::string& key, const DatabaseValue& node, std::vector<Reward>& read);
 
   bool _updatingData = false;
   bool loaded = false;
