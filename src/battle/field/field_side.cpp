@@ -18,6 +18,7 @@
 #include "battle/waves/wave.h"
 #include "battle/waves/wave_controller.h"
 #include "core/random.h"
+#include "core/time.h"
 #include "engine/render/sprite.h"
 #include "gamedata/player_data.h"
 #include "menus/tutorial/tutorial_controller.h"
@@ -74,9 +75,11 @@ void FieldSide::AddBoard() {
 }
 
 Rect FieldSide::BoardBounds() const {
+  if (std::exchange(boardFrame_, Time::Frame()) == Time::Frame()) return board_;
   const Vec2 picture = layout_.board.Size();
   const Vec2 size(kBoardWidth, picture.x > 0 ? kBoardWidth * picture.y / picture.x : 0);
-  return Rect::Around(WorldPosition() + layout_.boardCenter, size);
+  board_ = Rect::Around(WorldPosition() + layout_.boardCenter, size);
+  return board_;
 }
 
 void FieldSide::SetLandmarks(Picture portal, Picture tower) {

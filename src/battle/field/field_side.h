@@ -3,6 +3,7 @@
 #include <boost/container/static_vector.hpp>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <vector>
@@ -118,7 +119,7 @@ class FieldSide final : public Node {
   Vec2 SpawnPoint() const { return layout_.spawnPoint; }
   Vec2 CornerSpawnPoint() const { return layout_.cornerSpawnPoint; }
   const SideLayout& Layout() const { return layout_; }
-  // The board with its frame, in the world. Nothing that walks the road is drawn over it.
+  // The board with its frame, in the world, worked out once a frame. Nothing that walks the road is drawn over it.
   Rect BoardBounds() const;
   Node& UnitsParent() const { return *unitsParent_; }
 
@@ -140,6 +141,8 @@ class FieldSide final : public Node {
   void UpdateFengShuiBuffs();
 
   SideLayout layout_;
+  mutable Rect board_;
+  mutable std::int64_t boardFrame_ = -1;
   bool isPlayerSide_;
   std::array<Cell*, kCellCount> cells_{};
   std::vector<HandCard*> hand_;

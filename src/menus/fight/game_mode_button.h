@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gamedata/game_mode_type.h"
+#include "shell/theme.h"
 #include "shell/widgets/custom_ui_button.h"
 
 class Column;

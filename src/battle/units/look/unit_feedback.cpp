@@ -189,7 +189,7 @@ void UnitFeedback::LayOutBars() {
   for (const AtDepth<UnitHealth>& entry : bars_) {
     UnitHealth* const bar = entry.look;
     const Rect bounds = bar->WorldBounds();
-    const Rect figure = bar->FigureBounds();
+    const Rect figure = bar->FigureBounds(bounds);
     const Rect shown{glm::min(bounds.min, figure.min), glm::max(bounds.max, figure.max)};
     bool isBarCovered = false;
     bool isFigureCovered = false;

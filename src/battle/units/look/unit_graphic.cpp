@@ -1,5 +1,7 @@
 #include "battle/units/look/unit_graphic.h"
 
+#include <utility>
+
 #include "battle/field/field.h"
 #include "battle/field/field_side.h"
 #include "battle/game.h"
@@ -9,6 +11,7 @@
 #include "battle/units/wave_unit.h"
 #include "battle/units/waypoints_movement.h"
 #include "core/random.h"
+#include "core/time.h"
 #include "engine/render/painter.h"
 #include "engine/tween/tween.h"
 #include "shell/theme.h"
@@ -61,6 +64,7 @@ Vec2 UnitGraphic::Top() const { return position - Vec2(0, DrawnWidth() * kFeetIn
 
 float UnitGraphic::Fit() const {
   if (!Game::GameField) return 1;
+
   // Between a board and what is drawn beside it.
   constexpr float kClearance = 0.03f;
   constexpr float kAnySize = std::numeric_limits<float>::max();
@@ -68,6 +72,9 @@ float UnitGraphic::Fit() const {
   // At its full size, swollen as a boss that casts is: the picture above the feet, and the bit of it below them.
   const float swollen = std::max({scale.x, scale.y, 1.0f});
   const float width = Width() * swollen;
+  const FitFor asked{.feet = feet, .width = width, .hover = Shown().hover, .frame = Time::Frame()};
+  if (asked == fitFor_) return fit_;
+  fitFor_ = asked;
   const float height = width * kFeetInPicture;
   const float belowTheFeet = width * (1 - kFeetInPicture);
   const float hover = Shown().hover;
@@ -87,10 +94,12 @@ float UnitGraphic::Fit() const {
     const float barBeside = besideX >= bar.x / 2 ? kAnySize : -kAnySize;
     fit = std::min({fit, std::max({above, below, beside}), std::max({above, belowWithBar, barBeside})});
   }
-  return std::max(fit, kSmallestFit);
+  fit_ = std::max(fit, kSmallestFit);
+  return fit_;
 }
 
 void UnitGraphic::OnSpawned() {
+  fitFor_ = {};
   shape_ = nullptr;
   isCasting_ = isDying_ = visible = false;
   walked_ = 0;

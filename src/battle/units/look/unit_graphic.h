@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "battle/units/look/look_clock.h"
 #include "engine/scene/node.h"
 
@@ -29,7 +31,8 @@ class UnitGraphic final : public Node {
   float DrawnWidth() const { return Width() * Fit(); }
   Vec2 DrawnCenter() const { return Top() + Vec2(0, DrawnWidth() / 2); }
   Vec2 Top() const;
-  // The share of its size at which it is drawn where it stands, from `kSmallestFit` to 1.
+  // The share of its size at which it is drawn where it stands, from `kSmallestFit` to 1. Worked out again only when
+  // the frame or what it depends on has changed: bars, numbers, effects and the drawing all ask for it.
   float Fit() const;
   static constexpr float kSmallestFit = 0.45f;
 
@@ -79,6 +82,17 @@ class UnitGraphic final : public Node {
   float delay_;
   float facing_ = 1;
   float walked_ = 0;
+  // What the last fit was worked out for: where the feet stood, at what size and hover, in which frame (the boards'
+  // places are the frame's).
+  struct FitFor {
+    Vec2 feet{};
+    float width = 0;
+    float hover = 0;
+    std::int64_t frame = -1;
+    bool operator==(const FitFor&) const = default;
+  };
+  mutable FitFor fitFor_;
+  mutable float fit_ = 1;
   bool isCasting_ = false;
   bool isDying_ = false;
   LookClock appeared_, stepped_, hit_, transformed_, died_;

@@ -82,8 +82,8 @@ Rect UnitHealth::WorldBounds() const {
   return {bar.min + origin, bar.max + origin};
 }
 
-Rect UnitHealth::FigureBounds() const {
-  return Rect::Around(WorldBounds().Center(), WorldLayer::FromCanvas(Text().Size()));
+Rect UnitHealth::FigureBounds(const Rect& worldBounds) const {
+  return Rect::Around(worldBounds.Center(), WorldLayer::FromCanvas(Text().Size()));
 }
 
 void UnitHealth::SetCovered(bool isBarCovered, bool isFigureCovered) {

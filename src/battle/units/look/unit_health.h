@@ -37,7 +37,9 @@ class UnitHealth final : public Node {
   Rect Bounds() const;
   // In the world: the bar, and its number.
   Rect WorldBounds() const;
-  Rect FigureBounds() const;
+  Rect FigureBounds() const { return FigureBounds(WorldBounds()); }
+  // The same, around the bar's own bounds when they are at hand.
+  Rect FigureBounds(const Rect& worldBounds) const;
   // The figure as the bar shows it.
   std::string Figure() const;
   // The battle lays the bars out each frame. A bar is shown whole, with its figure, or not at all: one that a bar in
