@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "battle/game.h"
+#include "battle/ui/match_facts.h"
 #include "core/files.h"
 #include "gamedata/save/all_save_data.h"
 #include "gamedata/save/string_extensions.h"
@@ -347,7 +348,14 @@ TEST_F(PlayerEqualityEventsTest, AResultMakesAnEntryWhenThereIsNoneAndIsTheBestT
   event->PlayerData = std::make_shared<EventPlayer>();
   event->PlayerData->Score = 140;
   EXPECT_EQ(EqualityEventScreen::SelectedEventScore(), 140) << "another device's better time, from the board";
+  // The end screen counts the run that it ends: a best below the time just shown would be no best.
+  for (const auto& [run, best] : {std::pair(60.0f, "02:20"), std::pair(201.5f, "03:21")}) {
+    Game::GameTime = run;
+    EXPECT_EQ(Interface::BestTimeAfterThisRunText(), best) << run;
+  }
   EqualityEventScreen::SelectedEvent = nullptr;
+  EXPECT_EQ(Interface::BestTimeAfterThisRunText(), "03:21") << "a first run is its own best";
+  Game::GameTime = 0;
   EXPECT_EQ(EqualityEventScreen::SelectedEventScore(), 0);
 }
 

@@ -1,5 +1,7 @@
 #include "battle/ui/match_facts.h"
 
+#include <algorithm>
+
 #include "battle/field/field_side.h"
 #include "battle/game.h"
 #include "battle/heroes/game_hero.h"
@@ -19,6 +21,12 @@ std::string MatchTimeText() { return NumberExtensions::ToTimeString(Game::GameTi
 
 std::string BestTimeText() {
   return NumberExtensions::ToTimeString(Game::IsTestGame ? 0 : EqualityEventScreen::SelectedEventScore());
+}
+
+std::string BestTimeAfterThisRunText() {
+  if (Game::IsTestGame) return BestTimeText();
+  const auto best = static_cast<float>(EqualityEventScreen::SelectedEventScore());
+  return NumberExtensions::ToTimeString(std::max(best, Game::GameTime));
 }
 
 }  // namespace Interface

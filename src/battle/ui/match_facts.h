@@ -15,5 +15,8 @@ Picture HeroPictureOf(const Player& participant);
 std::string MatchTimeText();
 // The player's best time in the selected equality event; "00:00" without one, and in a test match.
 std::string BestTimeText();
+// The same once a run has ended, counting that run: a best below the time just shown would be no best. A test match
+// still shows none.
+std::string BestTimeAfterThisRunText();
 
 }  // namespace Interface

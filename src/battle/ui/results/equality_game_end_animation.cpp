@@ -22,7 +22,7 @@ void EqualityGameEndAnimation::PlayAnimation(bool result) {
   GameEndAnimation::PlayAnimation(result);
   player_.SetPlayerInfoWithLevels();
   _currentTime.SetValue(MatchTimeText());
-  _bestTime.SetValue(BestTimeText());
+  _bestTime.SetValue(BestTimeAfterThisRunText());
   Enter(kMood);
 }
 
