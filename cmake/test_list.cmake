@@ -1,6 +1,12 @@
 # What ctest runs: each unit test, each scenario, the checks of the tools, and the real game in a real window.
 
-set(test_timeout 600)
+# A ceiling against a hang, not a measure of speed: under the sanitizers the longest scenarios, the whole tutorial
+# among them, run several times slower, and all run at once.
+if(MERGEHOLD_SANITIZE)
+  set(test_timeout 1800)
+else()
+  set(test_timeout 600)
+endif()
 
 include(GoogleTest)
 gtest_discover_tests(unit_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
