@@ -56,18 +56,23 @@ void PrepareTheCardsTable() {
   if (page) page->OpenCraftingPage();
 }
 
-// The collection opened anew shows its cards and puts the skill tree away.
+// The collection is the page in front, with no full screen or window over it.
+bool CollectionIsUncovered() {
+  return ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) && !PopupManager::AnyWindowIsActive &&
+         ScrollingMenu::Instance->CurrentPage() == ScrollingMenu::kCards;
+}
+
+// The collection opened anew shows its cards and puts the skill tree away. A screen or a window can also come over
+// the open tree, by a button that the locks do not hold or by itself, such as the season pass opened from the top bar
+// as the walk began: a hand on a skill beneath it would keep that cover's close shut for good.
 bool TreeIsShown() {
   using UI::Screens::Skills::SkillsScreen;
-  return SkillsScreen::Instance && SkillsScreen::Instance->IsActive();
+  return SkillsScreen::Instance && SkillsScreen::Instance->IsActive() && CollectionIsUncovered();
 }
 
 // The collection can open under a full screen or a window, whose buttons the walk's locks would shut; it points only
 // at a collection that the player sees, and not while another walk holds the menu.
-bool CollectionIsInFront() {
-  return !TutorialController::IsActive && ScreenManager::Instance->IsCurrent(ScreenManager::Screen::menu) &&
-         !PopupManager::AnyWindowIsActive && ScrollingMenu::Instance->CurrentPage() == ScrollingMenu::kCards;
-}
+bool CollectionIsInFront() { return !TutorialController::IsActive && CollectionIsUncovered(); }
 
 // The window can have opened by itself at the start of a day, before the walk began to wait for it.
 bool DailyRewardsAreOpen() {
@@ -250,9 +255,9 @@ Routine TutorialController::DailyRewardsTutorial() {
   FinishDailyRewardsTutorial();
 }
 
-// The skill tree: opened, its entry skill chosen and learnt. Where the tree is put away before the skill is learnt, the
-// walk starts again from the button that opens it, which would otherwise stay locked with the hand on a hidden tree.
-// Each start waits, with nothing locked, until the collection lies in front.
+// The skill tree: opened, its entry skill chosen and learnt. Where the tree is put away or covered before the skill is
+// learnt, the walk starts again from the button that opens it, which would otherwise stay locked with the hand on a
+// hidden tree. Each start waits, with nothing locked, until the collection lies in front.
 Routine TutorialController::SkillsTutorial() {
   do {
     if (!CollectionIsInFront()) {

@@ -469,6 +469,34 @@ TEST_F(AdditionalTutorialsTest, TheSkillsTutorialWaitsForTheCollectionToComeInFr
   EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
 }
 
+// A screen or a window can come over the open tree, as the season pass did from the top bar at the moment the walk
+// began: the walk lets go, and once the cover is closed it takes the player again from the entry skill.
+TEST_F(AdditionalTutorialsTest, TheSkillsTutorialLetsGoOfATreeThatIsCovered) {
+  const std::array<std::pair<std::string_view, std::function<void()>>, 2> covers = {{
+      {"season pass", [] { ScreenManager::Instance->ShowSeasonPassScreen(); }},
+      {"card window", [] { PopupManager::Instance->ShowMenuCardWindow(PlayerData::AllCards.front(), false); }},
+  }};
+  OpenCollection();
+  for (const std::string_view step : {"tree/damage", "skill_panel/learn"}) {
+    for (const auto& [name, cover] : covers) {
+      SCOPED_TRACE(fmt::format("{} over {}", name, step));
+      if (!FindVisible("tree/damage")) Follow("skills_tab");
+      if (step != "tree/damage") Follow("tree/damage");
+      ASSERT_TRUE(WaitForHandOn(step));
+      cover();
+      Wait(kNextStep);
+      EXPECT_FALSE(ShownGesture());
+      ASSERT_FALSE(Blocked("close")) << "the cover can be closed";
+      TapAndWait("close");
+    }
+  }
+  if (!FindVisible("tree/damage")) Follow("skills_tab");
+  Follow("tree/damage");
+  Follow("skill_panel/learn");
+  EXPECT_TRUE(PlayerData::Skills->TutorialCompleted);
+  EXPECT_FALSE(Tutorial::SkillsTutorialActive);
+}
+
 // While the walk lets go under a cover, the player may open the tree as soon as the cover is gone, before the walk
 // takes the menu again: it goes on from the open tree, where the hand on the skills tab would wait for good.
 TEST_F(AdditionalTutorialsTest, TheSkillsTutorialGoesOnFromATreeOpenedWhileItLetGo) {
