@@ -32,8 +32,13 @@ constexpr float kLimitHeight = 28;
 constexpr float kBandTop = 6;
 constexpr float kDeckLabelWidth = 110;
 constexpr float kResultNameWidth = 200;
-// Three kinds a line beside the name, the hero first.
-constexpr float kDeckCellWidth = 124;
+// Two kinds a line under the name and the time, the hero first, each above its level.
+constexpr int kDeckColumns = 2;
+constexpr Vec2 kDeckCell{300, 56};
+constexpr float kDeckGap = 6;
+// The hero and the five cards.
+constexpr int kDeckLines = (1 + EventsSetup::Template::Deck::kCards + kDeckColumns - 1) / kDeckColumns;
+constexpr float kHeightWithDeck = PlayerResult::kHeight + kDeckLines * (kDeckCell.y + kDeckGap);
 constexpr int kMinLevel = 1;
 constexpr int kMaxLevel = 15;
 using Desk::kMarkerText;
@@ -44,7 +49,7 @@ constexpr Color kInactiveTint = Color::Hex(0x5044a8);
 constexpr TextStyle kSmallText = Desk::kRowSmallText;
 constexpr TextStyle kNameText = Desk::kRowNameText;
 constexpr TextStyle kTimeText = Theme::kValue.Sized(26).Left();
-constexpr TextStyle kDeckText = Desk::kText.Sized(16);
+constexpr TextStyle kDeckText = Desk::kText;
 
 template <class Enum>
 std::vector<std::string> NamesOf() {
@@ -254,8 +259,8 @@ PlayerResult::PlayerResult()
     : Image("ui/tile"),
       name(AddClippedLabel(*this, At::TopLeft(kResultNameWidth, 40).Offset(kRowPadding, 10), "name", kNameText)),
       time(Add<Label>(At::TopLeft(kResultNameWidth, 36).Offset(kRowPadding, 54).Named("time"), "", kTimeText)),
-      deckPanel(Add<Grid>(At::Fill({kResultNameWidth + 2 * kRowPadding, 6, kRowPadding, 6}).Named("deck"), 3,
-                          Vec2(kDeckCellWidth, 44), Vec2(Desk::kGap, 4))),
+      deckPanel(Add<Grid>(At::Fill({kRowPadding, kHeight, kRowPadding, kDeckGap}).Named("deck"), kDeckColumns,
+                          kDeckCell, Vec2(Desk::kGap, kDeckGap))),
       hero(deckPanel.Add<Label>(At::Size().Named("hero"), "", kDeckText)) {
   SetDefaultPlace(At::Size(kFill, kHeight));
   paint.cornerScale = 0.75f;
@@ -268,6 +273,7 @@ void PlayerResult::SetData(const EventsSetup::PlayerResult& result) {
   name.SetText(result.Name);
   time.SetText(NumberExtensions::ToTimeString(result.Score, false));
   deckPanel.SetActive(result.HasDeckInfo());
+  SetHeight(result.HasDeckInfo() ? kHeightWithDeck : kHeight);
   const auto& cardTypes = result.CardTypes;
   if (!cardTypes) return;
   hero.SetText(KindAndLevel(EnumName(result.HeroType), result.HeroLevel));
