@@ -164,7 +164,7 @@ void ShopMenu::BuildOffers(Column& tab) {
   freeChest.ShowAsFree();
   freeChest.buyBtn.OnClick.Connect(freeChest, [&freeChest] { freeChest.OpenFreeChest(); });
   auto& info =
-      freeChest.Add<IconButton>(At::TopLeft(56, 56).Offset(6, 40).Named("info"), Theme::kSelectButton, "icons/info");
+      freeChest.Add<IconButton>(At::TopLeft(56, 56).Offset(6, 84).Named("info"), Theme::kSelectButton, "icons/info");
   // The chest is taken by its own button, so its window only tells what it holds.
   info.OnClick.Connect(freeChest, [] {
     PopupManager::Instance->ShowChestWindow(ChestsManager::FreeShopChest(), std::nullopt, 1, {}, false, true);
