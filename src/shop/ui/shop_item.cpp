@@ -40,7 +40,8 @@ constexpr float kAmountHeight = 40;
 constexpr float kAmountTop = ShopItem::kHeight - kButtonMargin - kButtonHeight - kAmountHeight;
 constexpr float kDeadlineHeight = 40;
 constexpr float kLabelSize = 22;
-// An item's name takes up to two lines at the body text's size, between the ribbon's lower edge and the picture.
+// An item's name takes up to two lines at the body text's size, between the ribbon's lower edge and the picture;
+// the ribbon ends above the name's first line.
 constexpr TextStyle kCaptionStyle = Theme::kSmall.Sized(kLabelSize).Wrapped().Top();
 constexpr float kCaptionTop = 16;
 constexpr float kCaptionHeight = 56;
@@ -150,7 +151,7 @@ ShopItem::ShopItem(const ShopLayoutData::Item& setup, bool promo)
   picture.ShowItem(setup.Image, 0);
   promoCardRarity.SetActive(false);
   if (!setup.RibbonKey.empty()) {
-    auto& ribbon = Add<Image>(At::TopRight(156, 40).Offset(10, -22), "ui/pill", Color::Hex(0xee2f52));
+    auto& ribbon = Add<Image>(At::TopRight(156, 40).Offset(10, -26), "ui/pill", Color::Hex(0xee2f52));
     ribbon.Add<LocalizedText>(At::Fill({10, 2, 10, 4}).Named("ribbon"), setup.RibbonKey,
                               Theme::kSmall.Sized(kLabelSize));
   }
