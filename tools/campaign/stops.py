@@ -174,11 +174,18 @@ class Calm:
         seen = index
         while seen + 1 < len(self.steps) and self.steps[seen + 1].kind == "wrote":
             seen += 1
+        # The writes after this one never came: where one of them was the frame's count of the match, the disk holds
+        # the count of the frame before.
+        cut_short = seen > index
         if seen + 1 < len(self.steps) and self.steps[seen + 1].kind == "progress":
             seen += 1
         if seen + 1 < len(self.steps) and self.steps[seen + 1].kind == "match":
             seen += 1
         began, owed = self.match_at(seen)
+        owing = {owed}
+        if cut_short and self.match_at(index)[0] is not None:
+            owing.add(self.match_at(index)[1])
+        owing.discard(0)
         candidates = []
         for at in chosen:
             values = {path: [value] for path, value in flatten(self.steps[at].value).items()}
@@ -189,15 +196,15 @@ class Calm:
                     for path, value in flatten(self.steps[earlier].value).items():
                         if MATCH_QUEST.match(path) and path in values and value not in values[path]:
                             values[path].append(value)
-            if began is not None and owed and FRIENDSHIP in values:
-                values[FRIENDSHIP] += [value + owed for value in values[FRIENDSHIP]]
+            if began is not None and FRIENDSHIP in values:
+                values[FRIENDSHIP] += [value + due for value in values[FRIENDSHIP] for due in sorted(owing)]
             candidates.append((at, values))
         if began is not None and self.progress_at(began) is not None:
             before = self.progress_at(began)
             if before not in chosen:
                 values = {path: [value] for path, value in flatten(self.steps[before].value).items()}
-                if owed and FRIENDSHIP in values:
-                    values[FRIENDSHIP] += [value + owed for value in values[FRIENDSHIP]]
+                if FRIENDSHIP in values:
+                    values[FRIENDSHIP] += [value + due for value in values[FRIENDSHIP] for due in sorted(owing)]
                 candidates.insert(0, (before, values))
         return candidates
 
