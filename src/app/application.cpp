@@ -20,12 +20,19 @@ PlatformOptions PlatformOptionsFor(const Options& options, const DataFolder& dat
   return platform;
 }
 
+// A step that a stop interrupted may hold the preferences too, so it is finished before they are read.
+std::filesystem::path PreferencesFile(const DataFolder& dataFolder) {
+  LocalSaveManager::FinishInterruptedStep();
+  return dataFolder.Path() / LocalSaveManager::PreferencesPath;
+}
+
 }  // namespace
 
 Application::Application(const Options& options, Audio::Output audioOutput)
     : dataFolder_(options.dataDir.empty() ? DataFolder::DefaultFor("mergehold") : options.dataDir),
       logFile_(dataFolder_.Path() / "log.txt"),
-      preferences_(dataFolder_.Path() / "preferences.json"),
+      preferences_(PreferencesFile(dataFolder_),
+                   [](std::string content) { LocalSaveManager::WritePreferences(std::move(content)); }),
       platform_(PlatformOptionsFor(options, dataFolder_)),
       engine_(audioOutput) {
   engine_.OnStepBegin.Connect(steps_, [] { LocalSaveManager::BeginStep(); });

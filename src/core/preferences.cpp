@@ -4,7 +4,8 @@
 #include "core/json.h"
 #include "core/log.h"
 
-Preferences::Preferences(std::filesystem::path file) : file_(std::move(file)) {
+Preferences::Preferences(std::filesystem::path file, Writer writer)
+    : file_(std::move(file)), writer_(std::move(writer)) {
   if (!std::filesystem::exists(file_)) return;
   try {
     values_ = FromJson<Values>(ReadFile(file_));
@@ -45,6 +46,7 @@ void Preferences::DeleteKey(const std::string& key) {
 
 void Preferences::Save() const {
   try {
+    if (writer_) return writer_(ToJson(values_));
     WriteFileAtomically(file_, ToJson(values_));
   } catch (const std::exception& error) {
     Log::Error("[Preferences] {}", error.what());

@@ -1,12 +1,16 @@
 #include "gamedata/save/save_journal.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <optional>
+
 #include "core/data_folder.h"
 #include "core/files.h"
 #include "core/log.h"
+#include "core/preferences.h"
 #include "core/reset_each_run.h"
 #include "gamedata/save/encryption_data.h"
 #include "gamedata/save/general_data.h"
@@ -21,28 +25,30 @@ namespace fs = std::filesystem;
 using testing::IsEmpty;
 using testing::Optional;
 
-// One change that touches three records, each of which carries the change's number.
+constexpr std::string_view kCounter = "chest_legendary_opened";
+
+// One change that touches three records and a counter of the preferences, each of which carries the change's number.
 void SaveChange(int number) {
   LocalSaveManager::EncodeAndSaveObject(GeneralData{.Coins = number}, LocalSaveManager::GeneralPath);
   LocalSaveManager::EncodeAndSaveObject(StatsData{.PVPWon = number}, LocalSaveManager::StatsPath);
   LocalSaveManager::EncodeAndSaveObject(TimingsData{.PVEGamesAvailable = number}, LocalSaveManager::TimingsPath);
-}
-
-// What a start finds, as the numbers of the three records.
-std::array<int, 3> NumbersOnTheDisk() {
-  ResetEachRun::ResetAll();  // A new run.
-  EncryptionData().Init();
-  return {LocalSaveManager::LoadObject<GeneralData>(LocalSaveManager::GeneralPath).value_or(GeneralData()).Coins,
-          LocalSaveManager::LoadObject<StatsData>(LocalSaveManager::StatsPath).value_or(StatsData()).PVPWon,
-          LocalSaveManager::LoadObject<TimingsData>(LocalSaveManager::TimingsPath)
-              .value_or(TimingsData())
-              .PVEGamesAvailable};
+  Preferences::SetInt(std::string(kCounter), number);
 }
 
 class SaveJournalTest : public testing::Test {
  protected:
-  SaveJournalTest() { EncryptionData().Init(); }
+  SaveJournalTest() {
+    EncryptionData().Init();
+    StartPreferences();
+  }
   ~SaveJournalTest() override { ResetEachRun::ResetAll(); }
+
+  // As the game keeps them: written with the records of the step.
+  void StartPreferences() {
+    preferences.reset();
+    preferences.emplace(folder.Path() / LocalSaveManager::PreferencesPath,
+                        [](std::string content) { LocalSaveManager::WritePreferences(std::move(content)); });
+  }
 
   void Step(int number) {
     LocalSaveManager::BeginStep();
@@ -50,9 +56,24 @@ class SaveJournalTest : public testing::Test {
     LocalSaveManager::CommitStep();
   }
 
+  // What a start finds, as the numbers of the three records and the counter.
+  std::array<int, 4> NumbersOnTheDisk() {
+    ResetEachRun::ResetAll();  // A new run, which finishes an interrupted step before it reads the preferences.
+    EncryptionData().Init();
+    LocalSaveManager::FinishInterruptedStep();
+    StartPreferences();
+    return {LocalSaveManager::LoadObject<GeneralData>(LocalSaveManager::GeneralPath).value_or(GeneralData()).Coins,
+            LocalSaveManager::LoadObject<StatsData>(LocalSaveManager::StatsPath).value_or(StatsData()).PVPWon,
+            LocalSaveManager::LoadObject<TimingsData>(LocalSaveManager::TimingsPath)
+                .value_or(TimingsData())
+                .PVEGamesAvailable,
+            Preferences::GetInt(std::string(kCounter))};
+  }
+
   TemporaryFolder temporary;
   DataFolder folder{temporary.Path()};
   fs::path journal = folder.Path() / LocalSaveManager::JournalPath;
+  std::optional<Preferences> preferences;
   LogCapture log;
 };
 
@@ -69,13 +90,13 @@ TEST_F(SaveJournalTest, AStopAfterAnyWriteOfAStepLeavesAllOfItOrNone) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    const std::array<int, 3> found = NumbersOnTheDisk();
-    EXPECT_TRUE((found == std::array{1, 1, 1} || found == std::array{2, 2, 2}))
-        << "stopped after write " << writes << ": " << found[0] << ", " << found[1] << ", " << found[2];
+    const std::array<int, 4> found = NumbersOnTheDisk();
+    EXPECT_TRUE((found == std::array{1, 1, 1, 1} || found == std::array{2, 2, 2, 2}))
+        << "stopped after write " << writes << ": " << fmt::format("{}", fmt::join(found, ", "));
     EXPECT_FALSE(fs::exists(journal)) << "after write " << writes;
     if (WEXITSTATUS(status) == 0) {
-      // The journal and the three records: a stop came after each of them.
-      EXPECT_EQ(writes, 5);
+      // The journal, the three records and the preferences: a stop came after each of them.
+      EXPECT_EQ(writes, 6);
       break;
     }
     ASSERT_EQ(WEXITSTATUS(status), FileWrites::kStoppedStatus);
@@ -98,13 +119,13 @@ TEST_F(SaveJournalTest, AJournalCutShortOrChangedIsDroppedAndOnlyRecordsArePutIn
 
   for (const std::string& damaged : {whole.substr(0, whole.size() - 3), changed}) {
     WriteFileAtomically(journal, damaged);
-    EXPECT_EQ(NumbersOnTheDisk(), (std::array{1, 1, 1}));
+    EXPECT_EQ(NumbersOnTheDisk(), (std::array{1, 1, 1, 1}));
     EXPECT_FALSE(fs::exists(journal));
   }
 
   // A whole journal that names a file outside the records writes nothing there.
   SaveJournal::Write(journal, {{"../outside", "x"}, {"data/journal", "x"}});
-  EXPECT_EQ(NumbersOnTheDisk(), (std::array{1, 1, 1}));
+  EXPECT_EQ(NumbersOnTheDisk(), (std::array{1, 1, 1, 1}));
   EXPECT_FALSE(fs::exists(temporary.Path() / "outside"));
   EXPECT_FALSE(fs::exists(journal));
   EXPECT_EQ(log.errors.size(), 2u);
@@ -125,7 +146,7 @@ TEST_F(SaveJournalTest, WhatWaitsForTheDiskRunsOnlyOnceTheJournalIsWritten) {
   LocalSaveManager::BeginStep();
   EXPECT_TRUE(LocalSaveManager::CommitStep());  // The next step takes what waited.
   EXPECT_EQ(letGo, 1);
-  EXPECT_EQ(NumbersOnTheDisk(), (std::array{2, 2, 2}));
+  EXPECT_EQ(NumbersOnTheDisk(), (std::array{2, 2, 2, 2}));
 
   int atOnce = 0;
   LocalSaveManager::OnceWritten([&] { ++atOnce; });  // Outside a step with nothing waiting.
@@ -147,7 +168,7 @@ TEST_F(SaveJournalTest, ARecordThatCannotBePutInPlaceWaitsInTheJournalForTheNext
   EXPECT_EQ(LocalSaveManager::LoadObject<GeneralData>(LocalSaveManager::GeneralPath)->Coins, 2);
 
   fs::remove_all(general);
-  EXPECT_EQ(NumbersOnTheDisk(), (std::array{2, 2, 2}));
+  EXPECT_EQ(NumbersOnTheDisk(), (std::array{2, 2, 2, 2}));
   EXPECT_FALSE(fs::exists(journal));
 }
 

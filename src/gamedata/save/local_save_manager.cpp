@@ -31,8 +31,10 @@ void KeepCopy(const fs::path& file, const std::optional<std::string>& content) {
   }
 }
 
-bool IsRecordPath(std::string_view path) {
-  return std::ranges::find(LocalSaveManager::kRecordPaths, path) != LocalSaveManager::kRecordPaths.end();
+// The files that a step writes, and so the only ones that a journal may name.
+bool IsStepPath(std::string_view path) {
+  return path == LocalSaveManager::PreferencesPath ||
+         std::ranges::find(LocalSaveManager::kRecordPaths, path) != LocalSaveManager::kRecordPaths.end();
 }
 
 std::optional<std::string> TryRead(const fs::path& file) {
@@ -127,10 +129,10 @@ void LocalSaveManager::FinishInterruptedStep() {
   }
   Log::Info("[Save] A save that a stop interrupted is finished: {} files", files->size());
   for (const auto& [path, content] : *files) {
-    if (IsRecordPath(path)) {
+    if (IsStepPath(path)) {
       waiting_.insert_or_assign(path, content);
     } else {
-      Log::Error("[Save] The journal names {}, which is no record, and it is left out", path);
+      Log::Error("[Save] The journal names {}, which no save writes, and it is left out", path);
     }
   }
   if (waiting_.empty()) {
@@ -152,6 +154,12 @@ void LocalSaveManager::Write(const TypeInfo& type, const void* record, std::stri
     Log::Error("Saving is not completed: {}", error.what());
     return;
   }
+  if (!isInStep_) CommitStep();
+}
+
+void LocalSaveManager::WritePreferences(std::string content) {
+  FinishInterruptedStep();
+  waiting_.insert_or_assign(std::string(PreferencesPath), std::move(content));
   if (!isInStep_) CommitStep();
 }
 

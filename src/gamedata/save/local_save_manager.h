@@ -43,6 +43,9 @@ class LocalSaveManager {
       PurchasesPath, CraftingPath,       SeasonPassPath,     EqualityPath,     SkillsPath};
   // Where a step's records wait while they are put in place.
   static constexpr std::string_view JournalPath = "data/journal";
+  // The one file besides the records that a step writes with them: the preferences, which keep counters that a change
+  // raises, such as the chests opened and the rolls that a chest's entry has missed.
+  static constexpr std::string_view PreferencesPath = "preferences.json";
 
   // Never throws. A failure is logged and, like a crash, leaves the file's old content on the disk; the record is
   // tried again with the next step, and reads of it in this run see what was written.
@@ -61,6 +64,11 @@ class LocalSaveManager {
   }
 
   static bool Exists(std::string_view path);
+
+  // The preferences' new content, written with the records of the step, as a record is. Never throws.
+  static void WritePreferences(std::string content);
+  // Finishes a step that a stop interrupted, if one did, before anything of the data folder is read.
+  static void FinishInterruptedStep();
 
   // A step begins: records written from now on wait for `CommitStep`.
   static void BeginStep();
@@ -87,7 +95,6 @@ class LocalSaveManager {
   // Whether this run has looked for a journal that a stop left behind.
   static inline bool hasRecovered_ = false;
   static const class ResetEachRun reset_;
-  static void FinishInterruptedStep();
   static bool PutInPlace(bool isJournalWritten);
   static void Write(const TypeInfo& type, const void* record, std::string_view path);
   static bool Read(const TypeInfo& type, void* record, std::string_view path);
