@@ -499,7 +499,8 @@ TEST_F(CloudSave, ADamagedOffersFileCountsAtTheStartsRead) {
 }
 
 // A game killed while another account's game is being written to its files keeps no mark of its own account's game,
-// which the next start of that account therefore takes whole.
+// which the next start of that account therefore takes whole. The kill comes as soon as the disk holds the other
+// account's game: the preferences, which keep the marks, reach the disk in the same step as its records.
 TEST_F(CloudSave, AKillWhileAnotherAccountsGameIsAppliedLeavesNoMark) {
   SignInAtStart();
   const std::string first = options.game.dataDir;
@@ -512,9 +513,10 @@ TEST_F(CloudSave, AKillWhileAnotherAccountsGameIsAppliedLeavesNoMark) {
   Restart();
   std::string preferencesAtTheKill;
   PlayerData::OnDataLoaded.Connect(*SaveController::Instance, [&] {
-    if (PlayerData::Coins == kOtherCoins && preferencesAtTheKill.empty()) {
-      preferencesAtTheKill = ReadFile(DataPath() / "preferences.json");
-    }
+    if (PlayerData::Coins != kOtherCoins || !preferencesAtTheKill.empty()) return;
+    LocalSaveManager::OnceWritten([&] {
+      if (preferencesAtTheKill.empty()) preferencesAtTheKill = ReadFile(DataPath() / "preferences.json");
+    });
   });
   Wait(kStartUpTime);
   ASSERT_FALSE(preferencesAtTheKill.empty());
