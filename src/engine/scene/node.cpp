@@ -70,7 +70,7 @@ Affine Node::WorldTransform() const {
   if (isWorldLayer_) return {};
   Affine transform = LocalTransform();
   for (const Node* above = parent_; above && !above->isWorldLayer_; above = above->parent_) {
-    transform = above->LocalTransform() * transform;
+    above->ApplyLocalTransform(transform);
   }
   return transform;
 }
@@ -82,7 +82,7 @@ Vec2 Node::PositionFor(Vec2 worldPoint) const {
 
 Affine Node::CanvasTransform() const {
   Affine transform = LocalTransform();
-  for (const Node* above = parent_; above; above = above->parent_) transform = above->LocalTransform() * transform;
+  for (const Node* above = parent_; above; above = above->parent_) above->ApplyLocalTransform(transform);
   return transform;
 }
 

@@ -88,6 +88,16 @@ class Node : public Component {
     if (isWidget_) SettleLayout();
     return Affine::Of(restingPlace_ + position, rotation, scale * restingScale_);
   }
+  // This node's transform applied after `inner`. Most nodes above a drawn one only move it, and then a sum does.
+  void ApplyLocalTransform(Affine& inner) const {
+    if (isWidget_) SettleLayout();
+    const Vec2 size = scale * restingScale_;
+    if (rotation == 0 && size.x == 1 && size.y == 1) {
+      inner.origin += restingPlace_ + position;
+    } else {
+      inner = Affine::Of(restingPlace_ + position, rotation, size) * inner;
+    }
+  }
   // The world is the field, in its units, for a node under a `WorldLayer`, and otherwise the canvas, in its pixels.
   Affine WorldTransform() const;
   Vec2 WorldPosition() const { return WorldTransform().origin; }
