@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "battle/field/field.h"
 #include "battle/units/look/damage_effect.h"
 #include "battle/units/look/floating_number.h"
@@ -9,6 +11,9 @@
 #include "battle/units/unit_templates.h"
 #include "core/enum_names.h"
 #include "core/random.h"
+#include "engine/render/mesh.h"
+#include "engine/render/painter.h"
+#include "engine/render/raster_cache.h"
 #include "engine/scene/world_layer.h"
 #include "engine/ui/canvas.h"
 #include "shell/theme.h"
@@ -392,6 +397,55 @@ TEST_F(WaveUnitTest, ALateCrowdOnBothRoadsStaysClearOfItselfAndOfTheBoards) {
   }
   EXPECT_GT(mostBars, 20);
   EXPECT_GT(mostNumbers, 20);
+}
+
+// Where a number is drawn, in the world: around the quads that it paints there, not the box that the layout keeps.
+Rect DrawnBox(const FloatingNumber& number) {
+  Mesh mesh;
+  RasterCache rasters(nullptr);
+  rasters.BeginFrame(1);
+  const Rect everywhere{Vec2(-1e6f), Vec2(1e6f)};
+  const Painter::State inTheWorld{number.WorldTransform(), everywhere, 1, WorldLayer::kPixelsPerUnit};
+  Painter painter(mesh, rasters, inTheWorld);
+  number.Draw(painter);
+  Rect box{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (const Mesh::Vertex& corner : mesh.Vertices()) {
+    box = {glm::min(box.min, corner.position), glm::max(box.max, corner.position)};
+  }
+  return box;
+}
+
+// Golden criticals, tilted and large, thrown by a crowd that has only just come out at the spawn point of each road:
+// what their glyphs cover, tilt and all, lies over no bar that shows nor over its figure.
+TEST_F(WaveUnitTest, CriticalsAtTheSpawnPointCoverNoBar) {
+  StartMatch();
+  std::vector<Handle<Monster>> crowd;
+  for (FieldSide* side : {&Mine(), &Theirs()}) {
+    for (int i = 0; i < 8; ++i) crowd.push_back(Stand(*side, 0.004f * static_cast<float>(i), 1e9f));
+  }
+  int criticals = 0;
+  for (int frame = 0; frame < 90; ++frame) {
+    for (const Handle<Monster>& unit : crowd)
+      unit->GetDamage(static_cast<float>(500 + frame), kPlain, 220, 100, nullptr);
+    Frames();
+    std::vector<Rect> bars;
+    for (const Handle<Monster>& unit : crowd) {
+      const UnitHealth& bar = unit->Healthbar();
+      if (!bar.visible || bar.IsCovered()) continue;
+      bars.push_back(bar.WorldBounds());
+      bars.push_back(bar.FigureBounds());
+    }
+    for (Node* node : UnitFeedback::Instance->Children()) {
+      const auto* number = node->Find<DamageEffect>();
+      if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
+      ASSERT_EQ(number->color.WithAlpha(1), DamageEffect::kCriticalColor.WithAlpha(1));
+      ++criticals;
+      const Rect drawn = DrawnBox(*number);
+      ASSERT_TRUE(drawn.min.x < drawn.max.x && drawn.min.y < drawn.max.y) << "it paints its glyphs";
+      for (const Rect& bar : bars) ASSERT_FALSE(Overlaps(drawn, bar)) << number->Value() << ", frame " << frame;
+    }
+  }
+  EXPECT_GT(criticals, 200) << "the crowd showed its criticals";
 }
 
 // Nowhere on the road of a mode, nor of either side, does a unit's figure or its bar lie over a board: where the road
