@@ -199,6 +199,15 @@ class Calm:
             if began is not None and FRIENDSHIP in values:
                 values[FRIENDSHIP] += [value + due for value in values[FRIENDSHIP] for due in sorted(owing)]
             candidates.append((at, values))
+        # Where the match ended in the writes that never came, the disk holds it still running, and the next start
+        # pays it as a match that never ended.
+        stopped_in = self.match_at(index)[0] if cut_short else None
+        if began is None and stopped_in is not None and self.progress_at(stopped_in) is not None:
+            before = self.progress_at(stopped_in)
+            values = {path: [value] for path, value in flatten(self.steps[before].value).items()}
+            if FRIENDSHIP in values:
+                values[FRIENDSHIP] += [value + due for value in values[FRIENDSHIP] for due in sorted(owing)]
+            candidates.insert(0, (before, values))
         if began is not None and self.progress_at(began) is not None:
             before = self.progress_at(began)
             if before not in chosen:
