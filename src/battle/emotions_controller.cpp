@@ -87,7 +87,7 @@ void EmotionsController::OnGameStart() {
   for (auto [bubble, side] :
        {std::pair(playerEmotions_, field.PlayerSide), std::pair(enemyEmotions_, field.EnemySide)}) {
     bubble->SetActive(false);
-    if (side) bubble->position = side->Layout().hero + kBubbleFromHero;
+    if (side) bubble->SetLocalPosition(side->Layout().hero + kBubbleFromHero);
   }
   if (IsActive()) PreloadLooks(*this, WorldLayer::kPixelsPerUnit);
   gameWithEmotions_ = IsActive() && !TutorialController::IsActive &&

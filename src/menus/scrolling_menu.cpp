@@ -152,7 +152,7 @@ void ScrollingMenu::BeginSwipe() {
   DeadzonePassed = isSliding = checkedDirection = false;
   IsScrolling = true;
   touchPosition = Input::PointerPosition();
-  initContentX_ = _content.position.x;
+  initContentX_ = _content.LocalPosition().x;
 }
 
 void ScrollingMenu::FollowSwipe() {
@@ -182,13 +182,13 @@ void ScrollingMenu::DropSwipe() {
 
 void ScrollingMenu::Slide() {
   const float target = StripXOf(currentPage);
-  const float x = Lerp(_content.position.x, target, Clamp01(Time::Delta() * kSlideRate));
+  const float x = Lerp(_content.LocalPosition().x, target, Clamp01(Time::Delta() * kSlideRate));
   isSliding = std::abs(target - x) >= kCloseEnough;
   MoveStripTo(isSliding ? x : target);
 }
 
 void ScrollingMenu::MoveStripTo(float x) {
-  _content.position.x = x;
+  _content.SetLocalPosition({x, _content.LocalPosition().y});
   for (int page = 0; page <= LastPage(); ++page) {
     if (std::abs(x - StripXOf(page)) < kPageWidth) {
       _pages[page]->Enable();

@@ -170,9 +170,9 @@ TEST_F(Shooters, NetHoldsAMonsterOnceInThirtySecondsAndNeverABoss) {
   };
   ASSERT_TRUE(catches(dummy));
   const double caughtAt = Time::Now();
-  const Vec2 place = dummy->position;
+  const Vec2 place = dummy->LocalPosition();
   dummy->Movement.SetCasting(false);
-  ASSERT_TRUE(WaitUntil([&] { return dummy->position != place; }, 30));
+  ASSERT_TRUE(WaitUntil([&] { return dummy->LocalPosition() != place; }, 30));
   EXPECT_NEAR(Time::Now() - caughtAt, Number(NET, "Net_Time"), 0.1);
   EXPECT_TRUE(dummy->Status().Icon());
   dummy->Movement.SetCasting(true);

@@ -18,12 +18,12 @@ class AnimatorTest : public EngineTest {
 TEST_F(AnimatorTest, ShowsTheFirstPoseAtOnceAndKeepsTheLast) {
   animator.AddClip("Появление", 1).Scale(node, {{0.25f, 0}, {0.75f, 2, Ease::Linear}});
   animator.Play("Появление");
-  EXPECT_EQ(node.scale, Vec2(0));
+  EXPECT_EQ(node.LocalScale(), Vec2(0));
   Wait(0.5f);
-  EXPECT_NEAR(node.scale.y, 1, 1e-4);
+  EXPECT_NEAR(node.LocalScale().y, 1, 1e-4);
   EXPECT_TRUE(animator.IsPlaying("Появление"));
   Wait(0.6f);
-  EXPECT_EQ(node.scale, Vec2(2));
+  EXPECT_EQ(node.LocalScale(), Vec2(2));
   EXPECT_FALSE(animator.IsPlaying("Появление"));
   EXPECT_THROW(animator.Play("Missing"), std::invalid_argument);
 }

@@ -97,7 +97,7 @@ TEST_F(DrawListTest, FillsClipsSlicesAndTilesCoverExactlyTheirArea) {
   }
 
   image.paint.fill = {};
-  image.rotation = 20;
+  image.SetLocalRotation(20);
   frame.clipsChildren = true;
   EXPECT_NEAR(DrawnArea(), 5000, 1);
 

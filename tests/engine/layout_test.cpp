@@ -103,7 +103,7 @@ TEST_F(LayoutTest, PositionAndPivotLeaveTheLayoutAlone) {
   Widget& widget = canvas.Add(At::Box(100, 100, 50, 50));
   Node& marker = widget.Add<Node>();
   EXPECT_EQ(marker.CanvasPosition(), Vec2(125, 125));
-  widget.position = {7, 0};
+  widget.SetLocalPosition({7, 0});
   widget.SetPivot({0, 1});
   widget.SetWidth(60);
   EXPECT_EQ(widget.CanvasRect(), Box(107, 100, 60, 50));

@@ -25,7 +25,7 @@ class ParticlesTest : public EngineTest {
 
   Particles& InField(std::string_view effect, Particles::Playback playback = Particles::Playback::OnRequest) {
     Particles& particles = root.Add<WorldLayer>().Add<Particles>(effect, playback);
-    particles.position = WorldLayer::FromCanvas(kPlace);
+    particles.SetLocalPosition(WorldLayer::FromCanvas(kPlace));
     return particles;
   }
 
@@ -99,7 +99,7 @@ TEST_F(ParticlesTest, ATrailStaysBehindItsNode) {
   for (int i = 0; i < 20; ++i) {
     Drawn();
     Frames();
-    smoke.position.x += 0.2f;
+    smoke.SetLocalPosition(smoke.LocalPosition() + Vec2(0.2f, 0));
   }
   const std::vector<Vec2> trail = Drawn();
   ASSERT_FALSE(trail.empty());

@@ -19,7 +19,7 @@ class PhysicsTest : public EngineTest {
     Node& node = world.Add();
     Collider& collider = node.Attach<Collider>(std::move(shape), layer, kind, kUnits);
     node.name = std::move(name);
-    node.position = at;
+    node.SetLocalPosition(at);
     return collider;
   }
   Node& Unit(std::string name, Vec2 at) { return Put(std::move(name), Shape::Circle(0.5f), at).Host(); }
@@ -58,7 +58,7 @@ class PhysicsTest : public EngineTest {
 };
 
 TEST_F(PhysicsTest, ARayGivesAllHitsOnItsLayersNearestFirst) {
-  Put("mirrored", Shape::Box({1, 1}, {1, 0}), {7, 0}).Host().scale = {-1, 1};
+  Put("mirrored", Shape::Box({1, 1}, {1, 0}), {7, 0}).Host().SetLocalScale({-1, 1});
   Unit("near", {3, 0});
   Unit("inside", {0.2f, 0});
   Unit("beyond", {11, 0});
@@ -74,7 +74,7 @@ TEST_F(PhysicsTest, ARayGivesAllHitsOnItsLayersNearestFirst) {
 TEST_F(PhysicsTest, OverlapsAreExactAndFollowTheTransform) {
   Area();
   Node& plank = Put("p", Shape::Box({4, 0.2f}), {}).Host();
-  plank.rotation = 45;
+  plank.SetLocalRotation(45);
   EXPECT_EQ(Around({}), "pz");
   EXPECT_EQ(Around({1.2f, 1.2f}), "p");
   EXPECT_EQ(Around({1.2f, -1.2f}), "");
@@ -82,14 +82,14 @@ TEST_F(PhysicsTest, OverlapsAreExactAndFollowTheTransform) {
   EXPECT_EQ(Around({2, 0}, 1.005f), "z");
 
   Frames();
-  plank.position = {20, 0};
+  plank.SetLocalPosition({20, 0});
   Frames();
   EXPECT_EQ(Around({20, 0}), "p");
   plank.SetActive(false);
   EXPECT_EQ(Around({20, 0}), "");
   plank.SetActive(true);
   EXPECT_EQ(Around({20, 0}), "p");
-  plank.position = {30, 0};
+  plank.SetLocalPosition({30, 0});
   EXPECT_EQ(Around({30, 0}), "p");
 }
 
@@ -98,13 +98,13 @@ TEST_F(PhysicsTest, ShapesWithoutAreaOrPlaceAreFoundByNothing) {
   Put("line", Shape::Polygon({{0, 0}, {1, 1}, {2, 2}}), {});
   Put("lost", Shape::Circle(1), {NAN, 0});
   Node& box = Put("b", Shape::Box({1, 1}), {}).Host();
-  box.scale = {0, 0};
+  box.SetLocalScale({0, 0});
   EXPECT_EQ(Heard(), "");
   EXPECT_THAT(Ray({-5, 0}, {1, 0}, 10), IsEmpty());
-  box.scale = {0.001f, 0.001f};
+  box.SetLocalScale({0.001f, 0.001f});
   EXPECT_EQ(Heard(), "+b");
   EXPECT_THAT(Ray({-5, 0}, {1, 0}, 10), ElementsAre("b 5.00"));
-  box.scale = {1, 0};
+  box.SetLocalScale({1, 0});
   EXPECT_EQ(Heard(), "-b");
 }
 
@@ -121,9 +121,9 @@ TEST_F(PhysicsTest, AnAreaReportsEveryWayInAndOut) {
   EXPECT_EQ(Heard(0), "-a-b");
   area.SetEnabled(true);
   EXPECT_EQ(Heard(), "+a+b");
-  b.position.x = 4;
+  b.SetLocalPosition({4, b.LocalPosition().y});
   EXPECT_EQ(Heard(), "-b=a");
-  area.Host().scale = {2, 2};
+  area.Host().SetLocalScale({2, 2});
   EXPECT_EQ(Heard(), "=a+b");
 
   const Handle<Node> handle = a;
@@ -151,7 +151,7 @@ TEST_F(PhysicsTest, ListenersMayEndEitherSideAndEveryEntryStillHasOneExit) {
 
 // Each edge of a turned area bounds it, also where its upright bounds reach further.
 TEST_F(PhysicsTest, APointIsInsideAnAreaOnlyWithinEveryEdge) {
-  Area().Host().rotation = 45;
+  Area().Host().SetLocalRotation(45);
   for (const Vec2& quarter : {Vec2(1, 1), Vec2(-1, 1), Vec2(-1, -1), Vec2(1, -1)}) {
     SCOPED_TRACE(testing::Message() << quarter.x << ", " << quarter.y);
     EXPECT_EQ(Around(quarter * 0.65f), "z");
@@ -167,18 +167,18 @@ TEST_F(PhysicsTest, AStillColliderIsFoundWhereverItsHostOrItsParentMovesIt) {
   held.Host().name = "h";
   Frames(3);
   EXPECT_EQ(Around({}), "h");
-  parent.position = {5, 0};
+  parent.SetLocalPosition({5, 0});
   Frames();
   EXPECT_EQ(Around({}), "");
   EXPECT_EQ(Around({5, 0}), "h");
-  parent.rotation = 90;
-  held.Host().position = {2, 0};
+  parent.SetLocalRotation(90);
+  held.Host().SetLocalPosition({2, 0});
   Frames();
   EXPECT_EQ(Around({5, 2}), "h");
-  parent.scale = {0, 0};
+  parent.SetLocalScale({0, 0});
   Frames();
   EXPECT_EQ(Around({5, 0}), "");
-  parent.scale = {1, 1};
+  parent.SetLocalScale({1, 1});
   Frames();
   EXPECT_EQ(Around({5, 3.8f}), "");
   held.SetShape(Shape::Circle(2));

@@ -12,18 +12,18 @@ TEST_F(Tweening, ASequencePlaysItsPartsInTurnEachFromTheValueItFinds) {
   const Tween sequence = Sequence(node)
                              .Append(Tween::Move(node, {10, 0}, 1).With(Ease::Linear))
                              .Join(Tween::Scale(node, 3, 0.5f))
-                             .Call([&] { scaleAtCall = node.scale.x; })
+                             .Call([&] { scaleAtCall = node.LocalScale().x; })
                              .Wait(1)
                              .Append(Tween::Move(node, {20, 0}, 1).With(Ease::Linear));
   Wait(0.5f);
-  EXPECT_NEAR(node.position.x, 5, 1e-3);
+  EXPECT_NEAR(node.LocalPosition().x, 5, 1e-3);
   EXPECT_EQ(scaleAtCall, 0);
   Wait(2);
-  EXPECT_NEAR(node.position.x, 15, 1e-3);
+  EXPECT_NEAR(node.LocalPosition().x, 15, 1e-3);
   EXPECT_EQ(scaleAtCall, 3);
   engine.Frame(0.3f);
   engine.Frame(0.3f);
-  EXPECT_EQ(node.position.x, 20);
+  EXPECT_EQ(node.LocalPosition().x, 20);
   EXPECT_FALSE(sequence.IsRunning());
 }
 
@@ -33,12 +33,12 @@ TEST_F(Tweening, StoppingLeavesTheValueAndSkipsTheCallback) {
   Tween::Rotate(node, 90, 0.5f).Looped(2);
   Tween sequence = Sequence(root).Wait(0.75f).Append(Tween::Fade(node, 0, 0.1f));
   Wait(0.5f);
-  EXPECT_NEAR(node.rotation, 90, 0.01);
+  EXPECT_NEAR(node.LocalRotation(), 90, 0.01);
   Tween::StopAll(node, Tween::Property::Scale);
   sequence.Stop();
   Wait(1);
-  EXPECT_NEAR(node.scale.x, 2, 1e-3);
-  EXPECT_EQ(node.rotation, 0) << "went there and back";
+  EXPECT_NEAR(node.LocalScale().x, 2, 1e-3);
+  EXPECT_EQ(node.LocalRotation(), 0) << "went there and back";
   EXPECT_EQ(node.opacity, 1);
 }
 

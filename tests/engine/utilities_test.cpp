@@ -25,8 +25,8 @@ TEST_F(UtilitiesTest, ScaledObjectTakesTheTallestReferenceThatFitsOrElseTheWides
     std::vector<ScaledObject::AspectData> aspects;
     for (const float height : heights) aspects.push_back({1000, height, Vec2(height), {height, 0}});
     node.Attach<ScaledObject>(aspects);
-    EXPECT_EQ(node.position.x, node.scale.y);
-    return node.scale.y;
+    EXPECT_EQ(node.LocalPosition().x, node.LocalScale().y);
+    return node.LocalScale().y;
   };
   EXPECT_EQ(chosen({1333, 2000, 1600}), 1600);
   EXPECT_EQ(chosen({1333, 1782}), 1782);
@@ -76,18 +76,18 @@ TEST_F(UtilitiesTest, RelaysPassOnAnAreasContacts) {
 }
 
 TEST_F(UtilitiesTest, CameraRotateAroundTurnsFiftyStepsASecond) {
-  node.scale = {2, 2};
+  node.SetLocalScale({2, 2});
   node.Attach<CameraRotateAround>().RotSpeed = 3;
   engine.Frame(0.01f);
-  EXPECT_EQ(node.scale.x, 2);
+  EXPECT_EQ(node.LocalScale().x, 2);
   Wait(0.8f);
-  EXPECT_NEAR(node.scale.x, -1, 1e-4);
+  EXPECT_NEAR(node.LocalScale().x, -1, 1e-4);
 }
 
 TEST_F(UtilitiesTest, SetPivotLeavesAScaledAndTurnedWidgetInPlace) {
   Widget& bar = canvas.Add(At::Box(100, 200, 300, 40));
-  bar.scale = {0.5f, 2};
-  bar.rotation = 30;
+  bar.SetLocalScale({0.5f, 2});
+  bar.SetLocalRotation(30);
   const Rect before = bar.CanvasRect();
   RectTransformExtensions::SetPivot(bar, 0, 1);
   EXPECT_EQ(bar.Pivot(), Vec2(0, 1));

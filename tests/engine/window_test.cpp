@@ -20,8 +20,8 @@ TEST_F(WindowTest, AWideWindowShowsTheCanvasOnInkWithoutSeamsOrFringes) {
   canvas.Add<Image>(At::TopLeft(200, 200), "ui/pill", Color::Hex(0xff0000)).paint.additive = true;
   canvas.Add<ColorBox>(At::Center(600, 600), Color::White());
   Image& turned = canvas.Add<Image>(At::Center(301, 153), "ui/pill");
-  turned.rotation = 31;
-  turned.scale.x = -1;
+  turned.SetLocalRotation(31);
+  turned.SetLocalScale({-1, turned.LocalScale().y});
 
   SdlRenderer renderer(560, 640);
   renderer.DrawScene();

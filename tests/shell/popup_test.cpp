@@ -250,7 +250,7 @@ TEST_F(Popups, MenuButtonsObeyTheGlobalSwitchAndQuickPressesDoNotShrinkThem) {
   for (int i = 0; i < 3; ++i) Tap(button.CanvasPosition());
   Wait(0.5f);
   EXPECT_EQ(clicks, 3);
-  EXPECT_EQ(button.scale, Vec2(1));
+  EXPECT_EQ(button.LocalScale(), Vec2(1));
 }
 
 // A theme button that would not answer is grey until it answers again; a tapped tile keeps its own colours.

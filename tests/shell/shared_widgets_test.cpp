@@ -56,18 +56,18 @@ TEST_F(SharedWidgetsTest, AMarkerAndAPanelEndWhereTheirLastOrderSendsThem) {
   progress.SetProgress(0.5f, 2);
   progress.SetProgress(7, 0.25f);
   Wait(0.6f);
-  EXPECT_EQ(marker.position, Vec2(0, 110));
-  EXPECT_EQ(panel.position, Vec2(0, 200));
+  EXPECT_EQ(marker.LocalPosition(), Vec2(0, 110));
+  EXPECT_EQ(panel.LocalPosition(), Vec2(0, 200));
 
   panel.SetShownScale({2, 2});
   panel.SetChangesBlock(true);
   panel.SetShownPosition({50, 50});
   panel.Show(0);
   Wait(0.5f);
-  EXPECT_GT(panel.position.y, 0);
+  EXPECT_GT(panel.LocalPosition().y, 0);
   Wait(0.1f);
-  EXPECT_EQ(panel.position, Vec2());
-  EXPECT_EQ(panel.scale, Vec2(2));
+  EXPECT_EQ(panel.LocalPosition(), Vec2());
+  EXPECT_EQ(panel.LocalScale(), Vec2(2));
 }
 
 // A text read from the database may be longer than one could type; the form hands on no more than its limit.

@@ -28,8 +28,8 @@ class UnitsTest : public MatchTest {
 
   // In world units, as the crow flies.
   float DistanceCovered(const WaveUnit& unit, float seconds) {
-    const Vec2 from = unit.position;
+    const Vec2 from = unit.LocalPosition();
     Wait(seconds);
-    return glm::distance(from, unit.position);
+    return glm::distance(from, unit.LocalPosition());
   }
 };

@@ -85,7 +85,7 @@ TEST_F(HarnessTest, InTheWorldTheSortingOrderDecidesWhatIsInFront) {
   struct Token final : Node, PointerTarget {
     Token(Vec2 at, int order) {
       name = "token";
-      position = at;
+      SetLocalPosition(at);
       sortingOrder = order;
       Attach<Collider>(Shape::Circle(0.4f), 1).pointerTarget = this;
     }

@@ -43,7 +43,7 @@ class Survey {
 
   void Visit(Node& node, Setting setting) {
     setting.opacity *= node.opacity;
-    if (!node.IsActive() || setting.opacity < kFaintest || node.scale.x * node.scale.y == 0) return;
+    if (!node.IsActive() || setting.opacity < kFaintest || node.LocalScale().x * node.LocalScale().y == 0) return;
     ++visited_;
     if (node.IsWorldLayer()) setting.world = visited_;
     if (setting.world) setting.sortingOrder = node.sortingOrder.value_or(setting.sortingOrder);

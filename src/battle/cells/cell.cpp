@@ -31,7 +31,7 @@ bool RunsOut(float& secondsLeft) {
 }  // namespace
 
 Cell::Cell(CellType colorType, Vec2 at) : colorType_(colorType) {
-  position = at;
+  SetLocalPosition(at);
   sortingOrder = CellDepth::kBehaviour;
   view_ = &Add<CellView>(colorType);
   marks_ = &Add<CellMarks>();

@@ -40,12 +40,12 @@ void CellDrag::Press(Vec2 pointer) {
   if (!CanPickUpOrDrop()) return;
   Node& copy = Copy();
   copy.SetActive(true);
-  copy.position = {};
+  copy.SetLocalPosition({});
   dragOffset_ = copy.WorldPosition() - pointer;
   RedrawCopy();
 
   lift_.Stop();
-  copy.scale = Vec2(1);
+  copy.SetLocalScale(Vec2(1));
   lift_ = Tween::Scale(copy, kLiftedScale, kLiftTime).With(Ease::OutBack);
   OnLifted.Raise(true);
   Game::GameField->OnCardDragStart(cell_);
@@ -59,7 +59,7 @@ void CellDrag::Release(Vec2 pointer) {
   if (!cell_.IsLocalPlayers()) return;
   EndDrag();
   if (!CanPickUpOrDrop()) return;
-  Copy().position = {};
+  Copy().SetLocalPosition({});
   if (Cell* const target = CellAt(pointer)) DropOn(*target);
 }
 

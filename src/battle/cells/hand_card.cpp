@@ -157,7 +157,7 @@ void HandCard::LevelUpAnimation() {
 
 void HandCard::Bounce() {
   sequence_.Stop();
-  body_->scale = Vec2(1);
+  body_->SetLocalScale(Vec2(1));
   sequence_ = Sequence(*this)
                   .Append(Tween::Scale(*body_, kPressedScale, kHalfBounceTime).With(Ease::OutQuart))
                   .Append(Tween::Scale(*body_, 1, kHalfBounceTime).With(Ease::OutBack));

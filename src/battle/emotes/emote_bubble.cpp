@@ -23,7 +23,7 @@ EmoteBubble::EmoteBubble(std::string bubbleName, std::span<const Emote> emotes)
     : head_(Add<Sprite>("emotes/bubble", kBubbleWidth, kBubbleCenter).Add()), animator_(Attach<Animator>()) {
   name = std::move(bubbleName);
   sortingOrder = Depth::kNumbers;
-  head_.position = kFaceCenter - kBubbleCenter;
+  head_.SetLocalPosition(kFaceCenter - kBubbleCenter);
   for (const Emote& emote : emotes) {
     looks_.push_back({&head_.Add<Sprite>(emote.face, kFaceSize), &head_.Add<Particles>(emote.effect)});
   }

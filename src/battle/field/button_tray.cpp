@@ -34,6 +34,6 @@ void ButtonTray::Toggle() {
   if (IsActive()) return Close();
   SetActive(true);
   Tween::StopAll(*this);
-  scale = Vec2(kOpeningScale);
+  SetLocalScale(Vec2(kOpeningScale));
   Tween::Scale(*this, 1, kOpeningTime).With(Ease::OutBack);
 }

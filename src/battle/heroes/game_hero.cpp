@@ -48,7 +48,7 @@ GameHero::GameHero(FieldSide& side, Node& bar)
       side_(side),
       heroPanel_(Add<HeroFigure>()),
       heroHealth_(Add<HeroHealth>(*this, kHeartsOffset)) {
-  position = side.Layout().hero;
+  SetLocalPosition(side.Layout().hero);
   sortingOrder = Depth::kHeroes;
   if (IsPlayer) {
     AddControls(bar);

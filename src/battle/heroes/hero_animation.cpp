@@ -29,7 +29,7 @@ HeroAnimation::HeroAnimation(GameHero& hero)
     : hero_(hero),
       queenAnim_(Add<IceRoad>(RoadOf(hero), [this] { DisableQueenAnimation(); })),
       kingRoad_(Add<RoyalRoad>(RoadOf(hero))),
-      explodeObj_(Add<BombRun>(RoadOf(hero), hero.position, ExploderSpell::kFuseSeconds)),
+      explodeObj_(Add<BombRun>(RoadOf(hero), hero.LocalPosition(), ExploderSpell::kFuseSeconds)),
       queenParticles_(Add<ParticleGroup>()),
       kingParticles_(Add<ParticleGroup>()),
       healParticles_(Add<ParticleGroup>()),
@@ -42,7 +42,7 @@ HeroAnimation::HeroAnimation(GameHero& hero)
 void HeroAnimation::AddParticles() {
   const std::vector<Vec2> road = RoadOf(hero_).Spots(kEffectSpacing);
   const Vec2 board = hero_.Side().Layout().boardCenter;
-  const Vec2 tower = hero_.position;
+  const Vec2 tower = hero_.LocalPosition();
 
   queenParticles_.AddEffect("heroes/snow", road);
   kingParticles_.AddEffect("heroes/decree", road);

@@ -87,10 +87,10 @@ void HeroFigure::PlayHit(bool isFatal) {
 }
 
 void HeroFigure::Play(std::string_view state) {
-  body_.position = kFeet;
-  body_.rotation = 0;
+  body_.SetLocalPosition(kFeet);
+  body_.SetLocalRotation(0);
   body_.color = Color::White();
   body_.paint.flash = 0;
-  sign_.scale = {};
+  sign_.SetLocalScale({});
   animator_.Play(state);
 }

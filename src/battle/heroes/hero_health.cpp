@@ -24,7 +24,7 @@ constexpr float kHealTime = 0.2f;
 
 HeroHealth::HeroHealth(const GameHero& hero, Vec2 at)
     : hero_(hero), background_(Add<Sprite>("ui/pill", kBackgroundSize)) {
-  position = at;
+  SetLocalPosition(at);
   sortingOrder = Depth::kFieldObjects;
   background_.color = Theme::kInk.WithAlpha(kBackgroundAlpha);
   // Right to left, so that a full heart lies over the empty one beside it.
@@ -44,8 +44,8 @@ void HeroHealth::SetMaxHealth(int max) {
   const float pitch = std::min(kWidestPitch, kLongestRow / std::max(gaps, 1.0f));
   for (int i = 0; Heart & heart : hearts_) {
     heart.socket->SetActive(i < max);
-    heart.socket->scale = Vec2(std::min(1.0f, pitch / kClosestPitch));
-    heart.socket->position.x = pitch * (static_cast<float>(i++) - gaps / 2);
+    heart.socket->SetLocalScale(Vec2(std::min(1.0f, pitch / kClosestPitch)));
+    heart.socket->SetLocalPosition({pitch * (static_cast<float>(i++) - gaps / 2), heart.socket->LocalPosition().y});
   }
   SetCurrentHealth(max);
 }
@@ -62,7 +62,7 @@ Routine HeroHealth::DoHeal(int oldHealth, int newHealth) {
   for (int i = oldHealth; i < std::min(newHealth, maxHealth_); ++i) {
     const Heart heart = hearts_.at(i);
     heart.full->visible = true;
-    heart.full->scale = {};
+    heart.full->SetLocalScale({});
     heart.full->color = Color::Clear();
     Tween::Tint(*heart.full, Color::White(), kHealTime);
     Tween::Scale(*heart.full, 1, kHealTime).With(Ease::OutBack);

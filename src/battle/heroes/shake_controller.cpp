@@ -21,8 +21,8 @@ void ShiftView(Vec2 pixels) {
   const Vec2 uncovered = 2.0f * glm::abs(pixels) / Canvas::kSize;
   const float enlargement = std::max(uncovered.x, uncovered.y);
   WorldLayer& world = CanvasesController::Instance->world;
-  world.scale = Vec2(WorldLayer::kPixelsPerUnit * (1 + enlargement));
-  world.position = pixels - Canvas::kSize * enlargement / 2.0f;
+  world.SetLocalScale(Vec2(WorldLayer::kPixelsPerUnit * (1 + enlargement)));
+  world.SetLocalPosition(pixels - Canvas::kSize * enlargement / 2.0f);
 }
 
 }  // namespace

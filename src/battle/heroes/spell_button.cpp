@@ -64,5 +64,5 @@ void SpellButton::ShowSecondsLeft(float seconds) {
 void SpellButton::ShowPulse(bool isShining, float swell) {
   shining_->visible = isShining;
   shining_->color.a = swell;
-  dial_->scale = Vec2(1 + swell * kSwellToScale);
+  dial_->SetLocalScale(Vec2(1 + swell * kSwellToScale));
 }

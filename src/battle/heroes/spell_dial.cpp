@@ -18,5 +18,5 @@ SpellDial::SpellDial()
       shadow_(Add<Image>(At::Fill(Size().x * kShadowMargin), "fx/dot", Theme::kDim.WithAlpha(kShadowAlpha))) {
   shadow_.paint.fill.shape = Fill::Shape::Clockwise;
   // Mirrored, it is the lit part that grows clockwise.
-  shadow_.scale.x = -1;
+  shadow_.SetLocalScale({-1, shadow_.LocalScale().y});
 }

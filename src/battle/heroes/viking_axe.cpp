@@ -66,7 +66,7 @@ void VikingAxe::Throw(const Player& player) {
 
   playerAxe_.visible = player.IsLocal();
   opponentAxe_.visible = !player.IsLocal();
-  blade_.scale = {1, 1};
+  blade_.SetLocalScale({1, 1});
   trail_.Play();
   animator_.Play("Fly");
 }

@@ -39,7 +39,7 @@ CardProjectile::CardProjectile(const Card& definition, const ProjectileTemplate&
   streak_ = &body_.Add<Sprite>("fx/streak", kStreakSize * look.size);
   streak_->pivot.x = 1;
   streak_->color = look.color.WithAlpha(kStreakAlpha);
-  body_.Add<Sprite>(look.picture, look.size).rotation = 90;
+  body_.Add<Sprite>(look.picture, look.size).SetLocalRotation(90);
 
   if (!look.trail.empty()) trail_ = &Add<Particles>(look.trail);
   if (!look.impact.empty()) explosionAnimation_ = &Add<Particles>(look.impact);
@@ -62,8 +62,8 @@ void CardProjectile::SetTarget(Cell& source, WaveUnit& unit, bool enableSprite) 
   critChance = source.GetCardCritChance();
 
   flown_ = 0;
-  streak_->scale.x = 0;
-  body_.rotation = AngleOf(unit.ProjectilesTarget() - WorldPosition());
+  streak_->SetLocalScale({0, streak_->LocalScale().y});
+  body_.SetLocalRotation(AngleOf(unit.ProjectilesTarget() - WorldPosition()));
   body_.opacity = enableSprite ? 1 : 0;
   HideImpact();
   if (trail_) trail_->Clear();
@@ -108,10 +108,10 @@ void CardProjectile::Fly() {
   const Vec2 next = MoveTowards(here, aim, step);
   SetWorldPosition(next);
   flown_ += step;
-  streak_->scale.x = Clamp01(flown_ / streak_->size.x);
+  streak_->SetLocalScale({Clamp01(flown_ / streak_->size.x), streak_->LocalScale().y});
 
   if (next != aim) {
-    body_.rotation = AngleOf(aim - here);
+    body_.SetLocalRotation(AngleOf(aim - here));
   } else if (Game::InputsEnabled && !Game::IsFrozen) {
     OnTargetAchieved();
   } else {

@@ -27,7 +27,7 @@ void BossMedal::ShowNextBoss() {
   logo_.SetActive(true);
   unknown_.SetActive(false);
   Tween::StopAll(*this);
-  scale = Vec2(kPopScale);
+  SetLocalScale(Vec2(kPopScale));
   Tween::Scale(*this, 1, kPopTime).With(Ease::OutBack);
 }
 

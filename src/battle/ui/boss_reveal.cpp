@@ -54,7 +54,7 @@ void BossReveal::AddReel(::Clip& clip, Widget& band) {
   clip.Track([this](float seconds) { PoseReel(seconds); });
 
   auto& flash = band.Add<Particles>("common/pop");
-  flash.scale = Vec2(3.5f);
+  flash.SetLocalScale(Vec2(3.5f));
   clip.Event(kStopped, [&flash] { flash.Play(); });
 }
 
@@ -69,8 +69,8 @@ void BossReveal::PoseReel(float seconds) {
     const float distance = std::min(std::abs(place), 1.0f);
     const bool isPicked = panel == _bossGenerationPanels.back();
     const float middleScale = isPicked ? std::lerp(1.0f, kPickedScale, Eased(Ease::OutBack, reveal)) : 1;
-    panel->position.x = place * kPanelPitch;
-    panel->scale = Vec2(std::lerp(middleScale, kSideScale, distance));
+    panel->SetLocalPosition({place * kPanelPitch, panel->LocalPosition().y});
+    panel->SetLocalScale(Vec2(std::lerp(middleScale, kSideScale, distance)));
     panel->color = Lerp(Color::White(), kSideShade, distance);
     panel->opacity = isPicked ? 1 : 1 - reveal / 2;
   }

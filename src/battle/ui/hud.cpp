@@ -57,8 +57,8 @@ void Slide(Node& part, Vec2 shift, float seconds, float toScale = 1, Vec2 center
     Tween::Move(part, toPosition, seconds).With(Ease::OutQuart);
     Tween::Scale(part, toScale, seconds).With(Ease::OutQuart);
   } else {
-    part.position = toPosition;
-    part.scale = Vec2(toScale);
+    part.SetLocalPosition(toPosition);
+    part.SetLocalScale(Vec2(toScale));
   }
 }
 
@@ -88,7 +88,7 @@ HUD::HUD(GameModeType mode, Field& field)
   _bossGenerationAnimation.OnEnded.Connect(*this, &HUD::OnBossGenerationEnded);
   AddPlusManaAnimation();
 
-  for (HandCard* card : field.PlayerSide->Hand()) _playerHandCards.push_back({card, card->position});
+  for (HandCard* card : field.PlayerSide->Hand()) _playerHandCards.push_back({card, card->LocalPosition()});
   for (const HandSlot& slot : _playerHandCards) SlideHandSlot(slot, /*isShown=*/false, 0);
   SlideField(/*isShown=*/false, 0);
   SetActive(false);

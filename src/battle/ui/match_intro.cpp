@@ -52,7 +52,7 @@ MatchIntro::MatchIntro(GameModeType mode) : animator_(Attach<Animator>()) {
 
 MatchIntro::Banner MatchIntro::AddBanner(::Clip& clip, Picture cloth, float side, float y) {
   auto& band = Add<Image>(At::Center(kBannerSize.x, kBannerSize.y).Offset(0, y), cloth);
-  band.rotation = kBannerTilt;
+  band.SetLocalRotation(kBannerTilt);
   const Vec2 away = side * kBannerTravel;
   clip.Position(band, {{0, away}, {kArrival, {}, Ease::OutQuart}, {kLeaving, {}}, {kGone, -away, Ease::InQuad}});
 
@@ -68,7 +68,7 @@ void MatchIntro::AddEmblem(::Clip& clip, GameModeType mode, float y) {
   emblem.Add<Sunburst>(At::Center(400, 400), Theme::kValueColor.WithAlpha(0.6f));
   emblem.Add<Image>(At::Fill(), EmblemOf(mode));
   auto& flash = emblem.Add<Particles>("common/pop");
-  flash.scale = Vec2(3);
+  flash.SetLocalScale(Vec2(3));
   clip.Scale(emblem, {{kArrival, 2.5f}, {kClash, 1, Ease::InQuad}, {kLeaving, 1.1f}, {kGone, 0, Ease::InBack}});
   clip.Opacity(emblem, {{kArrival, 0}, {kClash, 1}});
   clip.Event(kClash, [&flash] { flash.Play(); });

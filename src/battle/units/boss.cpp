@@ -67,14 +67,14 @@ void Boss::PlayCastSound() {
 
 Particles& Boss::AddEffect(std::string_view effect) {
   Particles& particles = Add<Particles>(effect);
-  particles.position = Graphic().Center();
+  particles.SetLocalPosition(Graphic().Center());
   particles_.push_back(&particles);
   return particles;
 }
 
 void Boss::AddTrail(std::string_view effect) {
   Particles& trail = AddEffect(effect);
-  trail.position = Graphic().position;
+  trail.SetLocalPosition(Graphic().LocalPosition());
   trail.sortingOrder = Depth::kUnits;
   trail.Play();
 }

@@ -89,7 +89,9 @@ bool WaypointsMovement::IsHeld() const {
          Game::IsFrozen;
 }
 
-bool WaypointsMovement::IsAt(Vec2 point) const { return glm::distance(unit_.position, point) <= kArrivalDistance; }
+bool WaypointsMovement::IsAt(Vec2 point) const {
+  return glm::distance(unit_.LocalPosition(), point) <= kArrivalDistance;
+}
 
 void WaypointsMovement::PassWaypoint() {
   if (currentWaypointId_ + 1 < std::ssize(waypoints_)) {
@@ -126,7 +128,7 @@ float WaypointsMovement::WithSideModifiers(float speed) const {
 }
 
 void WaypointsMovement::StepTowards(Vec2 aim, float speed, bool mayTurn) {
-  const Vec2 way = aim - unit_.position;
+  const Vec2 way = aim - unit_.LocalPosition();
   if (std::abs(way.y) > std::abs(way.x)) {
     Direction = way.y < 0 ? kUp : kDown;
   } else {
@@ -135,7 +137,7 @@ void WaypointsMovement::StepTowards(Vec2 aim, float speed, bool mayTurn) {
   }
 
   const float step = std::min(WithSideModifiers(speed) * Time::Delta(), glm::length(way));
-  unit_.position = MoveTowards(unit_.position, aim, step);
+  unit_.SetLocalPosition(MoveTowards(unit_.LocalPosition(), aim, step));
   unit_.Graphic().OnStep(step);
 }
 
@@ -195,7 +197,7 @@ Routine WaypointsMovement::Teleport(float duration) {
   isShiftingToPrevPoint_ = false;
   currentWaypointId_ = 0;
   UnitFeedback::Instance->Play(UnitFeedback::Burst::Teleport, unit_.SpritePosition());
-  unit_.position = fieldSide_->SpawnPoint();
+  unit_.SetLocalPosition(fieldSide_->SpawnPoint());
   UnitFeedback::Instance->Play(UnitFeedback::Burst::Teleport, unit_.SpritePosition());
 }
 

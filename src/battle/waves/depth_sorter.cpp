@@ -13,10 +13,10 @@ DepthSorter::Place DepthSorter::PlaceOf(const WaveUnit& unit) {
   enum Rank { kMonster, kZombie, kBoss };
   const WaypointsMovement& movement = unit.Movement;
   const glm::ivec2 direction = movement.Direction;
-  const float across = unit.position.x * static_cast<float>(movement.TotalMoveDirection);
+  const float across = unit.LocalPosition().x * static_cast<float>(movement.TotalMoveDirection);
   return {.rank = unit.IsBoss() ? kBoss : (unit.IsZombie ? kZombie : kMonster),
           .heading = {std::abs(direction.y), direction.x + direction.y},
-          .along = direction.y != 0 ? unit.position.y : across};
+          .along = direction.y != 0 ? unit.LocalPosition().y : across};
 }
 
 void DepthSorter::Sort() {

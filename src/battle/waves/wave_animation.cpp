@@ -76,7 +76,7 @@ Routine WaveAnimation::ShowWave(int wave) {
   // only its words fade.
   Tween::StopAll(*text_);
   text_->opacity = 0;
-  waveBanner_->position = startPosition;
+  waveBanner_->SetLocalPosition(startPosition);
   waveBanner_->SetActive(true);
   Tween::Move(*waveBanner_, {}, kSlideTime).With(Ease::OutQuart);
   Tween::Fade(*text_, 1, kFadeTime).Delayed(kFadeInAt);
@@ -102,10 +102,10 @@ Routine WaveAnimation::ShowBoss() {
   bossBanner_->SetActive(true);
   bossDim_->color = Theme::kDim.WithAlpha(0);
   bossLight_->opacity = 0;
-  bossBand_->scale = {1, 0};
-  bossLogo_->scale = {};
+  bossBand_->SetLocalScale({1, 0});
+  bossLogo_->SetLocalScale({});
   bossLogo_->opacity = 1;
-  bossName_->position = {Canvas::kSize.x, 0};
+  bossName_->SetLocalPosition({Canvas::kSize.x, 0});
   Tween::Alpha(*bossDim_, kBossDim, kBossEntryTime / 2);
   Tween::Fade(*bossLight_, 1, kBossEntryTime / 2);
   Tween::Scale(*bossBand_, 1, kBossEntryTime).With(Ease::OutBack);

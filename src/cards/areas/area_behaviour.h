@@ -30,7 +30,7 @@ class AreaBehaviour : public BehaviourOf<Definition> {
     if (!this->cell.Holds(this->definition.Type())) return;
     const float radius = this->Value(this->definition._aoeAttributeID);
     if (std::exchange(radius_, radius) != radius) area_.SetShape(Shape::Circle(radius));
-    ring_.scale = Vec2(radius);
+    ring_.SetLocalScale(Vec2(radius));
   }
 
   Collider& area_;

@@ -49,7 +49,7 @@ class SwordsBehaviour final : public AreaBehaviour<SwordsCard> {
     for (const Handle<WaveUnit>& unit : nearbyUnits_) {
       if (unit) way += unit->WorldPosition() - WorldPosition();
     }
-    vfx_.rotation = AngleOf(way);
+    vfx_.SetLocalRotation(AngleOf(way));
   }
 
   void DealDamage() {

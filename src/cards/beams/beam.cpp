@@ -35,5 +35,5 @@ void Laser::SetTarget(WaveUnit& unit) {
 void Laser::OnLateUpdate() {
   if (!target_ || !target_->IsAlive) return DisableLaser();
   hitEffect_.SetWorldPosition(target_->ProjectilesTarget());
-  glow_.points.back() = core_.points.back() = hitEffect_.position;
+  glow_.points.back() = core_.points.back() = hitEffect_.LocalPosition();
 }

@@ -64,12 +64,12 @@ class Eye final : public FieldObject {
   void AimForTarget(const WaveUnit& unit) {
     const FieldSide::EyeSpawn spawn = side.GetEyeSpawnPosition(unit.WorldPosition());
     SetWorldPosition(spawn.position);
-    scale.x = static_cast<float>(spawn.direction);
+    SetLocalScale({static_cast<float>(spawn.direction), LocalScale().y});
   }
 
   void OnUpdate() override {
     if (!isActive_ || !targets_.front()) return;
-    eyeball_.position = Normalized(body_.PositionFor(targets_.front()->ProjectilesTarget())) * kGlance;
+    eyeball_.SetLocalPosition(Normalized(body_.PositionFor(targets_.front()->ProjectilesTarget())) * kGlance);
   }
 
   void OnLasersEnded() {

@@ -41,7 +41,7 @@ class DeathClawProjectile final : public ShooterProjectile<DeathClawCard> {
   void SetTarget(Cell& source, WaveUnit& unit, bool enableSprite) override {
     ShooterProjectile::SetTarget(source, unit, enableSprite);
     isCrit = CellBehaviour<DeathClawBehaviour>()->IsSlashNext();
-    scale = Vec2(isCrit ? kSlashScale : 1);
+    SetLocalScale(Vec2(isCrit ? kSlashScale : 1));
     if (isCrit) _critTail.Play();
   }
 

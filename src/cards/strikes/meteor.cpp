@@ -38,7 +38,7 @@ class Meteor final : public FieldObject {
     scorch_.color.a = 0;
     scorch_.sortingOrder = Depth::kGround;
     trail_.sortingOrder = Depth::kFieldObjects - 1;
-    comet_.position = kSky;
+    comet_.SetLocalPosition(kSky);
     Tween::Move(comet_, {}, glm::length(kSky) / definition.moveSpeed).With(Ease::Linear).OnComplete([this] { Land(); });
   }
 

@@ -28,7 +28,7 @@ class ThorThunder final : public FieldObject {
     Units.push_back(target_);
     Sprite& bolt = AddFigure();
     bolt.pivot.y = 1;
-    bolt.scale.y = 0;
+    bolt.SetLocalScale({bolt.LocalScale().x, 0});
     Sequence(bolt).Append(Tween::Scale(bolt, 1, 0.06f)).Wait(0.2f).Append(Tween::Fade(bolt, 0, 0.25f));
     Add<Particles>("field_objects/thunder", Particles::Playback::ByItself);
     if (IsLocalPlayers()) SoundsManager::PlaySFXOneShoot(definition._sfx);

@@ -89,7 +89,7 @@ class GoblinMine final : public Trap {
     } else {
       explosion_ = &Add<Particles>("common/explosion", Particles::Playback::ByItself);
     }
-    explosion_->scale = Vec2(radius_);
+    explosion_->SetLocalScale(Vec2(radius_));
     Blast(radius_, gameCard_->GetAttributeGameValue(goblinCard_._mineDamageAttributeID));
   }
 

@@ -62,7 +62,7 @@ void Trap::Lay(float lifeTime) {
   takesRoom_ = true;
   figure.visible = true;
   figure.sortingOrder = Depth::kGround + 1;
-  figure.scale = {};
+  figure.SetLocalScale({});
   Tween::Scale(figure, 1, kShowTime).With(Ease::OutBack);
 }
 

@@ -32,7 +32,7 @@ class Bombeo final : public Walker {
  public:
   Bombeo(const Cell& source, const Charge& charge)
       : Walker(source, *charge.definition, charge.definition->_speed, kReach, "bombeo_loop"), charge_(charge) {
-    figure.rotation = -kWaddleDegrees;
+    figure.SetLocalRotation(-kWaddleDegrees);
     Tween::Rotate(figure, kWaddleDegrees, 0.16f).Looped(Tween::kForever);
   }
 
@@ -42,7 +42,9 @@ class Bombeo final : public Walker {
   static constexpr float kExplosionTime = 1;
 
   void UpdateMovementState(Vec2 direction) override {
-    if (std::abs(direction.x) > std::abs(direction.y)) figure.scale.x = direction.x > 0 ? 1 : -1;
+    if (std::abs(direction.x) > std::abs(direction.y)) {
+      figure.SetLocalScale({direction.x > 0 ? 1 : -1, figure.LocalScale().y});
+    }
   }
 
   void OnCollisionWithUnit(WaveUnit& unit) override {
@@ -56,7 +58,7 @@ class Bombeo final : public Walker {
     Halt(kExplosionTime);
     if (IsLocalPlayers()) SoundsManager::PlayBombeoExplosionSound();
     figure.visible = false;
-    Add<Particles>("common/explosion", Particles::Playback::ByItself).scale = Vec2(radius);
+    Add<Particles>("common/explosion", Particles::Playback::ByItself).SetLocalScale(Vec2(radius));
     Blast(radius, definition._damageData.Apply(damage, charge_.fieldLevel));
   }
 

@@ -30,7 +30,8 @@ class PoisonBall final : public Sweeper {
   static constexpr float kDegreesPerUnit = 90;
 
   void UpdateMovementState(Vec2 direction) override {
-    figure.rotation += (direction.x < 0 ? -degreesPerSecond_ : degreesPerSecond_) * Time::Delta();
+    figure.SetLocalRotation(figure.LocalRotation() +
+                            (direction.x < 0 ? -degreesPerSecond_ : degreesPerSecond_) * Time::Delta());
   }
 
   float degreesPerSecond_;

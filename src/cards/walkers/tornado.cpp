@@ -27,7 +27,7 @@ class Tornado final : public Sweeper {
   static constexpr float kReach = 0.4f;
   static constexpr float kLeanDegrees = 10;
 
-  void UpdateMovementState(Vec2 direction) override { figure.rotation = kLeanDegrees * direction.x; }
+  void UpdateMovementState(Vec2 direction) override { figure.SetLocalRotation(kLeanDegrees * direction.x); }
 };
 
 class TornadoBehaviour final : public BehaviourOf<TornadoCard> {

@@ -27,7 +27,7 @@ Walker::Walker(const Cell& source, const Card& definition, float speed, float re
       points_(ReversedRoad(side)),
       speed_(speed) {
   AddArea(reach);
-  scale = {};
+  SetLocalScale({});
   Tween::Scale(*this, 1, kGrowTime).With(Ease::OutQuart);
   if (IsLocalPlayers()) audio.PlayLooping(sound);
 }

@@ -18,41 +18,47 @@ T ValueAt(const std::vector<Keyframe<T>>& keys, float seconds) {
   return Lerp(last.value, next->value, Eased(next->ease, (seconds - last.time) / (next->time - last.time)));
 }
 
-// A track that writes the keys' values to a field of a part, for as long as that part exists.
-template <class Field, class T>
-std::function<void(float)> KeyedTrack(Node& part, Field Node::*field, std::vector<Keyframe<T>> keys) {
+// A track that hands the keys' values to `write` with a part, for as long as that part exists.
+template <class T, class Write>
+std::function<void(float)> KeyedTrack(Node& part, Write write, std::vector<Keyframe<T>> keys) {
   if (keys.empty() || !std::ranges::is_sorted(keys, {}, &Keyframe<T>::time)) {
     throw std::invalid_argument("A track needs keys, in the order of their times");
   }
-  return [&target = part.*field, life = part.CurrentLife(), keys = std::move(keys)](float seconds) {
-    if (life.ObjectExists()) target = Field(ValueAt(keys, seconds));
+  return [&part, write, life = part.CurrentLife(), keys = std::move(keys)](float seconds) {
+    if (life.ObjectExists()) write(part, ValueAt(keys, seconds));
   };
 }
 
 }  // namespace
 
 Clip& Clip::Position(Node& part, std::vector<Keyframe<Vec2>> keys) {
-  return Track(KeyedTrack(part, &Node::position, std::move(keys)));
+  return Track(KeyedTrack(
+      part, [](Node& node, Vec2 at) { node.SetLocalPosition(at); }, std::move(keys)));
 }
 
 Clip& Clip::Scale(Node& part, std::vector<Keyframe<float>> keys) {
-  return Track(KeyedTrack(part, &Node::scale, std::move(keys)));
+  return Track(KeyedTrack(
+      part, [](Node& node, float scale) { node.SetLocalScale(scale); }, std::move(keys)));
 }
 
 Clip& Clip::Stretch(Node& part, std::vector<Keyframe<Vec2>> keys) {
-  return Track(KeyedTrack(part, &Node::scale, std::move(keys)));
+  return Track(KeyedTrack(
+      part, [](Node& node, Vec2 scale) { node.SetLocalScale(scale); }, std::move(keys)));
 }
 
 Clip& Clip::Rotation(Node& part, std::vector<Keyframe<float>> keys) {
-  return Track(KeyedTrack(part, &Node::rotation, std::move(keys)));
+  return Track(KeyedTrack(
+      part, [](Node& node, float degrees) { node.SetLocalRotation(degrees); }, std::move(keys)));
 }
 
 Clip& Clip::Tint(Node& part, std::vector<Keyframe<Color>> keys) {
-  return Track(KeyedTrack(part, &Node::color, std::move(keys)));
+  return Track(KeyedTrack(
+      part, [](Node& node, Color color) { node.color = color; }, std::move(keys)));
 }
 
 Clip& Clip::Opacity(Node& part, std::vector<Keyframe<float>> keys) {
-  return Track(KeyedTrack(part, &Node::opacity, std::move(keys)));
+  return Track(KeyedTrack(
+      part, [](Node& node, float opacity) { node.opacity = opacity; }, std::move(keys)));
 }
 
 Clip& Clip::Track(std::function<void(float seconds)> pose) {

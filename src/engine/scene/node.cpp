@@ -26,6 +26,7 @@ void Node::SetParent(Node& parent) {
   std::erase(parent_->children_, this);
   std::exchange(parent_, &parent)->OnChildrenChanged();
   parent.children_.push_back(this);
+  Moved();
   parent.OnChildrenChanged();
   RefreshActivity();
 }
@@ -66,13 +67,18 @@ void Node::DestroyChildren() {
   for (std::size_t i = 0; i < children_.size(); ++i) children_[i]->Destroy();
 }
 
-Affine Node::WorldTransform() const {
-  if (isWorldLayer_) return {};
-  Affine transform = LocalTransform();
-  for (const Node* above = parent_; above && !above->isWorldLayer_; above = above->parent_) {
-    above->ApplyLocalTransform(transform);
+void Node::RefreshWorldTransform() const {
+  if (isWorldLayer_) {
+    world_ = {};
+    worldIsStale_ = false;
+    return;
   }
-  return transform;
+  world_ = LocalTransform();
+  if (parent_) {
+    const Affine& above = parent_->WorldTransform();
+    world_ = above * world_;
+  }
+  worldIsStale_ = isWidget_ || (parent_ && parent_->worldIsStale_);
 }
 
 Vec2 Node::PositionFor(Vec2 worldPoint) const {

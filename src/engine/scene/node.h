@@ -84,25 +84,50 @@ class Node : public Component {
   void DestroyAfter(float seconds);
   void DestroyChildren();
 
+  // In the parent's space. For a widget it is the offset from where the layout put it, so it rests at zero.
+  const Vec2& LocalPosition() const { return position_; }
+  void SetLocalPosition(Vec2 position) {
+    if (position == position_) return;
+    position_ = position;
+    Moved();
+  }
+  const Vec2& LocalScale() const { return scale_; }
+  void SetLocalScale(Vec2 scale) {
+    if (scale == scale_) return;
+    scale_ = scale;
+    Moved();
+  }
+  void SetLocalScale(float scale) { SetLocalScale(Vec2(scale)); }
+  float LocalRotation() const { return rotation_; }
+  void SetLocalRotation(float rotation) {
+    if (rotation == rotation_) return;
+    rotation_ = rotation;
+    Moved();
+  }
+
   Affine LocalTransform() const {
     if (isWidget_) SettleLayout();
-    return Affine::Of(restingPlace_ + position, rotation, scale * restingScale_);
+    return Affine::Of(restingPlace_ + position_, rotation_, scale_ * restingScale_);
   }
   // This node's transform applied after `inner`. Most nodes above a drawn one only move it, and then a sum does.
   void ApplyLocalTransform(Affine& inner) const {
     if (isWidget_) SettleLayout();
-    const Vec2 size = scale * restingScale_;
-    if (rotation == 0 && size.x == 1 && size.y == 1) {
-      inner.origin += restingPlace_ + position;
+    const Vec2 size = scale_ * restingScale_;
+    if (rotation_ == 0 && size.x == 1 && size.y == 1) {
+      inner.origin += restingPlace_ + position_;
     } else {
-      inner = Affine::Of(restingPlace_ + position, rotation, size) * inner;
+      inner = Affine::Of(restingPlace_ + position_, rotation_, size) * inner;
     }
   }
   // The world is the field, in its units, for a node under a `WorldLayer`, and otherwise the canvas, in its pixels.
-  Affine WorldTransform() const;
+  // It is kept from one call to the next until this node or one above it moves.
+  Affine WorldTransform() const {
+    if (worldIsStale_) RefreshWorldTransform();
+    return world_;
+  }
   Vec2 WorldPosition() const { return WorldTransform().origin; }
-  void SetWorldPosition(Vec2 point) { position = PositionFor(point); }
-  // The `position` at which this node would stand on that world point.
+  void SetWorldPosition(Vec2 point) { SetLocalPosition(PositionFor(point)); }
+  // The local position at which this node would stand on that world point.
   Vec2 PositionFor(Vec2 worldPoint) const;
   // Always in canvas pixels.
   Affine CanvasTransform() const;
@@ -118,11 +143,6 @@ class Node : public Component {
   // How scripts and error messages refer to it.
   std::string name;
 
-  // In the parent's space. For a widget it is the offset from where the layout put it, so it rests at zero.
-  Vec2 position;
-  Vec2 scale{1, 1};
-  float rotation = 0;
-
   // These two affect only what the node itself draws.
   Color color;
   bool visible = true;
@@ -136,8 +156,17 @@ class Node : public Component {
   virtual void OnChildrenChanged() {}
   // Brings `restingPlace_` up to date before a transform is read.
   virtual void SettleLayout() const {}
+  // The local transform changed: the places in the world of this node and all below it are to be worked out again.
+  void Moved() {
+    // A stale node has only stale nodes below it, for a node is brought up to date only after its parent.
+    if (worldIsStale_) return;
+    worldIsStale_ = true;
+    for (Node* child : children_) child->Moved();
+  }
 
-  // What a subclass adds to `position` and multiplies `scale` by, so that both stay free for others to tween.
+  // What a subclass adds to the position and multiplies the scale by, so that both stay free for others to tween.
+  // A subclass that changes them after its construction calls `Moved()`, unless it is a widget, whose place in the
+  // world is never kept.
   Vec2 restingPlace_;
   float restingScale_ = 1;
   bool isWorldLayer_ = false;
@@ -152,12 +181,19 @@ class Node : public Component {
   static void FinishConstruction(Component& component);
 
   void RefreshActivity();
+  void RefreshWorldTransform() const;
   void ChangeLives(void (Life::*change)());
 
   Node* parent_;
   std::vector<Node*> children_;  // Owned. A child lists itself as soon as its construction begins.
   std::vector<std::unique_ptr<Component>> components_;
   Handle<NodePool> pool_;
+  Vec2 position_;
+  Vec2 scale_{1, 1};
+  float rotation_ = 0;
+  mutable Affine world_;
+  // Until it is worked out, and for good below a widget, whose layout may move it at any read.
+  mutable bool worldIsStale_ = true;
   bool isActive_ = true;
   bool isActiveInHierarchy_;
 };

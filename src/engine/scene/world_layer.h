@@ -14,6 +14,6 @@ class WorldLayer : public Node {
 
   WorldLayer() {
     isWorldLayer_ = true;
-    scale = Vec2(kPixelsPerUnit);
+    SetLocalScale(Vec2(kPixelsPerUnit));
   }
 };

@@ -78,8 +78,8 @@ void Advance(TweenState& tween) {
 
 Tween Tween::Move(Node& target, Vec2 position, float seconds) {
   return Tweens::Begin({&target, Property::Position, seconds, Pack(position), &target,
-                        [](const Node& node) { return Pack(node.position); },
-                        [](Node& node, const Value& value) { node.position = Unpack(value); }});
+                        [](const Node& node) { return Pack(node.LocalPosition()); },
+                        [](Node& node, const Value& value) { node.SetLocalPosition(Unpack(value)); }});
 }
 
 Tween Tween::MoveInWorld(Node& target, Vec2 worldPosition, float seconds) {
@@ -90,14 +90,14 @@ Tween Tween::MoveInWorld(Node& target, Vec2 worldPosition, float seconds) {
 
 Tween Tween::Scale(Node& target, Vec2 scale, float seconds) {
   return Tweens::Begin({&target, Property::Scale, seconds, Pack(scale), &target,
-                        [](const Node& node) { return Pack(node.scale); },
-                        [](Node& node, const Value& value) { node.scale = Unpack(value); }});
+                        [](const Node& node) { return Pack(node.LocalScale()); },
+                        [](Node& node, const Value& value) { node.SetLocalScale(Unpack(value)); }});
 }
 
 Tween Tween::Rotate(Node& target, float degrees, float seconds) {
   return Tweens::Begin({&target, Property::Rotation, seconds, Value{degrees}, &target,
-                        [](const Node& node) { return Value{node.rotation}; },
-                        [](Node& node, const Value& value) { node.rotation = value.r; }});
+                        [](const Node& node) { return Value{node.LocalRotation()}; },
+                        [](Node& node, const Value& value) { node.SetLocalRotation(value.r); }});
 }
 
 Tween Tween::Tint(Node& target, Color color, float seconds) {

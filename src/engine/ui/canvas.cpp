@@ -9,6 +9,6 @@ Canvas::Canvas() {
 
 WorldCanvas::WorldCanvas(Vec2 pixels, Vec2 at) {
   SetPlace(At::Center(pixels.x, pixels.y));
-  position = at;
+  SetLocalPosition(at);
   restingScale_ = 1 / WorldLayer::kPixelsPerUnit;
 }

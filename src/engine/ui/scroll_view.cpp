@@ -35,7 +35,7 @@ ScrollView::ScrollView(Direction direction, float gap)
 
 float ScrollView::Offset() const {
   SettleLayout();
-  return -content_.position[axis_];
+  return -content_.LocalPosition()[axis_];
 }
 
 float ScrollView::MaxOffset() const {
@@ -107,7 +107,7 @@ void ScrollView::LayOutChildren(const Rect& content) {
   maxOffset_ = std::max(length - view.Size()[axis_], 0.0f);
   whole.max[axis_] += maxOffset_;
   ForEachActiveChild([&](Widget& child) { PutChild(child, &child == &content_ ? whole : RectIn(child, content)); });
-  if (!glide_.IsRunning()) content_.position[axis_] = -Clamped(Offset());
+  if (!glide_.IsRunning()) PlaceContentAt(Clamped(Offset()));
 }
 
 void ScrollView::OnDisable() {
@@ -146,5 +146,13 @@ void ScrollView::StopMoving() {
 }
 
 void ScrollView::MoveTo(float offset) {
-  if (std::exchange(content_.position[axis_], -offset) != -offset) OnScrolled.Raise();
+  if (PlaceContentAt(offset)) OnScrolled.Raise();
+}
+
+bool ScrollView::PlaceContentAt(float offset) {
+  Vec2 place = content_.LocalPosition();
+  if (place[axis_] == -offset) return false;
+  place[axis_] = -offset;
+  content_.SetLocalPosition(place);
+  return true;
 }

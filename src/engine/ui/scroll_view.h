@@ -45,6 +45,8 @@ class ScrollView : public Widget {
   bool GlideOneFrame();
   void StopMoving();
   void MoveTo(float offset);
+  // Whether the content moved.
+  bool PlaceContentAt(float offset);
   float Clamped(float offset) const { return std::clamp(offset, 0.0f, MaxOffset()); }
 
   int axis_;

@@ -10,11 +10,11 @@ constexpr float kFullTurn = 360;
 
 }  // namespace
 
-void CameraRotateAround::OnStart() { fullScale_ = Host().scale.x; }
+void CameraRotateAround::OnStart() { fullScale_ = Host().LocalScale().x; }
 
 void CameraRotateAround::OnUpdate() {
   float steps = 0;
   stepsDue_ = std::modf(stepsDue_ + Time::Delta() * kStepsPerSecond, &steps);
   degrees_ = std::fmod(degrees_ + steps * RotSpeed, kFullTurn);
-  Host().scale.x = fullScale_ * DirectionOf(degrees_).x;
+  Host().SetLocalScale({fullScale_ * DirectionOf(degrees_).x, Host().LocalScale().y});
 }

@@ -10,7 +10,7 @@ inline void SetPivot(Widget& widget, float x, float y) {
   const Vec2 shift = (Vec2(x, y) - widget.Pivot()) * widget.Size();
   widget.SetPivot({x, y});
   // The layout itself makes up for the shift of a widget that is neither scaled nor turned.
-  widget.position += widget.LocalTransform().Vector(shift) - shift;
+  widget.SetLocalPosition(widget.LocalPosition() + widget.LocalTransform().Vector(shift) - shift);
 }
 
 }  // namespace RectTransformExtensions

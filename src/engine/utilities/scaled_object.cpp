@@ -26,6 +26,6 @@ ScaledObject::ScaledObject(std::vector<AspectData> aspects) : Aspects(std::move(
 
   Scale = choice.Scale;
   Position = choice.Position;
-  Host().scale = Scale;
+  Host().SetLocalScale(Scale);
   Host().SetWorldPosition(Position);
 }

@@ -35,7 +35,7 @@ void FightScenery::OnUpdate() {
   if (!IsShowing(*this)) return;
   for (const Idler& idler : idlers_) {
     const auto phase = static_cast<float>(std::sin(2 * std::numbers::pi * Time::Now() / idler.period));
-    idler.node->position = idler.swing * phase;
-    idler.node->scale.y = 1 + idler.stretch * phase;
+    idler.node->SetLocalPosition(idler.swing * phase);
+    idler.node->SetLocalScale({idler.node->LocalScale().x, 1 + idler.stretch * phase});
   }
 }

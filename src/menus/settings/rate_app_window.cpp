@@ -21,7 +21,7 @@ void BuildStage(Widget& stage) {
     const float size = 104 - 10 * std::abs(fromMiddle);
     auto& star =
         stage.Add<Image>(At::Top(size, size).Offset(108 * fromMiddle, 20 * fromMiddle * fromMiddle), "icons/star");
-    star.rotation = 14 * fromMiddle;
+    star.SetLocalRotation(14 * fromMiddle);
     Tween::Move(star, {0, -kHopHeight}, kHopTime).Looped(Tween::kForever).Delayed(kHopTime * i / kStarCount);
   }
 }

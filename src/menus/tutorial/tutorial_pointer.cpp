@@ -80,7 +80,7 @@ Vec2 TutorialPointer::AimAt(const Node& node) {
   return node.CanvasPosition();
 }
 
-void TutorialPointer::SetZRotation(float degrees) { rotation = degrees; }
+void TutorialPointer::SetZRotation(float degrees) { SetLocalRotation(degrees); }
 
 void TutorialPointer::Slide() {
   Tween::StopAll(*this, Tween::Property::Position);
@@ -94,7 +94,7 @@ void TutorialPointer::Slide() {
 void TutorialPointer::OnUpdate() {
   if (!shown) return;
   const float pulse = 1 + static_cast<float>(std::sin(Time::Now() * frequency)) * scaleRange;
-  scale = {pulse, pulse};
+  SetLocalScale({pulse, pulse});
   if (target && !target2) {
     KeepInView(*target);
     Node::SetWorldPosition(AimAt(*target));

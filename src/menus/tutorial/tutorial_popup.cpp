@@ -69,9 +69,9 @@ void TutorialPopup::Hide(bool instant) {
   }
 }
 
-void TutorialPopup::SetTopPosition() { _transf.position = _topPosition; }
-void TutorialPopup::SetMiddlePosition() { _transf.position = _middlePosition; }
-void TutorialPopup::SetBotPosition() { _transf.position = botPosition; }
+void TutorialPopup::SetTopPosition() { _transf.SetLocalPosition(_topPosition); }
+void TutorialPopup::SetMiddlePosition() { _transf.SetLocalPosition(_middlePosition); }
+void TutorialPopup::SetBotPosition() { _transf.SetLocalPosition(botPosition); }
 
 const std::string& TutorialPopup::Advice() const { return advice.Text(); }
 

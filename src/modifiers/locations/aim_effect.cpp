@@ -37,7 +37,7 @@ class AimEffectAnimation final : public Node {
 
     SoundsManager::PlaySFXOneShoot(data_.shootSfx);
     projectile_.SetWorldPosition(start);
-    missile_.rotation = AngleOf(-projectile_.position) + 90;
+    missile_.SetLocalRotation(AngleOf(-projectile_.LocalPosition()) + 90);
     missile_.visible = true;
     trail_.Play();
     co_await Tween::Move(projectile_, {}, data_.flyDuration).With(Ease::Linear);
@@ -56,8 +56,8 @@ class AimEffectAnimation final : public Node {
   void ShowMarker() {
     SoundsManager::PlaySFXOneShoot(data_.appearSfx);
     marker_.visible = true;
-    marker_.scale = Vec2(2);
-    marker_.rotation = marker_.opacity = 0;
+    marker_.SetLocalScale(Vec2(2));
+    marker_.SetLocalRotation(marker_.opacity = 0);
     Tween::Scale(marker_, 1, data_.appearDuration / 2).With(Ease::OutBack);
     Tween::Fade(marker_, 1, data_.appearDuration / 4);
     Tween::Rotate(marker_, 180, data_.appearDuration + data_.flyDuration);

@@ -33,7 +33,7 @@ void FlyingIcons::Fly(Picture picture, Vec2 from, Vec2 to, Action onArrival) {
   icon.SetPicture(picture);
   icon.SetActive(true);
   icon.SetWorldPosition(from + Vec2(random.Range(-kSpread, kSpread), 0));
-  icon.scale = {};
+  icon.SetLocalScale({});
   Tween::Scale(icon, 1, kPopTime).With(Ease::OutBack);
   Tween::MoveInWorld(icon, to, random.Range(kMinAnimDuration, kMaxAnimDuration))
       .With(Ease::InBack)

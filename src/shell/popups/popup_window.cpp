@@ -57,7 +57,7 @@ PopupWindow::PopupWindow(const Frame& frame)
           .OnClick.Connect(*this, &PopupWindow::CloseClick);
     }
   }
-  transform_.scale = {};
+  transform_.SetLocalScale({});
   SetShown(false);
   SetActive(false);
 }

@@ -14,7 +14,7 @@ bool MatchTakesInput() { return Game::InputsEnabled && !UIController::IsMatchWin
 }  // namespace
 
 CustomButton::CustomButton(Vec2 size, Vec2 at) {
-  position = at;
+  SetLocalPosition(at);
   Attach<Collider>(Shape::Box(size), kLayer).pointerTarget = this;
 }
 
@@ -27,11 +27,11 @@ void CustomButton::OnPointerDown(const PointerEvent&) {
 }
 
 // Switching off ends the press animation, which must not leave the button small.
-void CustomButton::OnDisable() { scale = normalScale_.value_or(scale); }
+void CustomButton::OnDisable() { SetLocalScale(normalScale_.value_or(LocalScale())); }
 
 Routine CustomButton::PressAnimation() {
-  if (!normalScale_) normalScale_ = scale;
-  scale = *normalScale_ * kPressedScale;
+  if (!normalScale_) normalScale_ = LocalScale();
+  SetLocalScale(*normalScale_ * kPressedScale);
   co_await Seconds(kPressTime);
-  scale = *normalScale_;
+  SetLocalScale(*normalScale_);
 }

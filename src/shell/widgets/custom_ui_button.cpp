@@ -46,9 +46,9 @@ void CustomUIButton::SetText(std::string_view text) {
 void CustomUIButton::PressAnimation() {
   if (sequence_.IsRunning()) {
     sequence_.Stop();
-    scale = normalScale_;
+    SetLocalScale(normalScale_);
   }
-  normalScale_ = scale;
+  normalScale_ = LocalScale();
   sequence_ = Sequence(*this)
                   .Append(Tween::Scale(*this, normalScale_ * kPressedScale, kPressTime))
                   .Append(Tween::Scale(*this, normalScale_, kPressTime));

@@ -13,5 +13,5 @@ class LoadingAnimation : public Image {
  private:
   static constexpr float kDegreesPerSecond = 360;
 
-  void OnUpdate() override { rotation = std::fmod(rotation + kDegreesPerSecond * Time::Delta(), 360.0f); }
+  void OnUpdate() override { SetLocalRotation(std::fmod(LocalRotation() + kDegreesPerSecond * Time::Delta(), 360.0f)); }
 };

@@ -11,5 +11,5 @@ class Sunburst : public Image {
  private:
   static constexpr float kDegreesPerSecond = 12;
 
-  void OnUpdate() override { rotation = std::fmod(rotation + kDegreesPerSecond * Time::Delta(), 360.0f); }
+  void OnUpdate() override { SetLocalRotation(std::fmod(LocalRotation() + kDegreesPerSecond * Time::Delta(), 360.0f)); }
 };

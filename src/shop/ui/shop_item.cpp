@@ -265,7 +265,7 @@ void ShopItem::ShowCardDeal(std::optional<int> copies) {
   const float top = copies ? kDealCardTop - (kPictureSize - kDealCardSize) / 2 : kPictureTop;
   picture.SetPlace(At::Top(kPictureSize, kPictureSize).Offset(0, top).Named("picture"));
   caption.SetPlace(CaptionPlace(copies ? kCardNameHeight : kCaptionHeight));
-  picture.scale = Vec2(shrink);
+  picture.SetLocalScale(Vec2(shrink));
   dealCopies_->SetActive(copies.has_value());
   if (copies) dealCopies_->SetText(fmt::format("x{0}", *copies));
 }

@@ -94,6 +94,6 @@ void VideoPlaceholderScreen::ShowProgress() {
   countdown_->SetNumber(static_cast<long long>(std::ceil(seconds_ - elapsed_)));
   const float phase = std::fmod(elapsed_ * kHopsPerSecond, 1.0f);
   const float lift = std::sin(phase * std::numbers::pi_v<float>);
-  hero_->position = {0, -kHopHeight * lift};
-  hero_->scale = {1 + kSquash * (1 - lift), 1 - kSquash * (1 - lift)};
+  hero_->SetLocalPosition({0, -kHopHeight * lift});
+  hero_->SetLocalScale({1 + kSquash * (1 - lift), 1 - kSquash * (1 - lift)});
 }

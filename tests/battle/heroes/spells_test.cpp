@@ -12,15 +12,15 @@ TEST_F(SpellsTest, TheQueenFreezesHerOwnSideForAWhile) {
   const Handle<Monster> theirs = Spawn(Theirs());
   Wait(0.5f);
   MyHero().CastSpell();
-  const Vec2 frozenAt = mine->position;
-  const Vec2 theirsAt = theirs->position;
+  const Vec2 frozenAt = mine->LocalPosition();
+  const Vec2 theirsAt = theirs->LocalPosition();
 
   Wait(Attribute(0) - 0.2f);
-  EXPECT_EQ(mine->position, frozenAt);
-  EXPECT_NE(theirs->position, theirsAt);
+  EXPECT_EQ(mine->LocalPosition(), frozenAt);
+  EXPECT_NE(theirs->LocalPosition(), theirsAt);
   EXPECT_TRUE(MyHero().AbilityActive);
   Wait(0.4f);
-  EXPECT_NE(mine->position, frozenAt);
+  EXPECT_NE(mine->LocalPosition(), frozenAt);
   EXPECT_FALSE(MyHero().AbilityActive);
 }
 
@@ -90,13 +90,13 @@ TEST_F(SpellsTest, TheWerewolfSendsHisOwnMonstersBackOutsidePvp) {
   StartReady(HeroType::WEREWOLF, GameModeType::PVE);
   const Handle<Monster> monster = Spawn(Mine(), 200);
   Wait(2);
-  const float walked = glm::distance(monster->position, Mine().SpawnPoint());
+  const float walked = glm::distance(monster->LocalPosition(), Mine().SpawnPoint());
   MyHero().CastSpell();
   Wait(1);
 
   EXPECT_TRUE(monster->IsWerewolf);
   EXPECT_EQ(monster->Health, 200);
-  EXPECT_LT(glm::distance(monster->position, Mine().SpawnPoint()), walked);
+  EXPECT_LT(glm::distance(monster->LocalPosition(), Mine().SpawnPoint()), walked);
 }
 
 TEST_F(SpellsTest, TheBerserksRageEndsOnTimeEvenInAFreeze) {

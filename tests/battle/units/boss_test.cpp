@@ -35,11 +35,11 @@ TEST_F(BossTest, TheIcyBossFreezesWhatItsRingTouchesOnItsOwnSideUntilItDies) {
   Frames(2);
   EXPECT_TRUE(CellAt(Mine(), 0).IsStunned);
   EXPECT_FALSE(CellAt(Mine(), 1).IsStunned);
-  boss->position = Theirs().SpawnPoint();
+  boss->SetLocalPosition(Theirs().SpawnPoint());
   Frames(2);
   EXPECT_EQ(Count(Mine(), &Cell::IsStunned) + Count(Theirs(), &Cell::IsStunned), 0);
 
-  boss->position = Mine().SpawnPoint();
+  boss->SetLocalPosition(Mine().SpawnPoint());
   Frames(2);
   boss->InstaKill();
   EXPECT_EQ(Count(Mine(), &Cell::IsStunned), 0);

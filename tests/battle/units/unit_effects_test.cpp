@@ -63,7 +63,7 @@ TEST_F(UnitEffectsTest, AZombieBitesEachPasserByOfItsSideOnceAndCountsOnlyMatchT
   zombie->Movement.SetCasting(false);
   zombie->TransformToZombie(30, 4, kPlain);
   const Handle<Monster> neighbour = Spawn(Mine(), 100), stranger = Stand(Theirs(), 0.1f, 100);
-  stranger->position = zombie->position;
+  stranger->SetLocalPosition(zombie->LocalPosition());
   EXPECT_EQ(DistanceCovered(*zombie, 3), 0);
   EXPECT_EQ(neighbour->Health, 70);
   EXPECT_EQ(stranger->Health, 100);

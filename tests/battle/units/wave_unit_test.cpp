@@ -99,7 +99,7 @@ TEST_F(WaveUnitTest, ANumberIsNeverDrawnBelowTheBodyTextsSize) {
       const auto* number = node->Find<DamageEffect>();
       if (!number || !number->IsActive() || number->Bounds().IsEmpty()) continue;
       const bool isCritical = number->color.WithAlpha(1) == DamageEffect::kCriticalColor.WithAlpha(1);
-      const float size = (isCritical ? DamageEffect::kCriticalText : DamageEffect::kText).size * number->scale.x;
+      const float size = (isCritical ? DamageEffect::kCriticalText : DamageEffect::kText).size * number->LocalScale().x;
       ASSERT_GE(size, Theme::kBody.size - 1e-3f) << "frame " << frame << (isCritical ? ", critical" : "");
       ++seen;
     }
@@ -539,7 +539,7 @@ TEST_F(WaveUnitTest, APooledMonsterBringsNothingIntoItsNextLife) {
 
 TEST_F(WaveUnitTest, AnAreaQuerySkipsThoseKilledByAQueryInsideIt) {
   StartMatch();
-  const Vec2 place = Stand(Mine(), 0.5f)->position;
+  const Vec2 place = Stand(Mine(), 0.5f)->LocalPosition();
   Stand(Mine(), 0.5f);
   Stand(Mine(), 0.5f);
   const Handle<Monster> far = Stand(Mine(), 0.8f);
@@ -547,7 +547,7 @@ TEST_F(WaveUnitTest, AnAreaQuerySkipsThoseKilledByAQueryInsideIt) {
   int outer = 0, inner = 0;
   for (WaveUnit& unit : UnitsInCircle(place, 0.5f)) {
     ++outer;
-    for (WaveUnit& other : UnitsInCircle(unit.position, 0.5f)) {
+    for (WaveUnit& other : UnitsInCircle(unit.LocalPosition(), 0.5f)) {
       ++inner;
       other.InstaKill();
     }

@@ -50,9 +50,9 @@ TEST_F(MovementTest, AScaredUnitWalksBackRoundTheCornerAndThenReturns) {
   monster->Movement.SetCasting(false);
   monster->Movement.SetScareMultiplier(200, 4);
   Wait(3.9f);
-  EXPECT_EQ(monster->position, Mine().SpawnPoint());
+  EXPECT_EQ(monster->LocalPosition(), Mine().SpawnPoint());
   Wait(1);
-  EXPECT_EQ(monster->position.x, Mine().SpawnPoint().x);
+  EXPECT_EQ(monster->LocalPosition().x, Mine().SpawnPoint().x);
   EXPECT_EQ(monster->Movement.Direction, WaypointsMovement::kUp);
 }
 
@@ -63,7 +63,7 @@ TEST_F(MovementTest, OnTheLoopNothingLeaksAndAScareGoesRoundBackwards) {
   monster->Movement.SetScareMultiplier(100, 0.5f);
   Wait(0.45f);
   EXPECT_EQ(monster->Movement.Direction, WaypointsMovement::kRight);
-  EXPECT_EQ(monster->position.y, Mine().Waypoints().back().y);
+  EXPECT_EQ(monster->LocalPosition().y, Mine().Waypoints().back().y);
   Wait(8);
   EXPECT_TRUE(monster->IsAlive);
   EXPECT_GT(DistanceCovered(*monster, 0.2f), 1);
@@ -74,7 +74,7 @@ TEST_F(MovementTest, APushEndsOnTheLastCornerUnlessATeleportCutsItShort) {
   const Handle<Monster> monster = Stand(Mine(), 0.6f);
   monster->ShiftToPreviousWaypoint();
   Wait(1.1f);
-  EXPECT_LT(glm::distance(monster->position, Mine().Waypoints().front()), 1e-3f);
+  EXPECT_LT(glm::distance(monster->LocalPosition(), Mine().Waypoints().front()), 1e-3f);
 
   monster->Movement.SetCasting(false);
   Wait(1);
@@ -82,7 +82,7 @@ TEST_F(MovementTest, APushEndsOnTheLastCornerUnlessATeleportCutsItShort) {
   monster->Movement.TeleportToStart(5);
   monster->ShiftToPreviousWaypoint();
   Wait(0.55f);
-  EXPECT_LT(glm::distance(monster->position, Mine().SpawnPoint()), 0.1f);
+  EXPECT_LT(glm::distance(monster->LocalPosition(), Mine().SpawnPoint()), 0.1f);
   EXPECT_GT(DistanceCovered(*monster, 1), 1);
 }
 

@@ -18,7 +18,7 @@ TEST_F(TutorialPointerTest, FollowsItsTargetAndPulsesWhileShown) {
   hand.SetTarget(start);
   Frames();
   EXPECT_EQ(Tip(), start.CanvasRect().Center());
-  start.position += Vec2{40, -20};
+  start.SetLocalPosition(start.LocalPosition() + Vec2{40, -20});
   Frames();
   EXPECT_EQ(Tip(), start.CanvasRect().Center()) << "the hand goes where its target goes";
 
@@ -26,14 +26,14 @@ TEST_F(TutorialPointerTest, FollowsItsTargetAndPulsesWhileShown) {
   float most = 0;
   for (int i = 0; i < 240; ++i) {
     Frames();
-    least = std::min(least, hand.scale.x);
-    most = std::max(most, hand.scale.x);
+    least = std::min(least, hand.LocalScale().x);
+    most = std::max(most, hand.LocalScale().x);
   }
   EXPECT_NEAR(least, 1 - hand.scaleRange, 0.01f);
   EXPECT_NEAR(most, 1 + hand.scaleRange, 0.01f);
 
   hand.SetWorldPosition(300, 400);
-  start.position += Vec2{40, -20};
+  start.SetLocalPosition(start.LocalPosition() + Vec2{40, -20});
   Frames();
   EXPECT_EQ(Tip(), Vec2(300, 400)) << "at a point it stays, whatever the old target does";
   EXPECT_EQ(hand.Target(), nullptr);
@@ -76,7 +76,7 @@ TEST_F(TutorialPointerTest, FadesInAndOutAndAnInstantHideBeginsAtNothing) {
   EXPECT_EQ(hand.opacity, 0);
   EXPECT_FALSE(hand.IsShown());
   hand.SetZRotation(-220);
-  EXPECT_EQ(hand.rotation, -220);
+  EXPECT_EQ(hand.LocalRotation(), -220);
 }
 
 }  // namespace

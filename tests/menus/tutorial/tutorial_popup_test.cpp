@@ -69,7 +69,7 @@ TEST_F(TutorialPopupTest, StartsHiddenAndAHintShowsBubbleAndHandTogether) {
   EXPECT_NE(popup.Advice(), "Open_Friendly_Chest_Key") << "the text is in the table";
   EXPECT_TRUE(Hand().IsShown());
   EXPECT_EQ(Hand().Target(), &openButton);
-  EXPECT_EQ(Hand().rotation, 45);
+  EXPECT_EQ(Hand().LocalRotation(), 45);
 
   // A step with the hand alone leaves the bubble as it is.
   popup.OpenChest();
@@ -151,7 +151,7 @@ TEST_F(TutorialPopupTest, TheBubbleStandsAtTheTopInTheMiddleOrAtTheBottomAndStay
 
 TEST_F(TutorialPopupTest, AFollowingHandMovesWithItsTargetAndAHandAtAnElementStays) {
   popup.OpenChest();
-  chest.position += Vec2{-80, 40};
+  chest.SetLocalPosition(chest.LocalPosition() + Vec2{-80, 40});
   Frames();
   EXPECT_EQ(Tip(), Centre(chest));
 
@@ -159,7 +159,7 @@ TEST_F(TutorialPopupTest, AFollowingHandMovesWithItsTargetAndAHandAtAnElementSta
   Frames();
   const Vec2 at = Centre(upgradeButton);
   EXPECT_EQ(Tip(), at);
-  upgradeButton.position += Vec2{-100, -300};
+  upgradeButton.SetLocalPosition(upgradeButton.LocalPosition() + Vec2{-100, -300});
   Frames();
   EXPECT_EQ(Tip(), at) << "it was put there once";
   EXPECT_EQ(Hand().Target(), nullptr);
@@ -173,10 +173,10 @@ TEST_F(TutorialPopupTest, AStepWithoutAnAngleKeepsTheLastOne) {
   } before[] = {{&TutorialPopup::OpenChest, 45}, {&TutorialPopup::UseHeroSpell, -136.58f}};
   for (const auto& [step, angle] : before) {
     (popup.*step)();
-    EXPECT_FLOAT_EQ(Hand().rotation, angle);
+    EXPECT_FLOAT_EQ(Hand().LocalRotation(), angle);
     popup.Hide(false);
     popup.PressUpgrade();
-    EXPECT_FLOAT_EQ(Hand().rotation, angle) << "hiding keeps the angle too";
+    EXPECT_FLOAT_EQ(Hand().LocalRotation(), angle) << "hiding keeps the angle too";
     EXPECT_TRUE(Hand().IsShown());
   }
 }

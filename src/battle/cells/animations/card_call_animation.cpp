@@ -9,7 +9,7 @@ void CardCallAnimation::SetData(Cell& cell) { Start(Play(&cell)); }
 
 Routine CardCallAnimation::Play(Cell* cell) {
   card_.Show(*cell);
-  card_.scale = {};
+  card_.SetLocalScale({});
   card_.opacity = 0;
   circle_.Play();
   motes_.Play();

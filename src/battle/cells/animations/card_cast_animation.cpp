@@ -17,8 +17,9 @@ constexpr float kSpin = 180;
 void CardCastAnimation::SetData(const GameCardData&, Cell& cell) { Start(Fly(&cell)); }
 
 Routine CardCastAnimation::Fly(Cell* cell) {
-  scale = Vec2(kStartScale);
-  back_.rotation = cover_.rotation = -kSpin;
+  SetLocalScale(Vec2(kStartScale));
+  back_.SetLocalRotation(-kSpin);
+  cover_.SetLocalRotation(-kSpin);
   cover_.color = Color::Clear();
   trail_.Play();
 

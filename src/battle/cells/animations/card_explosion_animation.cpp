@@ -10,7 +10,7 @@ constexpr float kBlastScale = 0.75f;
 
 Routine CardExplosionAnimation::Explode(Cell* cell) {
   UpdateLevel(cell->FieldLevel);
-  effect_.scale = Vec2(kBlastScale);
+  effect_.SetLocalScale(Vec2(kBlastScale));
   effect_.Play();
   co_await Seconds(kRedrawDelay);
   cell->UpdateUI();

@@ -30,9 +30,9 @@ void CardsMergeAnimation::PlayLevelUpAnimation(Cell& cell, int prevLevel) {
 void CardsMergeAnimation::Prepare(const Cell& cell, int level) {
   card_.Show(cell);
   UpdateLevel(level);
-  card_.scale = Vec2(1);
+  card_.SetLocalScale(Vec2(1));
   card_.opacity = 1;
-  card_.cover.scale = kCoverShut;
+  card_.cover.SetLocalScale(kCoverShut);
   card_.cover.color = Color::Clear();
 }
 

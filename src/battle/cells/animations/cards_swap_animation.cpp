@@ -30,8 +30,8 @@ void CardsSwapAnimation::SetData(const Cell& from, const Node& to) {
 
 void CardsSwapAnimation::TakeOff(const Cell& from, Vec2 destination) {
   card_.Show(from);
-  card_.position = {};
-  card_.scale = Vec2(1);
+  card_.SetLocalPosition({});
+  card_.SetLocalScale(Vec2(1));
   SetWorldPosition(from.CardSprite().WorldPosition());
   trail_.Play();
   Tween::MoveInWorld(*this, destination, kFlyTime).With(Ease::InOutQuad);

@@ -20,7 +20,7 @@ MonsterCallAnimation::MonsterCallAnimation() : rift_(Add<Sprite>("cells/rift", k
 }
 
 Routine MonsterCallAnimation::Rise() {
-  rift_.scale = {};
+  rift_.SetLocalScale({});
   effect_.Play();
   Tween::Scale(rift_, 1, kGrow).With(Ease::OutBack).Delayed(kGather);
   co_await Seconds(kGather + kGrow + kHold);

@@ -19,8 +19,8 @@ void WebThrowAnimation::SetTarget(Vec2 startPosition, Vec2 endPosition, Action o
   onThrowComplete_ = std::move(onThrowComplete);
   color.a = 0;
   SetWorldPosition(startPosition);
-  scale = {};
-  rotation = AngleOf(endPosition - startPosition) - kPictureAngle;
+  SetLocalScale({});
+  SetLocalRotation(AngleOf(endPosition - startPosition) - kPictureAngle);
 
   Tween::Scale(*this, kFinalScale, kAppearDuration);
   Tween::Alpha(*this, 1, kAppearDuration);

@@ -32,7 +32,8 @@ CardDestroyEffect::CardDestroyEffect()
 
 void CardDestroyEffect::SetData(const CardDestroyBalance::LevelData& level) {
   levelData_ = level;
-  embers_.scale = explosion_.scale = Vec2(level.Range / kExplosionRadius);
+  explosion_.SetLocalScale(level.Range / kExplosionRadius);
+  embers_.SetLocalScale(explosion_.LocalScale());
   OnUseAreaExit();
 }
 
@@ -45,7 +46,7 @@ void CardDestroyEffect::Follow() {
 
 void CardDestroyEffect::OnUseAreaEnter() {
   isInUseArea_ = aoe_.visible = true;
-  aoe_.scale = {};
+  aoe_.SetLocalScale({});
   opening_ = Tween::Scale(aoe_, levelData_.Range / kAreaRadius, kOpeningTime).With(Ease::OutBack);
   embers_.Play();
   if (fieldSide_->IsPlayerSide()) voice_.PlayLooping(dragSound_);

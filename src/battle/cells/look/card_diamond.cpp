@@ -15,7 +15,7 @@ constexpr float kShrinkStart = 0.12f;
 
 }  // namespace
 
-CardDiamond::CardDiamond(Vec2 at) { position = at; }
+CardDiamond::CardDiamond(Vec2 at) { SetLocalPosition(at); }
 
 void CardDiamond::ShootAnimation() { shotAt_ = Time::Now(); }
 

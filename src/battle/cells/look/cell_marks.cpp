@@ -50,7 +50,7 @@ constexpr float kSpiralTurnTime = 1.6f;
 
 Node& AddMark(Node& parent, const MarkLook& look) {
   Node& mark = AddShape(parent, look);
-  mark.position = look.at;
+  mark.SetLocalPosition(look.at);
   mark.sortingOrder = look.depth;
   return mark;
 }
@@ -64,7 +64,7 @@ void CellMarks::Show(Mark mark, bool isShown) {
   node.SetActive(isShown);
   if (isShown && kLooks[mark].badge) {
     Tween::StopAll(node);
-    node.scale = {};
+    node.SetLocalScale({});
     Tween::Scale(node, 1, kBadgePopTime).With(Ease::OutBack);
   }
 }
@@ -86,7 +86,7 @@ void CellMarks::BuildHypnosis() {
   spiral.sortingOrder = CellDepth::kCovers;
   spiral.opacity = kSpiralOpacity;
   const auto turn = [&spiral](float) {
-    spiral.rotation = static_cast<float>(std::fmod(Time::Now(), kSpiralTurnTime)) / kSpiralTurnTime * 360;
+    spiral.SetLocalRotation(static_cast<float>(std::fmod(Time::Now(), kSpiralTurnTime)) / kSpiralTurnTime * 360);
   };
 
   Animator& animator = spiral.Attach<Animator>();

@@ -82,7 +82,7 @@ void CellView::PlayLanding(float fadeTime) {
   coverFade_ = Tween::Alpha(face_.cover, 0, fadeTime).With(Ease::OutQuart);
 
   pop_.Stop();
-  face_.scale = Vec2(kPopStart);
+  face_.SetLocalScale(Vec2(kPopStart));
   pop_ = Sequence(*this)
              .Append(Tween::Scale(face_, kPopPeak, kPopHalfTime))
              .Append(Tween::Scale(face_, 1, kPopHalfTime).With(Ease::InOutQuad));
@@ -98,7 +98,7 @@ void CellView::PlayFlash() {
 
 void CellView::PlayRecoil() {
   if (recoil_.IsRunning()) return;
-  face_.body.scale = kRecoil;
+  face_.body.SetLocalScale(kRecoil);
   recoil_ = Tween::Scale(face_.body, 1, kRecoilTime).With(Ease::InQuad);
 }
 
@@ -108,7 +108,7 @@ void CellView::PlayPowerUp() {
     globalLevelUpText_->sortingOrder = Depth::kCellEffects + 1;
   }
   Sprite& sign = *globalLevelUpText_;
-  sign.position = kSignStart;
+  sign.SetLocalPosition(kSignStart);
   sign.color = Color::Clear();
 
   Effect(powerUpRing_, "cells/power_up_ring").Play();

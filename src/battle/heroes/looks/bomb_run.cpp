@@ -31,14 +31,14 @@ BombRun::BombRun(const RoadOutline& road, Vec2 thrownFrom, float fuseSeconds) : 
 
   for (std::size_t i = 0; i < spots.size(); ++i) {
     auto& bomb = Add<Sprite>("spells/exploder", kBombWidth);
-    bomb.Add<Particles>("heroes/fuse", Particles::Playback::ByItself).position = kFuseTip;
+    bomb.Add<Particles>("heroes/fuse", Particles::Playback::ByItself).SetLocalPosition(kFuseTip);
     const float thrown = fuseSeconds * kThrowingShare * static_cast<float>(i) / static_cast<float>(spots.size());
     const float landed = thrown + flight;
     run.Scale(bomb, {{thrown, 0}, {thrown + flight / 4, 1}, {landed, 1}, {fuseSeconds, 1.3f, Ease::InQuad}})
         .Rotation(bomb, {{thrown, 360}, {landed, 0, Ease::OutQuad}})
         .Track([=, &bomb, spot = spots[i]](float seconds) {
           const float way = Clamp01((seconds - thrown) / flight);
-          bomb.position = Lerp(thrownFrom, spot, way) - Vec2(0, kArcHeight * 4 * way * (1 - way));
+          bomb.SetLocalPosition(Lerp(thrownFrom, spot, way) - Vec2(0, kArcHeight * 4 * way * (1 - way)));
           bomb.opacity = seconds < fuseSeconds ? 1 : 0;
         });
   }

@@ -11,7 +11,7 @@ ParticleGroup::ParticleGroup() {
 
 void ParticleGroup::AddEffect(std::string_view effect, Vec2 at) {
   effects_.push_back(&Add<Particles>(effect));
-  effects_.back()->position = at;
+  effects_.back()->SetLocalPosition(at);
 }
 
 void ParticleGroup::AddEffect(std::string_view effect, std::span<const Vec2> places) {

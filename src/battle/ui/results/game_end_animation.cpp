@@ -72,7 +72,8 @@ void GameEndAnimation::AddBackgrounds(Widget& crest) {
   winBg->Add<Sunburst>(At::Fill(kLightSize / 8), kWinRays);
   lossBg = &crest.Add<Image>(At::Center(kLightSize, kLightSize).Named("loss_background"), "fx/glow", kLossLight);
   // Soft light may be enlarged, and so takes little room in the atlas.
-  winBg->scale = lossBg->scale = Vec2(3.6f);
+  winBg->SetLocalScale(3.6f);
+  lossBg->SetLocalScale(3.6f);
 }
 
 void GameEndAnimation::AddHeadline(Widget& page) {
@@ -132,7 +133,7 @@ void GameEndAnimation::Enter(const Mood& mood) {
   lossBg->SetActive(!mood.isFestive);
   laurel_->visible = mood.isFestive;
   page_->opacity = 1;
-  page_->scale = Vec2(1);
+  page_->SetLocalScale(Vec2(1));
   endAnimName_ = mood.endAnimName;
   _animator->Play(mood.startAnimName);
 }

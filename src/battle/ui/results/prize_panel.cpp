@@ -26,7 +26,7 @@ PrizePanel::PrizePanel(Picture icon, RollingNumber::Format format) : Image("ui/t
 
 DoubleGoldBadge::DoubleGoldBadge() : Image("ui/badge") {
   name = "double_gold";
-  rotation = kBadgeTilt;
+  SetLocalRotation(kBadgeTilt);
   Add<Label>(At::Fill(4), "x2", Theme::kOutlined.Sized(24));
 }
 

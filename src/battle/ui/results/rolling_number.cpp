@@ -17,7 +17,7 @@ RollingNumber::RollingNumber(const TextStyle& style, Format format, float delay)
 
 void RollingNumber::RollTo(int amount) {
   Tween::StopAll(*this);
-  scale = Vec2(1);
+  SetLocalScale(Vec2(1));
   SetText(format_(0));
   if (amount == 0) return;
   Tween::Number(*this, 0, static_cast<float>(amount), kRollTime,
@@ -28,7 +28,7 @@ void RollingNumber::RollTo(int amount) {
 
 void RollingNumber::Land(int amount) {
   SetText(format_(amount));
-  scale = Vec2(kLandingScale);
+  SetLocalScale(Vec2(kLandingScale));
   Tween::Scale(*this, 1, kLandingTime).With(Ease::OutBack);
 }
 

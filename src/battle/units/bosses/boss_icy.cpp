@@ -22,7 +22,7 @@ BossIcy::BossIcy(const BossTemplate& kind)
       iceCircle_(Add<Sprite>("units/ice_ring", 2 * kRingRadius)),
       iceCollider_(Attach<Collider>(Shape::Circle(kRingRadius), Layer::kAreas, Collider::Kind::Area, Layer::kCells)) {
   iceCircle_.sortingOrder = Depth::kUnits;
-  iceCircle_.scale = {};
+  iceCircle_.SetLocalScale({});
   iceCollider_.OnTriggerEnter.Connect(*this, [this](Collider& touched) { SetFrozen(touched, true); });
   iceCollider_.OnTriggerExit.Connect(*this, [this](Collider& touched) { SetFrozen(touched, false); });
   AddEffect("units/snowfall").Play();
@@ -36,7 +36,7 @@ void BossIcy::OnStart() {
 
 void BossIcy::OnUpdate() {
   Boss::OnUpdate();
-  iceCircle_.rotation += kRingDegreesPerSecond * Time::Delta();
+  iceCircle_.SetLocalRotation(iceCircle_.LocalRotation() + kRingDegreesPerSecond * Time::Delta());
 }
 
 void BossIcy::SetFrozen(const Collider& touched, bool isFrozen) const {

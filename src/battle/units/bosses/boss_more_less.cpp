@@ -25,7 +25,7 @@ constexpr Color kLessColor = Color::Hex(0x5cb4ff);
 
 BossMoreLess::BossMoreLess(const BossTemplate& kind)
     : Boss(kind), sphere_(Add()), gathering_(AddEffect("units/gather")), release_(AddEffect("units/more_less")) {
-  sphere_.position = Graphic().Center();
+  sphere_.SetLocalPosition(Graphic().Center());
   sphere_.Add<Sprite>("units/orb_more", kOrbWidth, Vec2(kOrbitRadius, 0));
   sphere_.Add<Sprite>("units/orb_less", kOrbWidth, Vec2(-kOrbitRadius, 0));
   gathering_.color = kMoreColor;
@@ -35,11 +35,11 @@ BossMoreLess::BossMoreLess(const BossTemplate& kind)
 void BossMoreLess::OnUpdate() {
   Boss::OnUpdate();
   // The orbs circle the figure as it is drawn, smaller beside a board.
-  sphere_.position = Graphic().DrawnCenter();
-  sphere_.scale = Vec2(Graphic().Fit());
-  sphere_.rotation += kSphereDegreesPerSecond * Time::Delta();
+  sphere_.SetLocalPosition(Graphic().DrawnCenter());
+  sphere_.SetLocalScale(Vec2(Graphic().Fit()));
+  sphere_.SetLocalRotation(sphere_.LocalRotation() + kSphereDegreesPerSecond * Time::Delta());
   // The arrows on the orbs stay upright.
-  for (Node* orb : sphere_.Children()) orb->rotation = -sphere_.rotation;
+  for (Node* orb : sphere_.Children()) orb->SetLocalRotation(-sphere_.LocalRotation());
 }
 
 void BossMoreLess::CastSpell() {

@@ -24,7 +24,7 @@ void DamageEffect::SetData(float damage, const DamageSource& source, bool isCrit
 void DamageEffect::Throw(Vec2 offset) {
   Random& random = Random::Looks();
   const float side = std::copysign(1.0f, offset.x);
-  position += offset;
+  SetLocalPosition(LocalPosition() + offset);
   drift_ = side * random.Range(0.6f, 2.2f);
-  rotation = side * random.Range(2.0f, 10.0f);
+  SetLocalRotation(side * random.Range(2.0f, 10.0f));
 }

@@ -33,32 +33,34 @@ void FloatingNumber::Show(long long value, std::string_view prefix, const TextSt
   color = tint;
   alive_ = -delay;
   duration_ = kDuration;
-  drift_ = rotation = 0;
+  drift_ = 0;
+  SetLocalRotation(0);
   lifted_ = 0;
   going_ = 1;
-  scale = {};
+  SetLocalScale({});
   isLaidOut_ = false;
 }
 
 Rect FloatingNumber::Bounds() const {
-  if (alive_ < 0 || scale.x <= 0) return {};
+  if (alive_ < 0 || LocalScale().x <= 0) return {};
   // Tilted as it is drawn.
-  return Affine::Of(WorldPosition(), rotation, scale).Bounds(Rect::Around({}, WorldLayer::FromCanvas(Text().Size())));
+  return Affine::Of(WorldPosition(), LocalRotation(), LocalScale())
+      .Bounds(Rect::Around({}, WorldLayer::FromCanvas(Text().Size())));
 }
 
 void FloatingNumber::Lift(float distance) {
-  position.y -= distance;
+  SetLocalPosition(LocalPosition() - Vec2(0, distance));
   lifted_ += distance;
   if (lifted_ > kFarthestLift) Hurry();
 }
 
 void FloatingNumber::Shift(Vec2 offset) {
-  position += offset;
+  SetLocalPosition(LocalPosition() + offset);
   if (offset.x * drift_ < 0) drift_ = 0;
 }
 
 void FloatingNumber::Drop() {
-  scale = {};
+  SetLocalScale({});
   Destroy();
 }
 
@@ -69,20 +71,19 @@ void FloatingNumber::OnUpdate() {
   alive_ += delta;
   if (alive_ < 0) return;
   if (alive_ > duration_) return Destroy();
-  position += Vec2(drift_, -kMoveSpeed) * delta;
+  SetLocalPosition(LocalPosition() + Vec2(drift_, -kMoveSpeed) * delta);
   drift_ *= 1 - Clamp01(kDrag * delta);
   if (alive_ > kFadeFrom) color.a *= 1 - Clamp01(kFadeRate * delta);
   // It pops up from the body text's size, and goes by fading at its own: never is a figure smaller than the body.
   const float smallest = std::min(1.0f, Theme::kBody.size / style_->size);
   const float pop = Eased(Ease::OutBack, Clamp01(alive_ / kPopTime));
-  scale = Vec2(Lerp(smallest, 1.0f, pop));
+  SetLocalScale(Vec2(Lerp(smallest, 1.0f, pop)));
   going_ = Clamp01((duration_ - alive_) / kGoingTime);
 
   // The road runs along the edges of the screen, and the whole number stays on it.
   const Vec2 screen = WorldLayer::FromCanvas(Canvas::kSize);
   const Vec2 half = WorldLayer::FromCanvas(Text().Size()) / 2.0f + kEdgeMargin;
-  position.x = std::clamp(position.x, half.x, std::max(half.x, screen.x - half.x));
-  position.y = std::clamp(position.y, half.y, std::max(half.y, screen.y - half.y));
+  SetLocalPosition(glm::clamp(LocalPosition(), half, glm::max(half, screen - half)));
 }
 
 const TextLayout& FloatingNumber::Text() const {
@@ -95,7 +96,7 @@ const TextLayout& FloatingNumber::Text() const {
 }
 
 void FloatingNumber::Draw(Painter& painter) const {
-  if (scale.x <= 0) return;
+  if (LocalScale().x <= 0) return;
   const TextLayout& text = Text();
   painter.DrawText(text, -WorldLayer::FromCanvas(text.Size() / 2.0f), Tint());
 }

@@ -51,16 +51,18 @@ UnitGraphic::UnitGraphic(WaveUnit& unit)
       defaultWidth_(unit.IsBoss() ? kBossWidth : kMonsterWidth),
       normalWidth_(defaultWidth_),
       delay_(Random::Looks().Range(0.0f, kLongestWobbleDelay)) {
-  position.y = unit.IsBoss() ? kBossFeet : kMonsterFeet;
+  SetLocalPosition({0, unit.IsBoss() ? kBossFeet : kMonsterFeet});
 }
 
 void UnitGraphic::SetMultipliedScale(float multiplier) { normalWidth_ = defaultWidth_ * multiplier; }
 
 float UnitGraphic::Width() const { return shape_ ? kShapeWidth : normalWidth_; }
 
-Vec2 UnitGraphic::Center() const { return position - Vec2(0, Width() * kFeetInPicture + Shown().hover - Width() / 2); }
+Vec2 UnitGraphic::Center() const {
+  return LocalPosition() - Vec2(0, Width() * kFeetInPicture + Shown().hover - Width() / 2);
+}
 
-Vec2 UnitGraphic::Top() const { return position - Vec2(0, DrawnWidth() * kFeetInPicture + Shown().hover); }
+Vec2 UnitGraphic::Top() const { return LocalPosition() - Vec2(0, DrawnWidth() * kFeetInPicture + Shown().hover); }
 
 float UnitGraphic::Fit() const {
   if (!Game::GameField) return 1;
@@ -68,9 +70,9 @@ float UnitGraphic::Fit() const {
   // Between a board and what is drawn beside it.
   constexpr float kClearance = 0.03f;
   constexpr float kAnySize = std::numeric_limits<float>::max();
-  const Vec2 feet = unit_.WorldPosition() + position;
+  const Vec2 feet = unit_.WorldPosition() + LocalPosition();
   // At its full size, swollen as a boss that casts is: the picture above the feet, and the bit of it below them.
-  const float swollen = std::max({scale.x, scale.y, 1.0f});
+  const float swollen = std::max({LocalScale().x, LocalScale().y, 1.0f});
   const float width = Width() * swollen;
   const FitFor asked{.feet = feet, .width = width, .hover = Shown().hover, .frame = Time::Frame()};
   if (asked == fitFor_) return fit_;

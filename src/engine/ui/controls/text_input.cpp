@@ -180,18 +180,19 @@ void TextInput::Refresh() {
   underline_.visible = !composition_.empty();
   if (hasFocus_) return ShowCaret();
   blink_.Stop();
-  line_.position.x = 0;
+  line_.SetLocalPosition({0, line_.LocalPosition().y});
 }
 
 void TextInput::ShowCaret() {
   const float x = line_.XOfByte(caretByte_ + composition_.size());
-  caret_.position.x = x;
-  underline_.position.x = line_.XOfByte(caretByte_);
-  underline_.SetWidth(std::max(x - underline_.position.x, 0.0f));
+  caret_.SetLocalPosition({x, caret_.LocalPosition().y});
+  underline_.SetLocalPosition({line_.XOfByte(caretByte_), underline_.LocalPosition().y});
+  underline_.SetWidth(std::max(x - underline_.LocalPosition().x, 0.0f));
 
   const float room = std::max(window_.Size().x - kStroke, 0.0f);
   const float overflow = std::max(line_.XOfByte(line_.Text().size()) - room, 0.0f);
-  line_.position.x = -std::clamp(std::clamp(-line_.position.x, x - room, x), 0.0f, overflow);
+  line_.SetLocalPosition(
+      {-std::clamp(std::clamp(-line_.LocalPosition().x, x - room, x), 0.0f, overflow), line_.LocalPosition().y});
   Restart(blink_, Blink());
 }
 

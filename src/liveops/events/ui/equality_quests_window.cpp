@@ -76,7 +76,7 @@ void EqualityQuestsWindow::UpdateUI() {
     QuestPanel& row = *questPanelsPrefs[i];
     row.IsActiveRow = false;
     Tween::StopAll(row);
-    row.position = {};
+    row.SetLocalPosition({});
     const bool shows = i < std::ssize(sorted) && !sorted[i]->IsRewardTaken();
     row.SetActive(shows);
     if (!shows) continue;

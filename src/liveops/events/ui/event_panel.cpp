@@ -109,8 +109,8 @@ void EventPanel::Click() {
 void EventPanel::UpdateDeadlineLocation() {
   if (!_eventData || !_eventData->Template || !EventsMenu::Data) return;
   const EventTemplate::EventType type = _eventData->Template->Type;
-  _deadlinePanel.position = EventsMenu::Data->GetDeadlinePosition(type);
-  _deadlineCloud.scale = EventsMenu::Data->GetDeadlineScale(type);
+  _deadlinePanel.SetLocalPosition(EventsMenu::Data->GetDeadlinePosition(type));
+  _deadlineCloud.SetLocalScale(EventsMenu::Data->GetDeadlineScale(type));
 }
 
 void EventPanel::SetCountdown(std::int64_t seconds, Color color) {

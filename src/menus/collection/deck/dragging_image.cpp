@@ -28,7 +28,7 @@ DraggingImage::DraggingImage()
       portrait(Add<FramedPortrait>(At::Size(kSize, kSize).Margin({0, 0, 0, kRoomForTag}), kSize)),
       upgradeFill(Add<CopiesBar>(At::Size(kSize, kBarHeight), kBarHeight)) {
   SetDefaultPlace(At::Center(kSize).Named("dragged"));
-  rotation = kTilt;
+  SetLocalRotation(kTilt);
   catchesInput = false;
   SetActive(false);
 }
@@ -37,7 +37,7 @@ void DraggingImage::OnDraggingEnabled() {
   if (IsDragging()) return;
   SetActive(true);
   OnDrag();
-  scale = Vec2(kPickUpScale);
+  SetLocalScale(Vec2(kPickUpScale));
   Tween::Scale(*this, 1, kPickUpTime).With(Ease::OutBack);
 }
 

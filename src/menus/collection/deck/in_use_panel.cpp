@@ -41,6 +41,6 @@ void InUsePanel::ShowTile(const Widget& tile) {
   _inUseHero->SetActive(!isCard);
   hint_->Localize(isCard ? "In_Use_Card_Hint_Key" : "In_Use_Hero_Hint_Key");
   Tween::StopAll(stage_);
-  stage_.scale = {};
+  stage_.SetLocalScale({});
   Tween::Scale(stage_, 1, kPopTime).With(Ease::OutBack);
 }

@@ -22,7 +22,7 @@ void SlidingDeck::Show() {
   // One that is still on its way out turns back from where it is.
   if (!IsShown) {
     SetShown(true);
-    position = PositionOfMainDeck();
+    SetLocalPosition(PositionOfMainDeck());
   }
   catchesInput = true;
   sequence.Stop();

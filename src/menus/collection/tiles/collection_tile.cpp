@@ -39,7 +39,7 @@ CollectionTile::CollectionTile(float size)
       upgradeFiller(column_.Add<CopiesBar>(At::Size(size * kBarWidth, BarHeightFor(size)), BarHeightFor(size))),
       lockObj(Add<Image>(At::TopRight(size * kLockSize, size * kLockSize).Offset(kGap, size * (1 - kLockSize) + kGap),
                          "icons/lock")) {
-  highlighter.scale = Vec2(kGlowSize);
+  highlighter.SetLocalScale(Vec2(kGlowSize));
   highlighter.paint.additive = true;
   highlighter.SetActive(false);
   lockObj.name = "lock";
@@ -56,7 +56,7 @@ void CollectionTile::SetAwaitingSwap(bool isAwaiting) {
   isAwaitingSwap_ = isAwaiting;
   SetTargeted(false);
   Tween::StopAll(portrait, Tween::Property::Rotation);
-  portrait.rotation = isAwaiting ? -kWobbleDegrees : 0;
+  portrait.SetLocalRotation(isAwaiting ? -kWobbleDegrees : 0);
   if (isAwaiting) Tween::Rotate(portrait, kWobbleDegrees, kWobbleTime).With(Ease::InOutQuad).Looped(Tween::kForever);
 }
 
@@ -89,14 +89,14 @@ void CollectionTile::ShowState(const CollectibleData& record, std::string kind) 
 void CollectionTile::CheckAnimations() {
   beckon_.Stop();
   highlighter.SetActive(canUpgrade_);
-  upgradeFiller.upgradeArrow.position = {};
+  upgradeFiller.upgradeArrow.SetLocalPosition({});
   if (canUpgrade_ && IsActiveInHierarchy()) Restart(beckon_, Beckon());
 }
 
 Routine CollectionTile::Beckon() {
   for (float phase = 0;; phase = std::fmod(phase + kBeckonRate * Time::Delta(), std::numbers::pi_v<float>)) {
     const float height = std::sin(phase);
-    upgradeFiller.upgradeArrow.position.y = -kArrowHop * height;
+    upgradeFiller.upgradeArrow.SetLocalPosition({upgradeFiller.upgradeArrow.LocalPosition().x, -kArrowHop * height});
     highlighter.opacity = Lerp(kFaintestGlow, 1.0f, height);
     co_await NextFrame();
   }

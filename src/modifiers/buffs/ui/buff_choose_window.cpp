@@ -25,7 +25,7 @@ void BuffChooseWindow::Hide() {
   if (!IsOpened()) return;
   PopupWindow::Hide();
   Tween::StopAll(Transform());
-  Transform().scale = {};
+  Transform().SetLocalScale({});
   SetActive(false);
   OnHideAnimationEnded();
 }

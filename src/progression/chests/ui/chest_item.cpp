@@ -64,7 +64,7 @@ void ChestItem::SetItem(const ChestContent& item, Vec2 source) {
   AddCaption();
   AddClips();
 
-  position = PositionFor(source);
+  SetLocalPosition(PositionFor(source));
   Tween::Move(*this, {}, kAppearTime).With(Ease::OutQuart);
   animator_.Play(kAppearState);
   IsLegendary() ? SoundsManager::PlayLegendaryCardAppearSound() : SoundsManager::PlayDefaultCardAppearSound();
@@ -85,7 +85,8 @@ void ChestItem::AddBack() {
   back_.ShowUnknown(content_.Rarity);
   if (IsLegendary()) {
     halo_.Add<Sunburst>(At::Center(size_ * kHaloSize, size_ * kHaloSize), Theme::kValueColor);
-    card_.Add<Particles>("common/glitter", Particles::Playback::ByItself).scale = Vec2(size_ / kEffectSize * 1.3f);
+    card_.Add<Particles>("common/glitter", Particles::Playback::ByItself)
+        .SetLocalScale(Vec2(size_ / kEffectSize * 1.3f));
   }
 }
 
@@ -158,7 +159,7 @@ void ChestItem::OnTurnedOver() {
   }
   auto& burst = halo_.Add<Particles>("rewards/reveal", Particles::Playback::ByItself);
   burst.color = light;
-  burst.scale = Vec2(size_ / kEffectSize);
+  burst.SetLocalScale(Vec2(size_ / kEffectSize));
   if (IsLegendary() || content_.IsNew) Add<Particles>("common/confetti", Particles::Playback::ByItself);
 }
 

@@ -67,7 +67,7 @@ ChestWindow::ChestWindow()
                                              Theme::kValue.Wrapped())),
       open_(Body().Add<TextButton>(At::Size(360, 120).Named("open"), Theme::kBuyButton, "Chest_Open_Key")),
       ok_(Body().Add<PlainTextButton>(At::Size(320, Theme::kButtonHeight).Named("ok"), Theme::kMainButton, "Ok_Key")) {
-  logoParent_.Add<Particles>("common/glitter", Particles::Playback::ByItself).scale = Vec2(1.8f);
+  logoParent_.Add<Particles>("common/glitter", Particles::Playback::ByItself).SetLocalScale(Vec2(1.8f));
   auto& animator = logo_.Attach<Animator>();
   animator.AddClip("Hover", 2.4f).Position(logo_, {{0, {0, 0}}, {1.2f, {0, -10}}, {2.4f, {0, 0}}}).Loop();
   animator.SetDefaultState("Hover");
@@ -94,7 +94,7 @@ void ChestWindow::UpdateUI() {
   caption->Localize(chest.NameKey());
   background_.SetPicture(chest.BackgroundPanel());
   logo_.SetPicture(chest.Logo());
-  logoParent_.scale = Vec2(chest.LogoScale);
+  logoParent_.SetLocalScale(Vec2(chest.LogoScale));
   hintPanel_.SetActive(chest.HasHint());
   if (chest.HasHint()) hint_.Localize(chest.HintKey());
   ShowTotals();

@@ -61,8 +61,9 @@ OpenChestAnimations::OpenChestAnimations()
   chestImg.SetPivot({0.5f, kFootHeight});
   TutorialController::Mark(TutorialElement::chest, chestImg);
   TutorialController::Mark(TutorialElement::_chestSkipBtn, skipBtn);
-  chestImg.Add<Particles>("rewards/chest_glitter", Particles::Playback::ByItself).position.y = -kChestSize / 2.5f;
-  landing_.position.y = kFootY;
+  chestImg.Add<Particles>("rewards/chest_glitter", Particles::Playback::ByItself)
+      .SetLocalPosition({0, -kChestSize / 2.5f});
+  landing_.SetLocalPosition({landing_.LocalPosition().x, kFootY});
   openChestBtn.dipsWhileHeld = false;
   auto& prompt =
       openChestBtn.Add<LocalizedText>(At::Bottom(620, 64).Offset(0, -130), "Chest_Tap_To_Open_Key", Theme::kAction);
@@ -99,7 +100,7 @@ void OpenChestAnimations::AddClips() {
                {{0, rest}, {kBurstTime, {1.22f, 0.8f}, Ease::InQuad}, {kOpeningTime, {1.02f, 1.28f}, Ease::OutQuad}})
       .Track([this](float seconds) {
         const float strain = seconds < kBurstTime ? seconds / kBurstTime : 0;
-        chestImg.rotation = 8 * strain * std::sin(60 * seconds);
+        chestImg.SetLocalRotation(8 * strain * std::sin(60 * seconds));
         chestImg.paint.flash = 0.8f * strain * strain;
       })
       .Event(kBurstTime, [this] { BurstLid(); })

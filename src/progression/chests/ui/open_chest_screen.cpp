@@ -13,7 +13,7 @@ constexpr float kPopTime = 0.3f;
 
 void PopIn(Node& node, float delay) {
   Tween::StopAll(node);
-  node.scale = {};
+  node.SetLocalScale({});
   Tween::Scale(node, 1, kPopTime).With(Ease::OutBack).Delayed(delay);
 }
 

@@ -17,7 +17,7 @@ RuneSlot::RuneSlot(float size)
   SetDefaultPlace(At::Size(size, size));
   hint_.opacity = kHintOpacity;
   dipsWhileHeld = false;
-  logo_.scale = Vec2(0);
+  logo_.SetLocalScale(Vec2(0));
 }
 
 void RuneSlot::ShowLogo() {
@@ -35,7 +35,7 @@ void RuneSlot::PlayDisappear(bool instant) {
   anim_.Stop();
   hint_.SetActive(true);
   if (instant) {
-    logo_.scale = Vec2(0);
+    logo_.SetLocalScale(Vec2(0));
     return;
   }
   anim_ = Tween::Scale(logo_, 0, kAnimationDuration).With(Ease::InBack);
@@ -43,7 +43,7 @@ void RuneSlot::PlayDisappear(bool instant) {
 
 void RuneSlot::PlayChange(Action midway) {
   anim_.Stop();
-  logo_.scale = Vec2(1);
+  logo_.SetLocalScale(Vec2(1));
   anim_ = Tween::Scale(logo_, 0, kAnimationDuration).With(Ease::InBack).OnComplete([this, midway = std::move(midway)] {
     midway();
     ShowLogo();

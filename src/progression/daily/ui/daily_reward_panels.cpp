@@ -69,7 +69,7 @@ void ChestPanel::Show(const DailyRewardData& day, const Track& track) {
   InfoPanel::Show(day, track);
   const Chest& chest = day.ChestDefinition();
   logo_.SetPicture(chest.Logo());
-  logo_.scale = Vec2(chest.LogoScale);
+  logo_.SetLocalScale(Vec2(chest.LogoScale));
   nameLabel.Localize("Chest_Key");
 }
 

@@ -119,7 +119,8 @@ Widget& SeasonPassReward::FreeRewardIcon() const { return *free_.tile; }
 void SeasonPassReward::UpdateUI() {
   const Progress& progress = ProgressOfPlayer();
   if (const Progress::RewardData* stored = progress.RewardsOf(level_.Level)) flags_ = *stored;
-  free_.button->scale = vip_.button->scale = {1, 1};
+  free_.button->SetLocalScale(1);
+  vip_.button->SetLocalScale(1);
   free_.pulses = flags_.CanTakeFree();
   vip_.pulses = flags_.CanTakeVip() && progress.SeasonPassActive;
 
@@ -153,7 +154,7 @@ void SeasonPassReward::ShowSide(Side& side, const Reward& reward, SideLook look)
   side.collect->SetActive(ready);
   const float readyShift = kReadyTileTop + kReadyTileSize / 2 - kSideHeight / 2;
   side.tile->SetPlace(At::Center(kTileSize, kTileSize).Offset(0, ready ? readyShift : 0));
-  side.tile->scale = Vec2(ready ? kReadyTileSize / kTileSize : 1);
+  side.tile->SetLocalScale(Vec2(ready ? kReadyTileSize / kTileSize : 1));
   switch (look) {
     case SideLook::Ready: side.button->color = Color(); break;
     case SideLook::Reached: side.button->color = kReachedPanel; break;
@@ -168,8 +169,8 @@ void SeasonPassReward::ShowSide(Side& side, const Reward& reward, SideLook look)
 
 void SeasonPassReward::OnUpdate() {
   const float pulse = ClaimableLook::Pulse(Time::Now());
-  if (free_.pulses) free_.button->scale = {pulse, pulse};
-  if (vip_.pulses) vip_.button->scale = {pulse, pulse};
+  if (free_.pulses) free_.button->SetLocalScale({pulse, pulse});
+  if (vip_.pulses) vip_.button->SetLocalScale({pulse, pulse});
 }
 
 void SeasonPassReward::ClickFreeReward() {

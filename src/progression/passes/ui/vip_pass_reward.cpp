@@ -114,7 +114,7 @@ void VIPPassReward::OnUpdate() {
   const float pulse = ClaimableLook::Pulse(Time::Now());
   for (Side* side : {&free_, &vip_}) {
     const float scale = side->collectPanel.IsActive() ? pulse : 1;
-    side->button.scale = {scale, scale};
+    side->button.SetLocalScale({scale, scale});
   }
 }
 

@@ -148,7 +148,7 @@ void VIPPassScreen::BuildFinalReward(Widget& parent) {
   auto& holder = row.Add(At::Size(200, 200));
   holder.Add<Sunburst>(At::Center(300, 300));
   _finalRewardButton = &holder.Add<IconButton>(At::Fill().Named("final_chest"), Picture(), chest.Logo());
-  _finalRewardButton->icon.scale = Vec2(chest.LogoScale);
+  _finalRewardButton->icon.SetLocalScale(Vec2(chest.LogoScale));
   _finalRewardButton->OnClick.Connect(*this, &VIPPassScreen::FinalRewardClick);
   _finalRewardNumber = &holder.Add<NumberPanel>(At::TopRight().Offset(0, 4).Named("badge"));
 

@@ -153,8 +153,8 @@ void QuestPanel::Collect() {
   if (!quest_ || !quest_->CanTakeReward()) return;
   owner_->OnRowCollecting();
   // Only across, so that the row may also glide up meanwhile.
-  const auto across = [this](float x) { position.x = x; };
-  slide_ = Tween::Number(*this, position.x, Size().x, kSlideTime, across).With(Ease::InBack).OnComplete([this] {
+  const auto across = [this](float x) { SetLocalPosition({x, LocalPosition().y}); };
+  slide_ = Tween::Number(*this, LocalPosition().x, Size().x, kSlideTime, across).With(Ease::InBack).OnComplete([this] {
     IsActiveRow = false;
     owner_->StartGridUpdating();
   });
@@ -172,8 +172,8 @@ void QuestPanel::Collect() {
 
 void QuestPanel::CloseGap(float distance, float seconds) {
   closeGap_.Stop();
-  const auto down = [this](float y) { position.y = y; };
-  closeGap_ = Tween::Number(*this, position.y + distance, 0, seconds, down).With(Ease::OutQuad);
+  const auto down = [this](float y) { SetLocalPosition({LocalPosition().x, y}); };
+  closeGap_ = Tween::Number(*this, LocalPosition().y + distance, 0, seconds, down).With(Ease::OutQuad);
 }
 
 Routine QuestPanel::CloseCollectedRows(std::vector<QuestPanel*>* rows, Widget* collectedSpace, float gap) {
@@ -184,7 +184,7 @@ Routine QuestPanel::CloseCollectedRows(std::vector<QuestPanel*>* rows, Widget* c
     if (!row->IsActiveRow) {
       if (row->IsActive()) {
         row->SetActive(false);
-        row->position = {};
+        row->SetLocalPosition({});
         gapAbove += pitch;
         removed += pitch;
       }

@@ -30,14 +30,14 @@ void QuestDailyRewardButton::OnPointerDown(const PointerEvent&) {
 // Switching off ends the press animation, which must not leave the button small.
 void QuestDailyRewardButton::OnDisable() {
   CustomUIButton::OnDisable();
-  scale = _normalScale.value_or(scale);
+  SetLocalScale(_normalScale.value_or(LocalScale()));
 }
 
 Routine QuestDailyRewardButton::PressAnimation() {
-  if (!_normalScale) _normalScale = scale;
-  scale = *_normalScale * kPressedScale;
+  if (!_normalScale) _normalScale = LocalScale();
+  SetLocalScale(*_normalScale * kPressedScale);
   co_await Seconds(kPressTime);
-  scale = *_normalScale;
+  SetLocalScale(*_normalScale);
 }
 
 }  // namespace Quests

@@ -239,7 +239,7 @@ void QuestsWindow::ShowQuests(const Quests::ProgressList& quests) {
     QuestPanel& row = *_questPanelsPrefs[i];
     row.IsActiveRow = false;
     Tween::StopAll(row);
-    row.position = {};
+    row.SetLocalPosition({});
     const bool shows = i < std::ssize(sorted) && !sorted[i]->IsRewardTaken();
     row.SetActive(shows);
     if (!shows) continue;
@@ -268,7 +268,7 @@ Routine QuestsWindow::ScrollToTop() {
 
 void QuestsWindow::UpdateAdChest(bool instant) {
   const Chest& chest = ChestsManager::AdChest();
-  adChestLogoParent_->scale = Vec2(chest.LogoScale);
+  adChestLogoParent_->SetLocalScale(Vec2(chest.LogoScale));
   adChestLogo_->SetPicture(chest.Logo());
   const int available = State().GetAdChestsAvailable();
   adChestProgressPanel_->SetActive(available == 0);

@@ -52,6 +52,6 @@ void RankUpdateWindow::SetChange(int publicLevelBefore) {
   emblem_->SetLevel(level);
 
   Tween::StopAll(*emblem_);
-  emblem_->scale = {};
+  emblem_->SetLocalScale({});
   Tween::Scale(*emblem_, 1, kPopTime).With(isPromoted ? Ease::OutBack : Ease::OutQuad).Delayed(kPopDelay);
 }

@@ -62,7 +62,7 @@ CardUpgradeScreen::CardUpgradeScreen()
                                           "Upgrade_Again_Key")),
       confetti_(Add<Particles>("common/confetti")),
       animator(Attach<Animator>()) {
-  confetti_.position.y = -kPortraitLift;
+  confetti_.SetLocalPosition({confetti_.LocalPosition().x, -kPortraitLift});
   cardPoints.Add<Image>(At::Left(72, 72).Offset(-40, -2), "icons/cards");
   AddClips();
 
@@ -97,7 +97,7 @@ Clip& CardUpgradeScreen::AddUpgradeClip(const char* state) {
       .Track([this, strainAt](float seconds) {
         const bool isCharging = seconds < kBurstTime;
         const float strain = strainAt(seconds);
-        cardLogo.rotation = isCharging ? 5 * strain * std::sin(70 * seconds) : 0;
+        cardLogo.SetLocalRotation(isCharging ? 5 * strain * std::sin(70 * seconds) : 0);
         cardLogo.SetFlash(isCharging ? strain * strain : std::max(1 - 3 * (seconds - kBurstTime), 0.0f));
         if (isCharging) cardPoints._filler.SetFillAmount(1 - strain);
       })
@@ -163,7 +163,7 @@ void CardUpgradeScreen::ShowStats() {
 
 void CardUpgradeScreen::ShowUpgradeButton() {
   upgradeBtn.SetActive(!sheet_.isMaxLevel);
-  upgradeBtn.rotation = 0;
+  upgradeBtn.SetLocalRotation(0);
   upgradeBtn.SetPicture(sheet_.canUpgrade ? Theme::kBuyButton : Theme::kIdleButton);
   upgradeBtn.content.SetPrice("icons/coin", CurrencyExtensions::ToGroupedFormat(sheet_.cost),
                               sheet_.cost <= PlayerData::Coins);

@@ -47,7 +47,7 @@ void DynamicMenuTab::Transform(float width, Vec2 iconPosition, float captionAlph
   _captionTween.Stop();
   if (instant) {
     SetPreferredWidth(width);
-    iconTransform.position = iconPosition;
+    iconTransform.SetLocalPosition(iconPosition);
     caption.color.a = captionAlpha;
     return;
   }

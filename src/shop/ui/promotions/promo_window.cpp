@@ -68,7 +68,7 @@ PromoWindow::PromoWindow(std::string id, const Look& look)
   if (!look.ribbonKey.empty()) {
     auto& ribbon = showcase.Add<Image>(At::TopLeft(220, 56).Offset(-10, 6).Named("ribbon"), Theme::kCloseButton);
     ribbon.Add<LocalizedText>(At::Fill({12, 4}), look.ribbonKey, Theme::kSmall.Sized(22));
-    ribbon.rotation = -8;
+    ribbon.SetLocalRotation(-8);
   }
   pitch.SetActive(!look.pitchKey.empty());
   purchaseBtn.OnClick.Connect(*this, &PromoWindow::Buy);
@@ -209,7 +209,7 @@ DoubleCrystalsPromotionWindow::DoubleCrystalsPromotionWindow()
   auto& bonus = static_cast<Widget&>(*amountTexts.back()->Parent());
   auto& gift = bonus.Add<Image>(At::TopRight(112, 40).Offset(14, -14), Theme::kBuyButton);
   gift.Add<LocalizedText>(At::Fill({8, 2}), "Promo_Free_Key", Theme::kCaption);
-  gift.rotation = 10;
+  gift.SetLocalRotation(10);
 }
 
 void DoubleCrystalsPromotionWindow::Show(Action showCallback, Action hideCallback) {
