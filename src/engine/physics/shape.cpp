@@ -4,6 +4,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <limits>
 #include <span>
 #include <stdexcept>
 
@@ -74,6 +75,19 @@ bool IsStrictlyInside(Vec2 point, std::span<const Vec2> corners) {
   return true;
 }
 
+// From a point outside a convex polygon, or on its edge, to the nearest point of the polygon.
+float DistanceToOutline(Vec2 point, std::span<const Vec2> corners) {
+  float nearest = std::numeric_limits<float>::max();
+  for (std::size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 start = corners[i];
+    const Vec2 edge = corners[(i + 1) % corners.size()] - start;
+    const float along = glm::dot(point - start, edge);
+    const float share = along <= 0 ? 0 : std::min(along / glm::dot(edge, edge), 1.0f);
+    nearest = std::min(nearest, glm::distance(point, start + edge * share));
+  }
+  return nearest;
+}
+
 }  // namespace
 
 Shape Shape::Circle(float radius, Vec2 center) { return {radius, center}; }
@@ -119,10 +133,19 @@ bool PlacedShape::Overlaps(const PlacedShape& other) const {
   if (other.count_ == 1 && count_ > 2 && IsStrictlyInside(other.points_[0], std::span(points_.data(), count_))) {
     return true;
   }
-  const float distance =
-      count_ == 1 && other.count_ == 1
-          ? glm::distance(points_[0], other.points_[0])
-          : DistanceBetweenHulls(std::span(points_.data(), count_), std::span(other.points_.data(), other.count_));
+  // Past the tests above a circle's centre lies outside a polygon, and its nearest edge is the way to it.
+  const std::span corners(points_.data(), count_);
+  const std::span otherCorners(other.points_.data(), other.count_);
+  float distance = 0;
+  if (count_ == 1 && other.count_ == 1) {
+    distance = glm::distance(points_[0], other.points_[0]);
+  } else if (count_ == 1 && other.count_ > 2) {
+    distance = DistanceToOutline(points_[0], otherCorners);
+  } else if (other.count_ == 1 && count_ > 2) {
+    distance = DistanceToOutline(other.points_[0], corners);
+  } else {
+    distance = DistanceBetweenHulls(corners, otherCorners);
+  }
   return distance <= radius_ + other.radius_ + kTouchingDistance;
 }
 
