@@ -1,9 +1,9 @@
 #include "engine/physics/shape.h"
 
-#include <box2d/b2_circle_shape.h>
 #include <box2d/b2_distance.h>
 #include <box2d/b2_polygon_shape.h>
 
+#include <cmath>
 #include <limits>
 #include <span>
 #include <stdexcept>
@@ -151,8 +151,16 @@ bool PlacedShape::Overlaps(const PlacedShape& other) const {
 
 std::optional<float> PlacedShape::Meet(Vec2 from, Vec2 to) const {
   if (count_ > 1) return Cast(PolygonOf(std::span(points_.data(), count_)), from, to);
-  b2CircleShape circle;
-  circle.m_p = ToBox2d(points_[0]);
-  circle.m_radius = radius_;
-  return Cast(circle, from, to);
+  // A circle, worked out as Box2D's circle does, step for step, without building one for each ray.
+  const Vec2 start = from - points_[0];
+  const float beyond = glm::dot(start, start) - radius_ * radius_;
+  if (beyond <= 0) return 0;
+  const Vec2 way = to - from;
+  const float along = glm::dot(start, way);
+  const float squared = glm::dot(way, way);
+  const float sigma = along * along - squared * beyond;
+  if (from == to || sigma < 0 || squared < std::numeric_limits<float>::epsilon()) return std::nullopt;
+  const float share = -(along + std::sqrt(sigma));
+  if (share < 0 || share > squared) return std::nullopt;
+  return share / squared;
 }
