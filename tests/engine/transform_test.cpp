@@ -30,12 +30,24 @@ TEST_F(TransformTest, APlaceInTheWorldFollowsEveryChangeAboveIt) {
   };
   const Case cases[] = {
       {"nothing yet", [] {}, {1, 0}},
-      {"the far one moves", [&] { far.SetLocalPosition({2, 3}); }, {3, 3}},
+      {"the far one moves",
+       [&] {
+         far.SetLocalPosition({2, 3});
+       },
+       {3, 3}},
       {"the near one grows", [&] { near.SetLocalScale(2); }, {4, 3}},
       {"the far one turns a quarter", [&] { far.SetLocalRotation(90); }, {2, 5}},
-      {"the tip moves within", [&] { tip.SetLocalPosition({0, 1}); }, {0, 3}},
+      {"the tip moves within",
+       [&] {
+         tip.SetLocalPosition({0, 1});
+       },
+       {0, 3}},
       {"the tip goes to another", [&] { tip.SetParent(other); }, {5, 6}},
-      {"the world is set on the tip's new place", [&] { tip.SetWorldPosition({7, 7}); }, {7, 7}},
+      {"the world is set on the tip's new place",
+       [&] {
+         tip.SetWorldPosition({7, 7});
+       },
+       {7, 7}},
       {"the old one moves without it", [&] { far.SetLocalPosition({}); }, {7, 7}},
   };
   for (const Case& step : cases) {
