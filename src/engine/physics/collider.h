@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "core/signal.h"
 #include "engine/input/pointer_target.h"
+#include "engine/physics/broad_phase.h"
 #include "engine/physics/shape.h"
 #include "engine/scene/node.h"
 
@@ -54,7 +56,7 @@ class Collider : public Component {
     Collider* collider;
   };
 
-  static constexpr int kNoProxy = -1;
+  static constexpr BroadPhase::Id kNotInGrid = std::numeric_limits<BroadPhase::Id>::max();
 
   Presence Present() { return {serial_, this}; }
   // Brings an area's contacts up to date with the bodies that overlap it now, which come in order.
@@ -68,7 +70,7 @@ class Collider : public Component {
 
   std::uint64_t serial_ = 0;  // 0 while it does not run.
   std::size_t placeInList_ = 0;
-  int proxy_ = kNoProxy;  // Its leaf in the tree, which it has while it runs and is solid.
+  BroadPhase::Id inGrid_ = kNotInGrid;  // Its box in the grid, while it runs and is solid.
   bool isFresh_ = false;
   PlacedShape placed_;
   Affine placedAt_;                 // The host's world transform when `placed_` was made.

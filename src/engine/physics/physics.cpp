@@ -1,7 +1,5 @@
 #include "engine/physics/physics.h"
 
-#include <box2d/b2_dynamic_tree.h>
-
 #include <algorithm>
 #include <bit>
 #include <tuple>
@@ -13,28 +11,12 @@ namespace {
 // Box2D aborts on a ray without length, and cannot follow an endless one.
 constexpr float kShortestRay = 1e-3f;
 constexpr float kLongestRay = 1e4f;
-
-b2AABB BoxOf(const Rect& rect) { return {{rect.min.x, rect.min.y}, {rect.max.x, rect.max.y}}; }
-
-// Hands each collider that a search of the tree comes upon to a function.
-template <class Visit>
-struct TreeSearch {
-  bool QueryCallback(int proxy) {
-    visit(*static_cast<Collider*>(tree.GetUserData(proxy)));
-    return true;
-  }
-  float RayCastCallback(const b2RayCastInput& ray, int proxy) {
-    QueryCallback(proxy);
-    return ray.maxFraction;
-  }
-
-  const b2DynamicTree& tree;
-  Visit visit;
-};
+// The grid follows the colliders' crowd as it spreads or gathers, about once a second.
+constexpr std::int64_t kFramesBetweenLayouts = 60;
 
 }  // namespace
 
-Physics::Physics() : tree_(std::make_unique<b2DynamicTree>()) {}
+Physics::Physics() = default;
 
 Physics::~Physics() = default;
 
@@ -53,13 +35,7 @@ void Physics::Raycast(Vec2 origin, Vec2 direction, float length, Collider::Layer
       found.push_back({collider, Lerp(origin, to, *share), hasLength ? length * *share : 0});
     }
   };
-  const b2DynamicTree& tree = *Instance->tree_;
-  TreeSearch<decltype(test)> search{tree, test};
-  if (hasLength) {
-    tree.RayCast(&search, {{origin.x, origin.y}, {to.x, to.y}, 1});
-  } else {
-    tree.Query(&search, BoxOf({origin, origin}));
-  }
+  Instance->Search([&](const BroadPhase& grid, const auto& visit) { grid.ForEachAlong(origin, to, visit); }, test);
   std::ranges::sort(found, {}, [](const RayHit& hit) { return std::tuple(hit.distance, hit.collider->serial_); });
 }
 
@@ -113,7 +89,7 @@ void Physics::Add(Collider& collider) {
 }
 
 void Physics::Remove(Collider& collider) {
-  if (collider.proxy_ != Collider::kNoProxy) tree_->DestroyProxy(std::exchange(collider.proxy_, Collider::kNoProxy));
+  if (collider.inGrid_ != Collider::kNotInGrid) grid_.Remove(std::exchange(collider.inGrid_, Collider::kNotInGrid));
   if (std::exchange(collider.isFresh_, false)) std::erase(fresh_, &collider);
   if (collider.kind_ == Collider::Kind::Area) std::erase(areas_, collider.Present());
   colliders_.back()->placeInList_ = collider.placeInList_;
@@ -141,20 +117,22 @@ void Physics::Place(Collider& collider) {
     return;
   }
   collider.placedAt_ = transform;
-  const Vec2 from = collider.placed_.Bounds().min;
   collider.placed_ = PlacedShape(collider.shape_, transform);
   const Rect& bounds = collider.placed_.Bounds();
-  int& proxy = collider.proxy_;
+  BroadPhase::Id& id = collider.inGrid_;
   if (!collider.placed_.IsSolid()) {
-    if (proxy != Collider::kNoProxy) tree_->DestroyProxy(std::exchange(proxy, Collider::kNoProxy));
-  } else if (proxy == Collider::kNoProxy) {
-    proxy = tree_->CreateProxy(BoxOf(bounds), &collider);
+    if (id != Collider::kNotInGrid) grid_.Remove(std::exchange(id, Collider::kNotInGrid));
+  } else if (id == Collider::kNotInGrid) {
+    id = grid_.Add(bounds);
+    if (id >= inGrid_.size()) inGrid_.resize(id + 1);
+    inGrid_[id] = &collider;
   } else {
-    tree_->MoveProxy(proxy, BoxOf(bounds), {bounds.min.x - from.x, bounds.min.y - from.y});
+    grid_.Move(id, bounds);
   }
 }
 
 void Physics::PlaceAll() {
+  if (Time::Frame() % kFramesBetweenLayouts == 0) grid_.LayOut();
   for (Collider* collider : colliders_) Place(*collider);
   placedInFrame_ = Time::Frame();
 }
@@ -165,7 +143,7 @@ void Physics::PlaceForQuery() {
   for (Collider* collider : fresh_) Place(*collider);
 }
 
-// The tree's own order depends on when it was asked, so the results are sorted.
+// The grid's own order depends on where the colliders have been, so the results are sorted.
 void Physics::Gather(const PlacedShape& shape, Collider::Layers layers, std::vector<Presence>& found) const {
   found.clear();
   if (std::isnan(shape.Bounds().min.x + shape.Bounds().min.y)) return;
@@ -174,7 +152,6 @@ void Physics::Gather(const PlacedShape& shape, Collider::Layers layers, std::vec
       found.push_back(collider.Present());
     }
   };
-  TreeSearch<decltype(test)> search{*tree_, test};
-  tree_->Query(&search, BoxOf(shape.Bounds()));
+  Search([&shape](const BroadPhase& grid, const auto& visit) { grid.ForEachNear(shape.Bounds(), visit); }, test);
   std::ranges::sort(found);
 }

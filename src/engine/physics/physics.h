@@ -3,13 +3,11 @@
 #include <array>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "core/single.h"
+#include "engine/physics/broad_phase.h"
 #include "engine/physics/collider.h"
-
-class b2DynamicTree;
 
 struct RayHit {
   Handle<Collider> collider;
@@ -54,8 +52,15 @@ class Physics : public Single<Physics> {
   void PlaceAll();
   void PlaceForQuery();
   void Gather(const PlacedShape& shape, Collider::Layers layers, std::vector<Presence>& found) const;
+  // Hands `test` each collider that `look` finds in the grid.
+  template <class Look, class Test>
+  void Search(Look look, Test& test) const {
+    look(grid_, [&](std::size_t id) { test(*inGrid_[id]); });
+  }
 
-  std::unique_ptr<b2DynamicTree> tree_;
+  // The solid colliders, where they were last placed.
+  BroadPhase grid_;
+  std::vector<Collider*> inGrid_;  // By id in the grid.
   std::vector<Collider*> colliders_;
   std::vector<Presence> areas_;  // In order.
   // Switched on or reshaped since the step. Each query places them anew, as they are often moved just afterwards.

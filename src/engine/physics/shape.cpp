@@ -15,7 +15,7 @@ static_assert(Shape::kMostCorners <= b2_maxPolygonVertices);
 // Shapes this near touch. It is wider than the rounding of the distance between two that overlap.
 constexpr float kTouchingDistance = 1e-4f;
 constexpr float kSmallestArea = 1e-8f;
-// Box2D's tree multiplies coordinates, which must not overflow.
+// The grid and Box2D's distances multiply coordinates, which must not overflow.
 constexpr float kWorldReach = 1e9f;
 
 const b2Transform kInPlace(b2Vec2(0, 0), b2Rot(0));
@@ -126,6 +126,9 @@ PlacedShape::PlacedShape(const Shape& shape, const Affine& transform) {
 }
 
 bool PlacedShape::Overlaps(const PlacedShape& other) const {
+  // Boxes further apart than touching hold shapes that are further apart too.
+  const Vec2 gap = glm::max(other.bounds_.min - bounds_.max, bounds_.min - other.bounds_.max);
+  if (gap.x > kTouchingDistance || gap.y > kTouchingDistance) return false;
   // An area in a battle mostly holds the units that it senses: a unit's centre inside needs no measured distance.
   if (count_ == 1 && other.count_ > 2 && IsStrictlyInside(points_[0], std::span(other.points_.data(), other.count_))) {
     return true;
