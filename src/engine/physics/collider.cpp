@@ -41,6 +41,14 @@ void Collider::OnDisable() {
 
 void Collider::Hear(const std::vector<Presence>& bodies) {
   const Presence self = Present();
+  // Most frames an area holds what it held the frame before.
+  if (bodies == contacts_) {
+    for (const Presence body : bodies) {
+      if (!self.Lasts()) return;
+      if (body.Lasts()) Report(OnTriggerStay, *body.collider);
+    }
+    return;
+  }
   const auto hasLeft = [&](Presence body) { return !std::binary_search(bodies.begin(), bodies.end(), body); };
   for (auto left = std::ranges::find_if(contacts_, hasLeft); left != contacts_.end();
        left = std::ranges::find_if(contacts_, hasLeft)) {

@@ -36,7 +36,10 @@ void Physics::Raycast(Vec2 origin, Vec2 direction, float length, Collider::Layer
     }
   };
   Instance->Search([&](const BroadPhase& grid, const auto& visit) { grid.ForEachAlong(origin, to, visit); }, test);
-  std::ranges::sort(found, {}, [](const RayHit& hit) { return std::tuple(hit.distance, hit.collider->serial_); });
+  // Equal distances are rare, so the colliders themselves are looked at only for those.
+  std::ranges::sort(found, [](const RayHit& a, const RayHit& b) {
+    return a.distance != b.distance ? a.distance < b.distance : a.collider->serial_ < b.collider->serial_;
+  });
 }
 
 void Physics::OverlapCircle(Vec2 center, float radius, Collider::Layers layers, std::vector<Handle<Collider>>& found) {
