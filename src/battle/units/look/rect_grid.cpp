@@ -19,7 +19,8 @@ void RectGrid::Reset(const Rect& area, Vec2 cell) {
   };
   size_ = {count(extent.x, cell.x), count(extent.y, cell.y)};
   origin_ = area.min;
-  cell_ = extent / Vec2(size_);
+  const Vec2 side = extent / Vec2(size_);
+  perCell_ = {side.x > 0 ? 1 / side.x : 0, side.y > 0 ? 1 / side.y : 0};
   cells_.resize(static_cast<std::size_t>(size_.x) * static_cast<std::size_t>(size_.y));
 }
 
@@ -47,17 +48,4 @@ std::optional<std::size_t> RectGrid::FirstOverlapping(const Rect& region) const 
     if ((!first || index < *first) && Overlap(region, rect)) first = index;
   });
   return first;
-}
-
-RectGrid::Cells RectGrid::CellsOf(const Rect& rect) const {
-  return {{CellOf(rect.min.x, 0), CellOf(rect.min.y, 1)}, {CellOf(rect.max.x, 0), CellOf(rect.max.y, 1)}};
-}
-
-// Clamping keeps the order of places, so that two spans that overlap still share a cell. Not-a-number, which
-// overlaps nothing, goes to the first.
-int RectGrid::CellOf(float at, int axis) const {
-  const float cell = cell_[axis] > 0 ? (at - origin_[axis]) / cell_[axis] : 0;
-  const int last = size_[axis] - 1;
-  if (!(cell >= 0)) return 0;
-  return cell < static_cast<float>(last) ? static_cast<int>(cell) : last;
 }

@@ -52,8 +52,17 @@ class RectGrid {
   };
 
   static bool IsUpright(const Rect& rect) { return rect.min.x <= rect.max.x && rect.min.y <= rect.max.y; }
-  Cells CellsOf(const Rect& rect) const;
-  int CellOf(float at, int axis) const;
+  Cells CellsOf(const Rect& rect) const {
+    return {{CellOf(rect.min.x, 0), CellOf(rect.min.y, 1)}, {CellOf(rect.max.x, 0), CellOf(rect.max.y, 1)}};
+  }
+  // Clamping keeps the order of places, so that two spans that overlap still share a cell. Not-a-number, which
+  // overlaps nothing, goes to the first.
+  int CellOf(float at, int axis) const {
+    const float cell = (at - origin_[axis]) * perCell_[axis];
+    const int last = size_[axis] - 1;
+    if (!(cell >= 0)) return 0;
+    return cell < static_cast<float>(last) ? static_cast<int>(cell) : last;
+  }
   std::size_t Place(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.x) + static_cast<std::size_t>(x);
   }
@@ -61,7 +70,7 @@ class RectGrid {
   static glm::ivec2 FirstShared(const Cells& a, const Cells& b) { return glm::max(a.first, b.first); }
 
   Vec2 origin_{};
-  Vec2 cell_{1, 1};
+  Vec2 perCell_{1, 1};  // Cells in a world unit.
   glm::ivec2 size_{1, 1};
   std::vector<Rect> rects_;
   std::vector<Cells> rectCells_;

@@ -225,20 +225,24 @@ void UnitFeedback::LayOutNumbers() {
   for (Node* child : Children()) {
     if (!child->IsActive()) continue;
     auto* number = dynamic_cast<FloatingNumber*>(child);
-    if (number && !number->Bounds().IsEmpty()) numbers_.push_back(number);
+    if (!number) continue;
+    if (const Rect bounds = number->Bounds(); !bounds.IsEmpty()) numbers_.push_back({number, bounds, number->Age()});
   }
   // The newest keep their places beside their units, and older ones, on their way out, make room above them.
-  std::ranges::sort(numbers_, std::less(), &FloatingNumber::Age);
+  std::ranges::sort(numbers_, std::less(), &Shown::age);
   const Rect open = OpenField();
   const float top = open.min.y;
-  for (FloatingNumber* number : numbers_) {
+  for (const Shown& shown : numbers_) {
+    FloatingNumber* const number = shown.number;
+    Rect bounds = shown.bounds;
     // One thrown or drifting over a board leaves it by the shortest way.
     for (const Rect& board : boards_) {
-      const Rect bounds = number->Bounds();
       if (!Overlap(bounds, board)) continue;
-      if (const Vec2 way = OffTheBoard(bounds, board); glm::length(way) <= kFarthestOffABoard) number->Shift(way);
+      if (const Vec2 way = OffTheBoard(bounds, board); glm::length(way) <= kFarthestOffABoard) {
+        number->Shift(way);
+        bounds = number->Bounds();
+      }
     }
-    Rect bounds = number->Bounds();
     bool isFree = false;
     for (int tries = 0; tries <= kPlacesToTry && !isFree && bounds.min.y >= top; ++tries) {
       const std::optional<std::size_t> under = taken_.FirstOverlapping(bounds);

@@ -66,6 +66,12 @@ class UnitFeedback final : public Node, public Single<UnitFeedback> {
   std::vector<AtDepth<UnitHealth>> bars_;
   std::vector<AtDepth<UnitStatus>> icons_;
   RectGrid taken_;
-  std::vector<FloatingNumber*> numbers_;
+  // With its place, which is worked out from a turned transform and so is read once.
+  struct Shown {
+    FloatingNumber* number;
+    Rect bounds;
+    float age;
+  };
+  std::vector<Shown> numbers_;
   std::vector<Rect> boards_;
 };
