@@ -57,6 +57,15 @@ inline Vec2 Rotated(Vec2 vector, float degrees) {
   return {vector.x * turn.x - vector.y * turn.y, vector.x * turn.y + vector.y * turn.x};
 }
 
+// The cell that `at` falls in along one side of a grid of `count` cells, `perUnit` of them to a unit, from `origin`.
+// Clamping keeps the order of places, so that two spans that touch still share a cell: what lies beyond the grid falls
+// into its edge cells, and not-a-number into the first.
+inline int GridCell(float at, float origin, float perUnit, int count) {
+  const float cell = (at - origin) * perUnit;
+  if (!(cell >= 0)) return 0;
+  return cell < static_cast<float>(count - 1) ? static_cast<int>(cell) : count - 1;
+}
+
 // A rectangle along the axes.
 struct Rect {
   static Rect Around(Vec2 center, Vec2 size) { return {center - size / 2.0f, center + size / 2.0f}; }

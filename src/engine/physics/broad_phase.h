@@ -71,14 +71,7 @@ class BroadPhase {
   Cells CellsOf(const Rect& rect) const {
     return {{CellOf(rect.min.x, 0), CellOf(rect.min.y, 1)}, {CellOf(rect.max.x, 0), CellOf(rect.max.y, 1)}};
   }
-  // Clamping keeps the order of places, so that two spans that touch still share a cell. Not-a-number goes to the
-  // first.
-  int CellOf(float at, int axis) const {
-    const float cell = (at - origin_[axis]) * perCell_[axis];
-    const int last = size_[axis] - 1;
-    if (!(cell >= 0)) return 0;
-    return cell < static_cast<float>(last) ? static_cast<int>(cell) : last;
-  }
+  int CellOf(float at, int axis) const { return GridCell(at, origin_[axis], perCell_[axis], size_[axis]); }
   bool IsWithinGrid(const Rect& box) const {
     return box.min.x >= area_.min.x && box.min.y >= area_.min.y && box.max.x <= area_.max.x && box.max.y <= area_.max.y;
   }

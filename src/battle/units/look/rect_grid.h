@@ -55,14 +55,7 @@ class RectGrid {
   Cells CellsOf(const Rect& rect) const {
     return {{CellOf(rect.min.x, 0), CellOf(rect.min.y, 1)}, {CellOf(rect.max.x, 0), CellOf(rect.max.y, 1)}};
   }
-  // Clamping keeps the order of places, so that two spans that overlap still share a cell. Not-a-number, which
-  // overlaps nothing, goes to the first.
-  int CellOf(float at, int axis) const {
-    const float cell = (at - origin_[axis]) * perCell_[axis];
-    const int last = size_[axis] - 1;
-    if (!(cell >= 0)) return 0;
-    return cell < static_cast<float>(last) ? static_cast<int>(cell) : last;
-  }
+  int CellOf(float at, int axis) const { return GridCell(at, origin_[axis], perCell_[axis], size_[axis]); }
   std::size_t Place(int x, int y) const {
     return static_cast<std::size_t>(y) * static_cast<std::size_t>(size_.x) + static_cast<std::size_t>(x);
   }
